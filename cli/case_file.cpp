@@ -1,0 +1,135 @@
+#include "case_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "grid.h"
+#include "number_format.h"
+#include "number_parse.h"
+
+namespace vemo::cli {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw CaseError(where + ": " + what);
+}
+
+void RejectUnknownKeys(const json& object, const std::string& where,
+                       std::initializer_list<std::string_view> known) {
+    for (const auto& item : object.items()) {
+        bool found = false;
+        for (std::string_view k : known) found = found || item.key() == k;
+        if (!found) Fail(where, "unknown key \"" + item.key() + "\"");
+    }
+}
+
+// A text member naming one of a few choices; absent gives the fallback.
+std::string Choice(const json& object, const char* key, const char* fallback, const char* choices) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_string()) Fail(key, choices);
+    return it->get<std::string>();
+}
+
+// An optional text member; absent gives "".
+std::string OptionalText(const json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (!it->is_string()) Fail(key, "must be a text, as typed in the field (for example \"100\")");
+    return it->get<std::string>();
+}
+
+std::string RequiredFieldText(const json& grid, const char* key) {
+    const std::string where = std::string("grid.") + key;
+    const auto it = grid.find(key);
+    if (it == grid.end()) Fail(where, "missing");
+    if (!it->is_string()) Fail(where, "must be a text, as typed in the field (for example \"3\")");
+    std::string text = it->get<std::string>();
+    if (text.empty()) Fail(where, "empty text (有未填入的数据！)");
+    return text;
+}
+
+double Coordinate(const json& value, const std::string& where) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.empty()) Fail(where, "empty coordinate text");
+        return ParseNumber(text);
+    }
+    Fail(where, "a coordinate must be a number or a text");
+}
+
+void ReadBolts(const json& bolts, BoltGroupState& state) {
+    if (!bolts.is_array()) Fail("bolts", "must be an array of [x, y] pairs");
+    if (bolts.size() > static_cast<std::size_t>(kMaxBolts)) {
+        Fail("bolts", "holds " + std::to_string(bolts.size()) + " bolts; at most " + FormatInt(kMaxBolts));
+    }
+    int count = 0;
+    for (const json& bolt : bolts) {
+        const std::string where = "bolts[" + FormatInt(count) + "]";
+        if (!bolt.is_array() || bolt.size() != 2) Fail(where, "a bolt must be a pair [x, y]");
+        state.bolts[static_cast<std::size_t>(count)] = {Coordinate(bolt[0], where + "[0]"),
+                                                        Coordinate(bolt[1], where + "[1]")};
+        ++count;
+    }
+    state.boltCount = count;
+}
+
+void ReadGrid(const json& grid, BoltGroupState& state) {
+    if (!grid.is_object()) Fail("grid", "must be an object with rows, columns, rowSpacing, columnSpacing");
+    RejectUnknownKeys(grid, "grid", {"rows", "columns", "rowSpacing", "columnSpacing"});
+    const double rows = ParseNumber(RequiredFieldText(grid, "rows"));
+    const double columns = ParseNumber(RequiredFieldText(grid, "columns"));
+    const double rowSpacing = ParseNumber(RequiredFieldText(grid, "rowSpacing"));
+    const double columnSpacing = ParseNumber(RequiredFieldText(grid, "columnSpacing"));
+    if (auto refusal = GenerateGrid(state, rows, columns, rowSpacing, columnSpacing)) {
+        Fail("grid", *refusal);
+    }
+}
+
+}  // namespace
+
+CalcCase ParseCase(std::string_view text) {
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        throw CaseError(std::string("not valid JSON: ") + e.what());
+    }
+    if (!root.is_object()) Fail("case", "must be a JSON object");
+    RejectUnknownKeys(root, "case", {"type", "kind", "N", "V", "M", "bolts", "grid"});
+
+    CalcCase result;
+    constexpr const char* kTypeChoices = "must be \"shear\" or \"tension\"";
+    const std::string type = Choice(root, "type", "shear", kTypeChoices);
+    if (type == "shear") {
+        result.state.calcType = CalcType::Shear;
+    } else if (type == "tension") {
+        result.state.calcType = CalcType::Tension;
+    } else {
+        Fail("type", kTypeChoices);
+    }
+
+    constexpr const char* kKindChoices = "must be \"high-strength\" or \"ordinary\"";
+    const std::string kind = Choice(root, "kind", "high-strength", kKindChoices);
+    if (kind == "high-strength") {
+        result.state.boltKind = BoltKind::HighStrength;
+    } else if (kind == "ordinary") {
+        result.state.boltKind = BoltKind::Ordinary;
+    } else {
+        Fail("kind", kKindChoices);
+    }
+
+    result.loads = {OptionalText(root, "N"), OptionalText(root, "V"), OptionalText(root, "M")};
+
+    const bool hasBolts = root.contains("bolts");
+    const bool hasGrid = root.contains("grid");
+    if (hasBolts && hasGrid) Fail("case", "give either \"bolts\" or \"grid\", not both");
+    if (hasBolts) ReadBolts(root["bolts"], result.state);
+    if (hasGrid) ReadGrid(root["grid"], result.state);
+    return result;
+}
+
+}  // namespace vemo::cli

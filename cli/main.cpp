@@ -1,0 +1,131 @@
+// vemo-calc: the bolt group calculation from the command line.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "calculation.h"
+#include "case_file.h"
+#include "report_file.h"
+
+namespace {
+
+constexpr int kExitStopped = 1;     // an input check stopped the run, or it was refused
+constexpr int kExitBadCase = 2;     // the case file or the command line is not valid
+constexpr int kExitNotWritten = 3;  // the report could not be written
+
+constexpr const char* kUsage = R"(Usage: vemo-calc CASE.json [-o OUT]
+       vemo-calc --help
+
+Computes the forces of a bolt group and writes the report as one line of
+GBK-encoded HTML, exactly as the desktop application's report file holds it.
+CASE "-" reads the case from standard input. With -o the report replaces OUT
+atomically; without it the report goes to standard output.
+
+Case file (JSON):
+  {"type": "shear" | "tension",            default "shear"
+   "kind": "high-strength" | "ordinary",   default "high-strength"
+   "N": "100", "V": "50", "M": "20",       load texts as typed (kN, kN, kN*m);
+                                           a missing text is empty
+   "bolts": [[0, 0], [100, 0], ["0", "200"]]}
+  A coordinate (mm) is a number, or a text read like the X and Y fields; an
+  empty text is an error. At most 100 bolts, taken as given (no duplicate
+  rule). Instead of "bolts", a grid built like the quick modeling command:
+   "grid": {"rows": "2", "columns": "3", "rowSpacing": "80", "columnSpacing": "100"}
+
+Exit status:
+  0  report written
+  1  run stopped by an input check (请输入作用力！, 未输入螺栓！) or refused
+     because a bolt's force would not be a number; the message goes to
+     standard error and nothing is written
+  2  the case file or the command line is not valid; nothing is written
+  3  the report could not be written (the path and the reason are given)
+)";
+
+int BadUsage(const std::string& what) {
+    std::cerr << "vemo-calc: " << what << "\nTry 'vemo-calc --help'.\n";
+    return kExitBadCase;
+}
+
+bool ReadAll(const std::string& source, std::string& text) {
+    if (source == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return !std::cin.bad();
+    }
+    std::ifstream in(source, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string casePath;
+    std::string outPath;
+    bool haveCase = false, haveOut = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "-o") {
+            if (i + 1 >= argc) return BadUsage("-o needs a file name");
+            if (haveOut) return BadUsage("-o given twice");
+            outPath = argv[++i];
+            haveOut = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return BadUsage("unknown option " + std::string(arg));
+        } else if (haveCase) {
+            return BadUsage("only one case file may be given");
+        } else {
+            casePath = arg;
+            haveCase = true;
+        }
+    }
+    if (!haveCase) return BadUsage("no case file given");
+
+    std::string json;
+    if (!ReadAll(casePath, json)) {
+        std::cerr << "vemo-calc: " << casePath << ": cannot be read\n";
+        return kExitBadCase;
+    }
+
+    vemo::cli::CalcCase calcCase;
+    try {
+        calcCase = vemo::cli::ParseCase(json);
+    } catch (const vemo::cli::CaseError& e) {
+        std::cerr << "vemo-calc: " << casePath << ": " << e.what() << '\n';
+        return kExitBadCase;
+    }
+
+    const vemo::CalcOutcome outcome = vemo::RunCalculation(calcCase.state, calcCase.loads);
+    if (outcome.status != vemo::CalcOutcome::Status::Done) {
+        std::cerr << outcome.message << '\n';
+        return kExitStopped;
+    }
+
+    const std::string& report = calcCase.state.report;
+    if (haveOut) {
+        const vemo::WriteResult written = vemo::WriteReportFile(outPath, report);
+        if (!written.ok) {
+            std::cerr << written.error << '\n';
+            return kExitNotWritten;
+        }
+        return 0;
+    }
+    std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "vemo-calc: standard output could not be written\n";
+        return kExitNotWritten;
+    }
+    return 0;
+}

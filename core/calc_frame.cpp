@@ -1,0 +1,62 @@
+#include "calc_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gbk.h"
+#include "messages.h"
+#include "number_format.h"
+
+namespace vemo {
+
+void ForceGuard::Check(int boltNumber, double force, bool dividedByNegligibleSum,
+                       const char* negligibleMessage) {
+    if (refusal_) return;
+    if (dividedByNegligibleSum) {
+        refusal_ = negligibleMessage;
+    } else if (!std::isfinite(force)) {
+        refusal_ = std::string(kMsgNotFiniteHead) + FormatInt(boltNumber) + kMsgNotFiniteTail;
+    }
+}
+
+LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
+    LargestForce largest;
+    for (int i = 0; i < n; ++i) {
+        if (forces[i][column] > largest.value) {
+            largest.value = forces[i][column];
+            largest.bolt = i + 1;
+        }
+    }
+    return largest;
+}
+
+CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, const TypeSections& sections) {
+    if (auto message = CheckCalcInputs(texts, state.boltCount)) {
+        return {CalcOutcome::Status::Stopped, std::move(*message)};
+    }
+    const LoadInputs loads = ParseLoads(texts);
+    const std::span<const BoltPoint> bolts(state.bolts.data(),
+                                           static_cast<std::size_t>(std::min(state.boltCount, kMaxBolts)));
+
+    std::string body;
+    body.reserve(1024 + 900 * bolts.size());
+    AppendLoadEcho(body, loads);
+    const Centroid centroid = AppendCentroidSection(body, bolts);
+    if (auto refusal = sections(body, TypeSectionsInput{loads, centroid, bolts, state.boltKind})) {
+        return {CalcOutcome::Status::Refused, std::move(*refusal)};
+    }
+    WrapReport(body);
+
+    // Typed texts are escaped and every literal has a GBK form, so this
+    // only fails if a literal of ours is wrong.
+    std::optional<std::string> gbk = EncodeGbk(body);
+    if (!gbk) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable};
+    state.report = std::move(*gbk);
+    return {CalcOutcome::Status::Done, {}};
+}
+
+CalcOutcome RunCalculation(BoltGroupState& state, const LoadTexts& texts) {
+    return state.calcType == CalcType::Shear ? CalcShearGroup(state, texts) : CalcTensionGroup(state, texts);
+}
+
+}  // namespace vemo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "calculation.h"
+#include "work_matrix.h"
+
+namespace vemo {
+
+// What a calculation type adds between the centroid section and the wrapping.
+// It appends its sections and gives a refusal message when a bolt's force is
+// not a number, nullopt otherwise.
+struct TypeSectionsInput {
+    const LoadInputs& loads;
+    const Centroid& centroid;
+    std::span<const BoltPoint> bolts;
+    BoltKind boltKind;
+};
+using TypeSections = std::function<std::optional<std::string>(std::string& body, const TypeSectionsInput&)>;
+
+// Runs the shared frame around the type's sections.
+CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, const TypeSections& sections);
+
+// The bolt with the strictly largest force of a column, rows 0..n-1: the first
+// in table order among equals; bolt 0 and 0.0 when none exceeds 0.0, and a
+// force that is not a number never wins.
+struct LargestForce {
+    int bolt = 0;
+    double value = 0.0;
+};
+LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
+
+// Collects the first reason, in table order, why a result may not be shown.
+class ForceGuard {
+public:
+    // A bolt's force, and whether it came from dividing by a sum of squared
+    // distances that are all negligible.
+    void Check(int boltNumber, double force, bool dividedByNegligibleSum, const char* negligibleMessage);
+    std::optional<std::string> refusal() const { return refusal_; }
+
+private:
+    std::optional<std::string> refusal_;
+};
+
+}  // namespace vemo

@@ -1,0 +1,42 @@
+#pragma once
+
+// Every fixed text that the program shows outside the report, in UTF-8, and
+// the publisher's address that the report and the dialogs name.
+
+namespace vemo {
+
+inline constexpr const char* kApplicationTitle = "Vemo";
+inline constexpr const char* kPublisherUrl = "https://qinghe.example.com";
+
+inline constexpr const char* kMsgEnterLoads = "请输入作用力！";
+inline constexpr const char* kMsgNoBolts = "未输入螺栓！";
+inline constexpr const char* kMsgGridFieldEmpty = "有未填入的数据！";
+
+// Refusals of a calculation whose result would not be a number.
+inline constexpr const char* kMsgShearCoincident =
+    "各螺栓到形心的距离均为零（只有一个螺栓，或所有螺栓重合），"
+    "∑(△x)²＋∑(△y)² 为零，弯矩无法分配到螺栓上。"
+    "请至少输入两个不重合的螺栓。计算书未生成。";
+inline constexpr const char* kMsgTensionOneRow =
+    "各螺栓到形心线的距离均为零（只有一个螺栓，或所有螺栓在同一水平线上），"
+    "∑y² 为零，弯矩无法分配到螺栓上。"
+    "请输入不在同一水平线上的螺栓。计算书未生成。";
+inline constexpr const char* kMsgTensionAxisRow =
+    "所有螺栓都在转动轴（y＝y_min 的水平线）上，到转动轴的距离之和∑y² 为零，"
+    "拉力无法分配到螺栓上。请输入不在同一水平线上的螺栓。计算书未生成。";
+// Followed by the bolt's number and kMsgNotFiniteTail.
+inline constexpr const char* kMsgNotFiniteHead = "第";
+inline constexpr const char* kMsgNotFiniteTail =
+    "号螺栓的内力超出了数值范围，不是有限数。请检查荷载和螺栓坐标是否过大。计算书未生成。";
+
+inline constexpr const char* kMsgBoltTableFull = "螺栓数量已达上限（100个），不能再添加。";
+inline constexpr const char* kMsgGridTooMany = "网格螺栓数超过上限100个（行数×列数不能大于100），未应用。";
+inline constexpr const char* kMsgGridOutOfRange =
+    "网格坐标超出范围（行距、列距过大，坐标须在 ±2147483647 mm 以内），未应用。";
+
+inline constexpr const char* kMsgReportNotEncodable = "计算书含有无法用GBK编码的字符，未生成。";
+
+// Followed by the path and the system's reason.
+inline constexpr const char* kMsgReportNotWritten = "计算书文件无法写入：";
+
+}  // namespace vemo

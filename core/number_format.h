@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vemo {
+
+// Three decimals, truncated toward zero, never rounded. Every negative value
+// keeps its "-" even when all shown digits are zero; not-a-number and
+// negative infinity read "-0.000", positive infinity "0.000".
+std::string FormatFixed3(double x);
+
+// Decimal digits of n, "-" in front when negative.
+std::string FormatInt(std::int32_t n);
+
+// x truncated toward zero, as its FormatFixed3 text reads; 0 for values that
+// are not finite, saturated to the 32-bit range.
+std::int32_t IntFromFixed3(double x);
+
+}  // namespace vemo

@@ -1,0 +1,108 @@
+#include "number_parse.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace vemo {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The white space that the C locale's isspace knows.
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// For a prefix that from_chars found out of range: does it overflow (true) or
+// underflow (false)? Compares the position of the first significant digit,
+// shifted by the exponent, with zero.
+bool OverflowsRatherThanUnderflows(std::string_view mantissa, std::string_view exponent) {
+    long long firstDigitPower = 0;
+    bool seenPoint = false;
+    bool found = false;
+    long long integerDigits = 0;
+    long long leadingFractionZeros = 0;
+    for (char c : mantissa) {
+        if (c == '.') {
+            seenPoint = true;
+        } else if (!seenPoint) {
+            if (found || c != '0') {
+                found = true;
+                ++integerDigits;
+            }
+        } else if (!found) {
+            if (c == '0') {
+                ++leadingFractionZeros;
+            } else {
+                found = true;
+            }
+        }
+    }
+    firstDigitPower = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+
+    long long exponentValue = 0;
+    bool negativeExponent = false;
+    for (char c : exponent) {
+        if (c == '-') {
+            negativeExponent = true;
+        } else if (IsDigit(c) && exponentValue < 1'000'000'000) {
+            exponentValue = exponentValue * 10 + (c - '0');
+        }
+    }
+    if (negativeExponent) exponentValue = -exponentValue;
+    return firstDigitPower + exponentValue > 0;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    const std::size_t mantissaStart = pos;
+    std::size_t digits = 0;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    }
+    if (digits == 0) return 0.0;
+    const std::size_t mantissaEnd = pos;
+
+    std::size_t exponentEnd = mantissaEnd;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t e = pos + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+        if (e < text.size() && IsDigit(text[e])) {
+            while (e < text.size() && IsDigit(text[e])) ++e;
+            exponentEnd = e;
+        }
+    }
+
+    const std::string_view number = text.substr(mantissaStart, exponentEnd - mantissaStart);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
+        const std::string_view exponent =
+            exponentEnd > mantissaEnd ? text.substr(mantissaEnd + 1, exponentEnd - mantissaEnd - 1)
+                                      : std::string_view{};
+        value = OverflowsRatherThanUnderflows(mantissa, exponent)
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace vemo

@@ -1,0 +1,93 @@
+#include "report_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "messages.h"
+
+namespace vemo {
+
+namespace {
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+WriteResult Failure(const std::filesystem::path& path, const std::string& reason) {
+    return {false, std::string(kMsgReportNotWritten) + PathText(path) + "（" + reason + "）"};
+}
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// A new, exclusively created file beside the target.
+std::FILE* CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
+                                 int& error) {
+    std::random_device entropy;
+    std::mt19937_64 random(
+        (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        created = target;
+        created += ".tmp-" + std::to_string(random() % 1000000000000ULL);
+#ifdef _WIN32
+        std::FILE* file = _wfopen(created.c_str(), L"wbx");
+#else
+        std::FILE* file = std::fopen(created.c_str(), "wbx");
+#endif
+        if (file) return file;
+        error = errno;
+        if (error != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code ec;
+    const std::filesystem::path directory = path.parent_path();
+    if (!directory.empty()) {
+        std::filesystem::create_directories(directory, ec);
+        if (ec) return Failure(directory, ec.message());
+    }
+
+    std::filesystem::path temporary;
+    int error = 0;
+    std::FILE* file = CreateTemporaryBeside(path, temporary, error);
+    if (!file) return Failure(path, ErrnoText(error));
+
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    if (!written) error = errno;
+#ifndef _WIN32
+    if (written && ::fsync(fileno(file)) != 0) {
+        written = false;
+        error = errno;
+    }
+#endif
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        std::filesystem::remove(temporary, ec);
+        return Failure(path, ErrnoText(error));
+    }
+
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return Failure(path, ec.message());
+    }
+    return {true, {}};
+}
+
+}  // namespace vemo

@@ -1,0 +1,112 @@
+#include "report_frame.h"
+
+#include <cmath>
+
+#include "messages.h"
+#include "number_format.h"
+#include "number_parse.h"
+#include "typed_text_markup.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr double kNegligibleDistanceMm = 1e-6;
+
+void AppendTerms(std::string& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        body += FormatFixed3(bolts[i].*coordinate);
+        if (i + 1 != bolts.size()) body += "＋";
+    }
+}
+
+// One centroid line: "xx＝[terms]／n＝mean mm"; gives the mean.
+double AppendMeanLine(std::string& body, const char* opening, std::span<const BoltPoint> bolts,
+                      double BoltPoint::*coordinate) {
+    double sum = 0.0;
+    for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;
+    const double count = static_cast<double>(bolts.size());
+    const double mean = sum / count;
+    body += opening;
+    AppendTerms(body, bolts, coordinate);
+    body += "]／";
+    body += FormatFixed3(count);
+    body += "＝";
+    body += FormatFixed3(mean);
+    body += " mm";
+    return mean;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount) {
+    if (texts.n.empty() && texts.v.empty() && texts.m.empty()) return std::string(kMsgEnterLoads);
+    if (boltCount < 1) return std::string(kMsgNoBolts);
+    return std::nullopt;
+}
+
+LoadInputs ParseLoads(const LoadTexts& texts) {
+    return LoadInputs{texts.n, texts.v, texts.m, ParseNumber(texts.n), ParseNumber(texts.v),
+                      ParseNumber(texts.m)};
+}
+
+void AppendLoadEcho(std::string& body, const LoadInputs& loads) {
+    body += "<p>螺栓群受力如下:<br>N ＝ ";
+    body += EscapeTypedText(loads.textN);
+    body += " kN ; V ＝ ";
+    body += EscapeTypedText(loads.textV);
+    body += " kN ; M ＝ ";
+    body += EscapeTypedText(loads.textM);
+    body += " kN*m";
+}
+
+Centroid AppendCentroidSection(std::string& body, std::span<const BoltPoint> bolts) {
+    body += "<p>计算螺栓形心：";
+    Centroid c;
+    c.x = AppendMeanLine(body, "<br>xx＝[", bolts, &BoltPoint::x);
+    c.y = AppendMeanLine(body, "<br>yy＝[", bolts, &BoltPoint::y);
+    return c;
+}
+
+double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bolts,
+                               double BoltPoint::*coordinate, double reference) {
+    double sum = 0.0;
+    const std::string referenceText = FormatFixed3(reference);
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        const double value = bolts[i].*coordinate;
+        const double d = value - reference;
+        sum = d * d + sum;
+        body += '(';
+        body += FormatFixed3(value);
+        body += "－";
+        body += referenceText;
+        body += ")<sup>2</sup>";
+        if (i + 1 != bolts.size()) body += "＋";
+    }
+    return sum;
+}
+
+bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
+                            double reference) {
+    for (const BoltPoint& bolt : bolts) {
+        if (!(std::fabs(bolt.*coordinate - reference) < kNegligibleDistanceMm)) return false;
+    }
+    return true;
+}
+
+void WrapReport(std::string& body) {
+    std::string document;
+    document.reserve(body.size() + 512);
+    document += "<font style='font-size:13px;color=Brown;'>青禾工坊(";
+    document += kPublisherUrl;
+    document += ")为您计算，并整理过程如下：</font><p>";
+    document += "<font style='font-size:13px;color=black;'>";
+    document += body;
+    document += "</font>";
+    document += "<p><p><font style='font-size:13px;color=Brown;'>当您已经完成螺栓内力计算后，您可以去<a href=";
+    document += kPublisherUrl;
+    document += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
+    body = std::move(document);
+}
+
+}  // namespace vemo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace vemo {
+
+// The raster that the bolt layout is drawn on: surface coordinates, origin at
+// the top-left pixel, y growing downward. Pixels outside the image are
+// silently skipped.
+class DrawingSurface {
+public:
+    explicit DrawingSurface(QSize size);
+
+    int width() const;
+    int height() const;
+
+    void Fill(QColor colour);
+    void SetPixel(int x, int y, QRgb colour);
+    // Text in the surface's default font and colour, top-left corner at (x, y).
+    void DrawText(int x, int y, const QString& text);
+
+    const QImage& image() const;
+
+private:
+    QImage image_;
+};
+
+}  // namespace vemo
