@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -151,6 +152,19 @@ GbkBytes LookUp(char32_t codePoint) {
     return Unpack(packed);
 }
 
+// The first byte at or after pos that is not ASCII, eight bytes at a time.
+std::size_t EndOfAscii(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    while (pos + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if (word & kHighBits) break;
+        pos += 8;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 Utf8Char DecodeUtf8Char(std::string_view text) {
@@ -188,14 +202,15 @@ bool CanEncodeGbk(char32_t codePoint) {
 }
 
 std::optional<std::string> EncodeGbk(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    // A GBK form is never longer than the UTF-8 it comes from.
+    std::string out(utf8.size(), '\0');
+    char* write = out.data();
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         // Markup and numbers are ASCII, which GBK keeps as it is.
-        std::size_t asciiEnd = pos;
-        while (asciiEnd < utf8.size() && static_cast<unsigned char>(utf8[asciiEnd]) < 0x80) ++asciiEnd;
-        out.append(utf8.data() + pos, asciiEnd - pos);
+        const std::size_t asciiEnd = EndOfAscii(utf8, pos);
+        std::memcpy(write, utf8.data() + pos, asciiEnd - pos);
+        write += asciiEnd - pos;
         pos = asciiEnd;
         if (pos == utf8.size()) break;
 
@@ -203,9 +218,11 @@ std::optional<std::string> EncodeGbk(std::string_view utf8) {
         if (c.length == 1) return std::nullopt;  // a lone byte above 0x7F is malformed UTF-8
         const GbkBytes gbk = LookUp(c.codePoint);
         if (gbk.length == 0) return std::nullopt;
-        out.append(reinterpret_cast<const char*>(gbk.bytes), static_cast<std::size_t>(gbk.length));
+        std::memcpy(write, gbk.bytes, static_cast<std::size_t>(gbk.length));
+        write += gbk.length;
         pos += c.length;
     }
+    out.resize(static_cast<std::size_t>(write - out.data()));
     return out;
 }
 

@@ -11,7 +11,15 @@ namespace {
 
 // Exact decimal digits of a whole-number double of any size.
 void AppendWholeNumber(std::string& out, double whole) {
-    std::array<char, 400> buffer{};  // the largest double has 309 digits
+    // Integer conversion is much faster, and exact below 2^63.
+    if (std::fabs(whole) < 9223372036854775808.0) {
+        std::array<char, 24> buffer;
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          static_cast<std::int64_t>(whole));
+        out.append(buffer.data(), result.ptr);
+        return;
+    }
+    std::array<char, 400> buffer;  // the largest double has 309 digits
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
                                       std::chars_format::fixed, 0);
     out.append(buffer.data(), result.ptr);
@@ -19,7 +27,7 @@ void AppendWholeNumber(std::string& out, double whole) {
 
 }  // namespace
 
-std::string FormatFixed3(double x) {
+void AppendFixed3(std::string& out, double x) {
     const bool finite = std::isfinite(x);
     const double wholePart = finite ? std::trunc(x) : 0.0;
 
@@ -27,22 +35,28 @@ std::string FormatFixed3(double x) {
     // report always have been; a product that overflows has none.
     int thousandths = 0;
     const double product = x * 1000.0;
-    if (std::isfinite(product)) {
+    if (std::fabs(product) < 9223372036854775808.0) {
+        const std::int64_t wholeThousandths = static_cast<std::int64_t>(product);
+        thousandths = static_cast<int>((wholeThousandths < 0 ? -wholeThousandths : wholeThousandths) % 1000);
+    } else if (std::isfinite(product)) {
         thousandths = static_cast<int>(std::fmod(std::fabs(std::trunc(product)), 1000.0));
     }
 
-    std::string text;
-    text.reserve(24);
     if (wholePart == 0.0) {
-        if (!(x >= 0.0)) text += '-';  // small negatives, -inf and NaN
-        text += '0';
+        if (!(x >= 0.0)) out += '-';  // small negatives, -inf and NaN
+        out += '0';
     } else {
-        AppendWholeNumber(text, wholePart);
+        AppendWholeNumber(out, wholePart);
     }
-    text += '.';
-    text += static_cast<char>('0' + thousandths / 100);
-    text += static_cast<char>('0' + thousandths / 10 % 10);
-    text += static_cast<char>('0' + thousandths % 10);
+    const char fraction[4] = {'.', static_cast<char>('0' + thousandths / 100),
+                              static_cast<char>('0' + thousandths / 10 % 10),
+                              static_cast<char>('0' + thousandths % 10)};
+    out.append(fraction, sizeof fraction);
+}
+
+std::string FormatFixed3(double x) {
+    std::string text;
+    AppendFixed3(text, x);
     return text;
 }
 

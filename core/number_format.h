@@ -9,6 +9,8 @@ namespace vemo {
 // keeps its "-" even when all shown digits are zero; not-a-number and
 // negative infinity read "-0.000", positive infinity "0.000".
 std::string FormatFixed3(double x);
+// The same text, appended to out (the report builds thousands of them).
+void AppendFixed3(std::string& out, double x);
 
 // Decimal digits of n, "-" in front when negative.
 std::string FormatInt(std::int32_t n);

@@ -15,7 +15,7 @@ constexpr double kNegligibleDistanceMm = 1e-6;
 
 void AppendTerms(std::string& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
     for (std::size_t i = 0; i < bolts.size(); ++i) {
-        body += FormatFixed3(bolts[i].*coordinate);
+        AppendFixed3(body, bolts[i].*coordinate);
         if (i + 1 != bolts.size()) body += "＋";
     }
 }
@@ -30,9 +30,9 @@ double AppendMeanLine(std::string& body, const char* opening, std::span<const Bo
     body += opening;
     AppendTerms(body, bolts, coordinate);
     body += "]／";
-    body += FormatFixed3(count);
+    AppendFixed3(body, count);
     body += "＝";
-    body += FormatFixed3(mean);
+    AppendFixed3(body, mean);
     body += " mm";
     return mean;
 }
@@ -77,7 +77,7 @@ double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bol
         const double d = value - reference;
         sum = d * d + sum;
         body += '(';
-        body += FormatFixed3(value);
+        AppendFixed3(body, value);
         body += "－";
         body += referenceText;
         body += ")<sup>2</sup>";

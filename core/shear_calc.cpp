@@ -23,20 +23,20 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
 
     shareForces[0][0] = N / count;
     body += "<p>N<sup>N</sup><sub>ix</sub>＝N/n<br>＝";
-    body += FormatFixed3(N);
+    AppendFixed3(body, N);
     body += '/';
     body += FormatInt(n);
     body += "<br> =";
-    body += FormatFixed3(shareForces[0][0]);
+    AppendFixed3(body, shareForces[0][0]);
     body += " kN";
 
     shareForces[0][1] = V / count;
     body += "<p>N<sup>V</sup><sub>ix</sub>＝V/n<br>＝";
-    body += FormatFixed3(V);
+    AppendFixed3(body, V);
     body += '/';
     body += FormatInt(n);
     body += "<br> ＝";
-    body += FormatFixed3(shareForces[0][1]);
+    AppendFixed3(body, shareForces[0][1]);
     body += " kN";
     const double a = shareForces[0][0];
     const double b = shareForces[0][1];
@@ -44,23 +44,23 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
     body += "<p>∑(△x)<sup>2</sup><sub>i</sub> ＝ ";
     const double Sx = AppendSquaredDeviations(body, in.bolts, &BoltPoint::x, xc);
     body += "<br> ＝ ";
-    body += FormatFixed3(Sx);
+    AppendFixed3(body, Sx);
     body += " mm<sup>2</sup>";
 
     body += "<p>∑(△y)<sup>2</sup><sub>i</sub> ＝ ";
     const double Sy = AppendSquaredDeviations(body, in.bolts, &BoltPoint::y, yc);
     body += "<br> ＝ ";
-    body += FormatFixed3(Sy);
+    AppendFixed3(body, Sy);
     body += " mm<sup>2</sup>";
 
     const double S = Sx + Sy;
     body += "<p>∑(△x)<sup>2</sup><sub>i</sub>＋∑(△y)<sup>2</sup><sub>i</sub>＝";
     body += " ＝ ";
-    body += FormatFixed3(Sx);
+    AppendFixed3(body, Sx);
     body += "＋";
-    body += FormatFixed3(Sy);
+    AppendFixed3(body, Sy);
     body += " ＝ ";
-    body += FormatFixed3(S);
+    AppendFixed3(body, S);
     body += " mm<sup>2</sup>";
 
     // Every bolt's moment share divides by S; when all bolts sit on the
@@ -86,71 +86,71 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
         if (dy < 0) dy = dy * (-1.0);
         if (dx < 0) dx = dx * (-1.0);
         body += "<br>x<sub>1</sub>＝| ";
-        body += FormatFixed3(xi);
+        AppendFixed3(body, xi);
         body += "－";
         body += xcText;
         body += " | ＝ ";
-        body += FormatFixed3(dx);
+        AppendFixed3(body, dx);
         body += " (mm)";
         body += "<br>y<sub>1</sub>＝| ";
-        body += FormatFixed3(yi);
+        AppendFixed3(body, yi);
         body += "－";
         body += ycText;
         body += " | ＝ ";
-        body += FormatFixed3(dy);
+        AppendFixed3(body, dy);
         body += " (mm)";
 
         momentForces[i][0] = ((M * 1000) * dy) / S;
         body += "<br>N<sup>M</sup><sub>1x</sub>＝";
         body += mText;
         body += "*1000*";
-        body += FormatFixed3(dy);
+        AppendFixed3(body, dy);
         body += '/';
         body += sText;
         body += "＝";
-        body += FormatFixed3(momentForces[i][0]);
+        AppendFixed3(body, momentForces[i][0]);
         body += " kN";
 
         momentForces[i][1] = ((M * 1000) * dx) / S;
         body += "<br>N<sup>M</sup><sub>1y</sub>＝";
         body += mText;
         body += "*1000*";
-        body += FormatFixed3(dx);
+        AppendFixed3(body, dx);
         body += '/';
         body += sText;
         body += "＝";
-        body += FormatFixed3(momentForces[i][1]);
+        AppendFixed3(body, momentForces[i][1]);
         body += " kN";
 
         const double tx = momentForces[i][0] + a;
         boltForces[i][0] = tx;
         body += "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ ";
-        body += FormatFixed3(a);
+        AppendFixed3(body, a);
         body += "＋";
-        body += FormatFixed3(momentForces[i][0]);
+        AppendFixed3(body, momentForces[i][0]);
         body += " ＝ ";
-        body += FormatFixed3(tx);
+        AppendFixed3(body, tx);
         body += " kN";
 
         const double ty = momentForces[i][1] + b;
         boltForces[i][1] = ty;
         body += "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ ";
-        body += FormatFixed3(b);
+        AppendFixed3(body, b);
         body += "＋";
-        body += FormatFixed3(momentForces[i][1]);
+        AppendFixed3(body, momentForces[i][1]);
         body += " ＝ ";
-        body += FormatFixed3(ty);
+        AppendFixed3(body, ty);
         body += " kN";
 
         const double r = std::sqrt(tx * tx + ty * ty);
         boltForces[i][2] = r;
         body += "<br>N<sub>1</sub> ＝ [(";
-        body += FormatFixed3(tx);
+        AppendFixed3(body, tx);
         body += ")<sup>2</sup>＋(";
-        body += FormatFixed3(ty);
+        AppendFixed3(body, ty);
         body += ")<sup>2</sup>]<sup>1/2</sup>";
         body += " ＝ ";
-        body += FormatFixed3(r);
+        AppendFixed3(body, r);
         body += " kN";
 
         guard.Check(i + 1, r, negligibleS, kMsgShearCoincident);
@@ -161,7 +161,7 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
     body += "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为";
     body += FormatInt(largest.bolt);
     body += "号螺栓，N<sub>max</sub>=";
-    body += FormatFixed3(largest.value);
+    AppendFixed3(body, largest.value);
     body += " kN</font></strong>";
     return std::nullopt;
 }

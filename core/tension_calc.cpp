@@ -22,11 +22,11 @@ struct TensionTerms {
 
 void AppendDistanceLine(std::string& body, const TensionTerms& t, double yi, double y1) {
     body += "<br>y<sub>1</sub>＝| ";
-    body += FormatFixed3(yi);
+    AppendFixed3(body, yi);
     body += "－";
     body += t.ycText;
     body += " | ＝ ";
-    body += FormatFixed3(y1);
+    AppendFixed3(body, y1);
     body += " (mm)";
 }
 
@@ -40,7 +40,7 @@ void AppendCentroidFormulaNumbers(std::string& body, const TensionTerms& t, cons
     body += sign;
     body += t.mText;
     body += "*1000*";
-    body += FormatFixed3(y1);
+    AppendFixed3(body, y1);
     body += '/';
     body += t.scText;
 }
@@ -52,7 +52,7 @@ double AppendFirstCase(std::string& body, const TensionTerms& t, double y1) {
     body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>";
     AppendCentroidFormulaNumbers(body, t, "＋", y1);
     body += "<br> ＝";
-    body += FormatFixed3(tension);
+    AppendFixed3(body, tension);
     body += " kN";
     return tension;
 }
@@ -79,11 +79,11 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
 
     shareForces[0][0] = V / count;
     body += "<p>V<sub>ix</sub>＝V/n<br>＝";
-    body += FormatFixed3(V);
+    AppendFixed3(body, V);
     body += '/';
     body += FormatInt(n);
     body += "<br> =";
-    body += FormatFixed3(shareForces[0][0]);
+    AppendFixed3(body, shareForces[0][0]);
     body += " kN";
 
     TensionTerms t;
@@ -94,7 +94,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
     body += "<p>∑(△y<sup>1</sup><sub>i</sub><sup>2</sup>) ＝ ";
     t.Sc = AppendSquaredDeviations(body, in.bolts, &BoltPoint::y, t.yc);
     body += "<br> ＝ ";
-    body += FormatFixed3(t.Sc);
+    AppendFixed3(body, t.Sc);
     body += " mm<sup>2</sup>";
     t.nText = FormatFixed3(t.N);
     t.countText = FormatFixed3(count);
@@ -111,7 +111,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             if (bolt.y < yMin) yMin = bolt.y;
         }
         body += "<br>y<sub>min</sub> ＝ ";
-        body += FormatFixed3(yMin);
+        AppendFixed3(body, yMin);
 
         const double e = t.yc - yMin;
         const std::string yMinText = FormatFixed3(yMin);
@@ -123,7 +123,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
         body += "<p>∑(△y<sup>1</sup><sup>2</sup><sub>i</sub>) ＝ ";
         const double Sm = AppendSquaredDeviations(body, in.bolts, &BoltPoint::y, yMin);
         body += "<br> ＝ ";
-        body += FormatFixed3(Sm);
+        AppendFixed3(body, Sm);
         body += " mm<sup>2</sup>";
         const bool negligibleSm = AllDistancesNegligible(in.bolts, &BoltPoint::y, yMin);
 
@@ -138,7 +138,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             body += kTestFormulaLine;
             AppendCentroidFormulaNumbers(body, t, "-", y1);
             body += "<br> ＝";
-            body += FormatFixed3(test);
+            AppendFixed3(body, test);
 
             if (test >= 0) {
                 boltTensions[i][0] = AppendFirstCase(body, t, y1);
@@ -148,11 +148,11 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             body += kSecondCaseLine;
             const double y1Axis = yi - yMin;
             body += "<br>y<sup>1</sup> ＝ ";
-            body += FormatFixed3(yi);
+            AppendFixed3(body, yi);
             body += " － ";
             body += yMinText;
             body += " ＝ ";
-            body += FormatFixed3(y1Axis);
+            AppendFixed3(body, y1Axis);
             body += " mm";
 
             boltTensions[i][0] = (((t.M * 1000) + (t.N * e)) * y1Axis) / Sm;
@@ -162,13 +162,13 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             body += "*1000＋";
             body += t.nText;
             body += '*';
-            body += FormatFixed3(e);
+            AppendFixed3(body, e);
             body += ")*";
-            body += FormatFixed3(y1Axis);
+            AppendFixed3(body, y1Axis);
             body += '/';
-            body += FormatFixed3(Sm);
+            AppendFixed3(body, Sm);
             body += "<br> ＝ ";
-            body += FormatFixed3(boltTensions[i][0]);
+            AppendFixed3(body, boltTensions[i][0]);
             body += " kN";
             guard.Check(i + 1, boltTensions[i][0], negligibleSm, kMsgTensionAxisRow);
         }
@@ -187,12 +187,12 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
 
     const LargestForce largest = FindLargestForce(boltTensions, n, 0);
     body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为";
-    body += FormatFixed3(shareForces[0][0]);
+    AppendFixed3(body, shareForces[0][0]);
     body += " kN</font></strong>";
     body += "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为";
     body += FormatInt(largest.bolt);
     body += "号螺栓，N<sub>max</sub>=";
-    body += FormatFixed3(largest.value);
+    AppendFixed3(body, largest.value);
     body += " kN</font></strong>";
     return std::nullopt;
 }
