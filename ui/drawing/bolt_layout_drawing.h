@@ -5,9 +5,15 @@
 
 namespace vemo {
 
+// The plain colour the layout area is cleared to; green dots, black arms and
+// the default black labels all stand out on it.
+inline constexpr QRgb kLayoutBackground = qRgb(255, 255, 255);
+
 // The bolt layout of the main dialog. The Draw* helpers take drawing
 // coordinates: origin at the bottom-left, y upward; (x, y) lands on the
 // surface point (x, H - y), H the surface height.
+// A group whose bolts all coincide has no scale; it is drawn as one mark at the
+// centre of the area labelled with the range of its numbers, "1~n".
 void DrawBoltLayout(DrawingSurface& surface, const BoltGroupState& state);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);

@@ -1,0 +1,45 @@
+// Drawing a full 100-bolt layout onto a surface the size of the layout area.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+#include "bolt_layout_drawing.h"
+#include "drawing_surface.h"
+#include "grid.h"
+
+namespace {
+
+// Labels need fonts, fonts need an application object. It is made once and
+// left to the end of the process: destroying it after main has returned would
+// race Qt's own shutdown.
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vemo_drawing_bench";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+void BM_HundredBoltLayout(benchmark::State& bench) {
+    EnsureGuiApplication();
+    vemo::BoltGroupState state;
+    vemo::GenerateGrid(state, 10, 10, 80.5, 100.25);
+    vemo::DrawingSurface surface(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))));
+    for (auto _ : bench) {
+        vemo::DrawBoltLayout(surface, state);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+    bench.counters["bolts"] = state.boltCount;
+}
+
+BENCHMARK(BM_HundredBoltLayout)
+    ->Args({275, 375})
+    ->Args({300, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

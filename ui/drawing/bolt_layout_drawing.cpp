@@ -1,0 +1,194 @@
+#include "bolt_layout_drawing.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "number_format.h"
+#include "work_matrix.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr QRgb kMarkGreen = qRgb(0, 255, 0);
+constexpr QRgb kArmBlack = qRgb(0, 0, 0);
+constexpr int kMargin = 50;      // per side; it only shrinks the scale
+constexpr int kArmLength = 10;
+constexpr int kLabelOffset = 8;  // label starts this far right of the bolt
+constexpr double kRingRadius = 3.0;
+constexpr int kRingSteps = 360;  // one dot per whole degree
+
+// Drawing coordinates travel in 64 bits: a bolt placed near the ends of the
+// int range (saturated positions of absurd coordinates) must not overflow on
+// its way to the surface, where everything off the image is dropped.
+using Coord = std::int64_t;
+
+bool FitsInt(Coord value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+void Plot(DrawingSurface& surface, Coord x, Coord y, QRgb colour) {
+    const Coord row = Coord{surface.height()} - y;
+    if (x < 0 || row < 0 || x >= surface.width() || row >= surface.height()) return;
+    surface.SetPixel(static_cast<int>(x), static_cast<int>(row), colour);
+}
+
+void Dot(DrawingSurface& surface, Coord x, Coord y) {
+    Plot(surface, x, y, kMarkGreen);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) Plot(surface, x + dx, y - dy, kMarkGreen);
+    }
+}
+
+// Both passes visit only the columns (rows) that lie on the surface. Each
+// pixel depends on its own column (row) alone, so this changes no pixel and
+// keeps a line between far-apart points from taking forever.
+void Line(DrawingSurface& surface, Coord x1, Coord y1, Coord x2, Coord y2) {
+    if (x1 != x2) {
+        const bool rightward = x2 >= x1;
+        const Coord fromX = rightward ? x1 : x2;
+        const Coord fromY = rightward ? y1 : y2;
+        const Coord lastX = std::min<Coord>((rightward ? x2 : x1) - 1, surface.width() - 1);
+        const double slope = (static_cast<double>(y2) - static_cast<double>(y1)) /
+                             (static_cast<double>(x2) - static_cast<double>(x1));
+        for (Coord x = std::max<Coord>(fromX, 0); x <= lastX; ++x) {
+            const double y = slope * static_cast<double>(x - fromX) + static_cast<double>(fromY);
+            Plot(surface, x, IntFromFixed3(y), kArmBlack);
+        }
+    }
+    if (y1 != y2) {
+        const bool upward = y2 >= y1;
+        const Coord fromX = upward ? x1 : x2;
+        const Coord fromY = upward ? y1 : y2;
+        // Drawing rows 1..H are the surface rows H-1..0.
+        const Coord lastY = std::min<Coord>((upward ? y2 : y1) - 1, surface.height());
+        const double slope = (static_cast<double>(x2) - static_cast<double>(x1)) /
+                             (static_cast<double>(y2) - static_cast<double>(y1));
+        for (Coord y = std::max<Coord>(fromY, 1); y <= lastY; ++y) {
+            const double x = static_cast<double>(fromX) + slope * static_cast<double>(y - fromY);
+            Plot(surface, IntFromFixed3(x), y, kArmBlack);
+        }
+    }
+}
+
+struct RingOffsets {
+    std::array<double, kRingSteps> dx;
+    std::array<double, kRingSteps> dy;
+};
+
+const RingOffsets& RingTable() {
+    static const RingOffsets table = [] {
+        RingOffsets offsets{};
+        for (int a = 0; a < kRingSteps; ++a) {
+            const double radians = a * std::numbers::pi / 180.0;
+            offsets.dx[a] = kRingRadius * std::sin(radians);
+            offsets.dy[a] = kRingRadius * std::cos(radians);
+        }
+        return offsets;
+    }();
+    return table;
+}
+
+void Ring(DrawingSurface& surface, Coord x, Coord y) {
+    const RingOffsets& ring = RingTable();
+    // Neighbouring degrees mostly truncate to the same centre; its dot would
+    // only set the same green pixels again, so it is drawn once.
+    Coord lastX = 0, lastY = 0;
+    for (int a = 0; a < kRingSteps; ++a) {
+        const auto cx = static_cast<Coord>(std::trunc(static_cast<double>(x) + ring.dx[a]));
+        const auto cy = static_cast<Coord>(std::trunc(static_cast<double>(y) + ring.dy[a]));
+        if (a > 0 && cx == lastX && cy == lastY) continue;
+        Dot(surface, cx, cy);
+        lastX = cx;
+        lastY = cy;
+    }
+}
+
+void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label) {
+    Dot(surface, x, y);
+    Line(surface, x, y, x, y + kArmLength);
+    Line(surface, x, y, x, y - kArmLength);
+    Line(surface, x, y, x + kArmLength, y);
+    Line(surface, x, y, x - kArmLength, y);
+    const Coord labelX = x + kLabelOffset;
+    const Coord labelY = Coord{surface.height()} - y;
+    if (FitsInt(labelX) && FitsInt(labelY)) {
+        surface.DrawText(static_cast<int>(labelX), static_cast<int>(labelY), label);
+    }
+    Ring(surface, x, y);
+}
+
+QString NumberText(int number) { return QString::fromStdString(FormatInt(number)); }
+
+// A zero span leaves that axis unbounded, so the other axis sets the scale.
+double AxisScale(double room, double span) {
+    return span > 0.0 ? room / span : std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+void DrawBoltLayout(DrawingSurface& surface, const BoltGroupState& state) {
+    surface.Fill(QColor::fromRgb(kLayoutBackground));
+    const int count = std::min(state.boltCount, kMaxBolts);
+    if (count < 2) return;
+
+    // Positions relative to the first bolt: moving the whole group moves nothing.
+    WorkMatrix relative = AllocMatrix(0, count, 0, 2);
+    const BoltPoint& first = state.bolts[0];
+    relative[0][0] = 0.0;
+    relative[0][1] = 0.0;
+    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+    for (int i = 1; i < count; ++i) {
+        const double rx = state.bolts[i].x - first.x;
+        const double ry = state.bolts[i].y - first.y;
+        relative[i][0] = rx;
+        relative[i][1] = ry;
+        if (rx < xMin) xMin = rx;
+        if (rx > xMax) xMax = rx;
+        if (ry < yMin) yMin = ry;
+        if (ry > yMax) yMax = ry;
+    }
+
+    const double width = surface.width();
+    const double height = surface.height();
+    const double sx = AxisScale(width - 2 * kMargin, xMax - xMin);
+    const double sy = AxisScale(height - 2 * kMargin, yMax - yMin);
+    const double scale = sx < sy ? sx : sy;
+
+    if (!std::isfinite(scale)) {
+        // Every bolt on one point: one mark at the centre says so, with a
+        // label that stays readable where n labels on top of each other would not.
+        const QString range = QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
+        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range);
+        return;
+    }
+
+    const Coord offX = IntFromFixed3((width - (xMax - xMin) * scale) / 2.0);
+    const Coord offY = IntFromFixed3((height - (yMax - yMin) * scale) / 2.0);
+    for (int i = 0; i < count; ++i) {
+        const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
+        const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
+        Mark(surface, px, py, NumberText(i + 1));
+    }
+}
+
+void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) {
+    Mark(surface, x, y, NumberText(number));
+}
+
+void DrawDot(DrawingSurface& surface, int x, int y) { Dot(surface, x, y); }
+
+void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
+    Line(surface, x1, y1, x2, y2);
+}
+
+void DrawRing(DrawingSurface& surface, int x, int y) { Ring(surface, x, y); }
+
+}  // namespace vemo
