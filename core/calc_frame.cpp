@@ -9,12 +9,12 @@
 
 namespace vemo {
 
-void ForceGuard::Check(int boltNumber, double force, bool dividedByNegligibleSum,
+void ForceGuard::Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
                        const char* negligibleMessage) {
     if (refusal_) return;
-    if (dividedByNegligibleSum) {
+    if (divisorNegligible) {
         refusal_ = negligibleMessage;
-    } else if (!std::isfinite(force)) {
+    } else if (!std::isfinite(force) || !std::isfinite(divisorSum)) {
         refusal_ = std::string(kMsgNotFiniteHead) + FormatInt(boltNumber) + kMsgNotFiniteTail;
     }
 }

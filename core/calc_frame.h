@@ -36,9 +36,11 @@ LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
 // Collects the first reason, in table order, why a result may not be shown.
 class ForceGuard {
 public:
-    // A bolt's force, and whether it came from dividing by a sum of squared
-    // distances that are all negligible.
-    void Check(int boltNumber, double force, bool dividedByNegligibleSum, const char* negligibleMessage);
+    // A bolt's force and the sum of squared distances it was divided by. A sum
+    // whose distances are all negligible, or one that overflowed (its share
+    // then comes out as a plausible-looking zero), yields no result.
+    void Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
+               const char* negligibleMessage);
     std::optional<std::string> refusal() const { return refusal_; }
 
 private:

@@ -39,4 +39,12 @@ inline constexpr const char* kMsgReportNotEncodable = "计算书含有无法用G
 // Followed by the path and the system's reason.
 inline constexpr const char* kMsgReportNotWritten = "计算书文件无法写入：";
 
+// The status text of the main dialog naming the chosen calculation type.
+inline constexpr const char* kTypeLeftText = "您选择了：第一种（左侧）类型计算；程序提醒您螺栓宜对称布置";
+inline constexpr const char* kTypeRightText = "您选择了：第二种（右侧）类型计算；程序提醒您螺栓宜对称布置";
+
+// Followed by the path and the system's reason.
+inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
+inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
+
 }  // namespace vemo

@@ -153,7 +153,7 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
         AppendFixed3(body, r);
         body += " kN";
 
-        guard.Check(i + 1, r, negligibleS, kMsgShearCoincident);
+        guard.Check(i + 1, r, S, negligibleS, kMsgShearCoincident);
     }
     if (auto refusal = guard.refusal()) return refusal;
 

@@ -142,7 +142,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
 
             if (test >= 0) {
                 boltTensions[i][0] = AppendFirstCase(body, t, y1);
-                guard.Check(i + 1, boltTensions[i][0], negligibleSc, kMsgTensionOneRow);
+                guard.Check(i + 1, boltTensions[i][0], t.Sc, negligibleSc, kMsgTensionOneRow);
                 continue;
             }
             body += kSecondCaseLine;
@@ -170,7 +170,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             body += "<br> ＝ ";
             AppendFixed3(body, boltTensions[i][0]);
             body += " kN";
-            guard.Check(i + 1, boltTensions[i][0], negligibleSm, kMsgTensionAxisRow);
+            guard.Check(i + 1, boltTensions[i][0], Sm, negligibleSm, kMsgTensionAxisRow);
         }
     } else {
         body += "<p>开始逐个计算螺栓内力：";
@@ -180,7 +180,7 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
             const double y1 = DistanceFromCentroidLine(yi, t.yc);
             AppendDistanceLine(body, t, yi, y1);
             boltTensions[i][0] = AppendFirstCase(body, t, y1);
-            guard.Check(i + 1, boltTensions[i][0], negligibleSc, kMsgTensionOneRow);
+            guard.Check(i + 1, boltTensions[i][0], t.Sc, negligibleSc, kMsgTensionOneRow);
         }
     }
     if (auto refusal = guard.refusal()) return refusal;

@@ -1,1 +1,109 @@
+#include "number_format.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "work_matrix.h"
+
+namespace vemo {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::nan("");
+
+struct Fixed3Case {
+    double x;
+    const char* text;
+    std::int32_t whole;
+};
+
+class Fixed3Table : public testing::TestWithParam<Fixed3Case> {};
+
+TEST_P(Fixed3Table, FormatsTruncatedAndReadsBackTruncated) {
+    const Fixed3Case& c = GetParam();
+    EXPECT_EQ(FormatFixed3(c.x), c.text);
+    EXPECT_EQ(IntFromFixed3(c.x), c.whole);
+    std::string appended = "x=";
+    AppendFixed3(appended, c.x);
+    EXPECT_EQ(appended, std::string("x=") + c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeOfTheReport, Fixed3Table,
+    testing::Values(Fixed3Case{0.0, "0.000", 0}, Fixed3Case{-0.0, "0.000", 0}, Fixed3Case{2.0, "2.000", 2},
+                    Fixed3Case{0.05, "0.050", 0}, Fixed3Case{-0.05, "-0.050", 0},
+                    Fixed3Case{0.001, "0.001", 0}, Fixed3Case{0.0005, "0.000", 0},
+                    Fixed3Case{-0.0005, "-0.000", 0}, Fixed3Case{0.9999, "0.999", 0},
+                    Fixed3Case{-0.5, "-0.500", 0}, Fixed3Case{-1.5, "-1.500", -1},
+                    Fixed3Case{1.001, "1.000", 1}, Fixed3Case{1.005, "1.004", 1},
+                    Fixed3Case{12.3456, "12.345", 12}, Fixed3Case{200.0 / 3.0, "66.666", 66},
+                    Fixed3Case{99.9999, "99.999", 99}, Fixed3Case{-99.9999, "-99.999", -99},
+                    Fixed3Case{1234.5678, "1234.567", 1234}, Fixed3Case{-1234.5678, "-1234.567", -1234},
+                    Fixed3Case{2147483.647, "2147483.647", 2147483},
+                    Fixed3Case{2560000.0, "2560000.000", 2560000}, Fixed3Case{0.1, "0.100", 0},
+                    Fixed3Case{0.3, "0.300", 0}, Fixed3Case{0.7, "0.700", 0},
+                    Fixed3Case{2.675, "2.675", 2}, Fixed3Case{4.1, "4.100", 4},
+                    Fixed3Case{2.9999, "2.999", 2}, Fixed3Case{-2.5, "-2.500", -2},
+                    Fixed3Case{kInf, "0.000", 0}, Fixed3Case{-kInf, "-0.000", 0},
+                    Fixed3Case{kNaN, "-0.000", 0}));
+
+// Beyond the 32-bit range every finite value keeps its exact integer part,
+// and the whole-number reading saturates.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondThirtyTwoBits, Fixed3Table,
+    testing::Values(
+        Fixed3Case{2147483648.5, "2147483648.500", std::numeric_limits<std::int32_t>::max()},
+        Fixed3Case{2147483647.75, "2147483647.750", std::numeric_limits<std::int32_t>::max()},
+        Fixed3Case{-2147483648.25, "-2147483648.250", std::numeric_limits<std::int32_t>::min()},
+        Fixed3Case{3e9, "3000000000.000", std::numeric_limits<std::int32_t>::max()},
+        Fixed3Case{-3e9, "-3000000000.000", std::numeric_limits<std::int32_t>::min()},
+        Fixed3Case{123456789012.345, "123456789012.345", std::numeric_limits<std::int32_t>::max()},
+        Fixed3Case{-9.3e18, "-9300000000000000000.000", std::numeric_limits<std::int32_t>::min()},
+        Fixed3Case{1e300,
+                   "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375"
+                   "0804478640437044438328838781769425232353604305756447921847867069828483872009265758037378302"
+                   "3379478809005936895323497079994508111903896764088007465274278014249457925878882005684283811"
+                   "5669472196386865459400540160.568",
+                   std::numeric_limits<std::int32_t>::max()},
+        // The product with 1000 overflows: no thousandths.
+        Fixed3Case{-std::numeric_limits<double>::max(),
+                   "-17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+                   "8632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
+                   "4900903893289440758685084551339423045832369032229481658085593321233482747978262041447231687"
+                   "38177180919299881250404026184124858368.000",
+                   std::numeric_limits<std::int32_t>::min()},
+        Fixed3Case{5e-324, "0.000", 0}, Fixed3Case{-5e-324, "-0.000", 0}));
+
+TEST(FormatInt, DecimalDigitsWithSign) {
+    EXPECT_EQ(FormatInt(0), "0");
+    EXPECT_EQ(FormatInt(7), "7");
+    EXPECT_EQ(FormatInt(100), "100");
+    EXPECT_EQ(FormatInt(-12), "-12");
+    EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::max()), "2147483647");
+    EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+TEST(AllocMatrix, RowsAreConsecutiveInOneBlock) {
+    WorkMatrix m = AllocMatrix(0, 3, 0, 2);
+    EXPECT_EQ(m.rows(), 4);
+    EXPECT_EQ(m.columns(), 3);
+    m[3][2] = 42.5;
+    EXPECT_EQ(m[3][2], 42.5);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(&m[r][0], m.data() + r * 3);
+    }
+    EXPECT_EQ(&m[3][2], m.data() + 11);
+}
+
+TEST(AllocMatrix, RangesNeedNotStartAtZero) {
+    WorkMatrix m = AllocMatrix(2, 4, 1, 2);
+    m[2][1] = 1.0;
+    m[4][2] = 6.0;
+    EXPECT_EQ(m.data()[0], 1.0);
+    EXPECT_EQ(m.data()[5], 6.0);
+}
+
+}  // namespace
+}  // namespace vemo
