@@ -1,0 +1,151 @@
+// The whole layout: scale, centring, order of the marks, and the groups that
+// give no usable scale.
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QTest>
+
+#include <limits>
+
+#include "bolt_layout_drawing.h"
+#include "drawing_surface.h"
+#include "drawing_test_support.h"
+
+namespace {
+
+using namespace vemo;
+using namespace vemo::test;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const QSize kArea(300, 400);
+
+QImage Layout(const BoltGroupState& state, QSize size = kArea) {
+    DrawingSurface surface(size);
+    DrawBoltLayout(surface, state);
+    return surface.image();
+}
+
+QImage Background(QSize size = kArea) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(kLayoutBackground);
+    return image;
+}
+
+}  // namespace
+
+class BoltLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void marksLandOnScaledCentredPoints_data() {
+        QTest::addColumn<QList<QPointF>>("bolts");
+        QTest::addColumn<QList<QPoint>>("marks");
+        const QList<QPoint> rectangle{{75, 50}, {225, 50}, {75, 350}, {225, 350}};
+        QTest::newRow("rectangle") << QList<QPointF>{{0, 0}, {100, 0}, {0, 200}, {100, 200}} << rectangle;
+        QTest::newRow("rectangle moved")
+            << QList<QPointF>{{100, 100}, {200, 100}, {100, 300}, {200, 300}} << rectangle;
+        QTest::newRow("rectangle moved far, listed from the top")
+            << QList<QPointF>{{-1e6, 250200}, {-999900, 250200}, {-1e6, 250000}, {-999900, 250000}}
+            << QList<QPoint>{{75, 350}, {225, 350}, {75, 50}, {225, 50}};
+        QTest::newRow("two on a horizontal line")
+            << QList<QPointF>{{-60, 0}, {60, 0}} << QList<QPoint>{{50, 200}, {250, 200}};
+        QTest::newRow("triangle, x the tighter axis")
+            << QList<QPointF>{{0, 0}, {50, 0}, {25, 40}} << QList<QPoint>{{50, 120}, {250, 120}, {150, 280}};
+        QTest::newRow("three on a vertical line")
+            << QList<QPointF>{{0, 0}, {0, 80}, {0, 160}} << QList<QPoint>{{150, 50}, {150, 200}, {150, 350}};
+    }
+
+    void marksLandOnScaledCentredPoints() {
+        QFETCH(QList<QPointF>, bolts);
+        QFETCH(QList<QPoint>, marks);
+        const QImage image = Layout(GroupOf(bolts));
+        for (const QPoint& mark : marks) {
+            CheckMarkAt(image, mark.x(), mark.y());
+            if (QTest::currentTestFailed()) return;
+        }
+        // Nothing else is drawn: the same marks, numbered in table order,
+        // on a cleared area give the same image.
+        DrawingSurface expected(kArea);
+        expected.Fill(QColor::fromRgb(kLayoutBackground));
+        for (int i = 0; i < marks.size(); ++i) DrawBoltMark(expected, marks[i].x(), marks[i].y(), i + 1);
+        QCOMPARE(image, expected.image());
+    }
+
+    void fewerThanTwoBoltsLeaveTheAreaCleared_data() {
+        QTest::addColumn<int>("boltCount");
+        QTest::newRow("no bolt") << 0;
+        QTest::newRow("one bolt") << 1;
+        QTest::newRow("negative count") << -5;
+    }
+
+    void fewerThanTwoBoltsLeaveTheAreaCleared() {
+        QFETCH(int, boltCount);
+        BoltGroupState state = GroupOf({{0, 0}, {100, 0}, {0, 200}});
+        DrawingSurface surface(kArea);
+        DrawBoltLayout(surface, state);  // an earlier picture must go
+        state.boltCount = boltCount;
+        DrawBoltLayout(surface, state);
+        QCOMPARE(surface.image(), Background());
+    }
+
+    void coincidentBoltsShowOneCentredMarkWithTheirRange_data() {
+        QTest::addColumn<QList<QPointF>>("bolts");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("two") << QList<QPointF>{{5, 5}, {5, 5}} << "1~2";
+        QTest::newRow("a hundred far out") << QList<QPointF>(100, QPointF(-1e300, 1e300)) << "1~100";
+        QTest::newRow("closer than any finite scale")
+            << QList<QPointF>{{0, 0}, {4.9e-324, 0}, {0, 4.9e-324}} << "1~3";
+    }
+
+    void coincidentBoltsShowOneCentredMarkWithTheirRange() {
+        QFETCH(QList<QPointF>, bolts);
+        QFETCH(QString, label);
+        const QImage image = Layout(GroupOf(bolts));
+        CheckMarkAt(image, 150, 200);
+        if (QTest::currentTestFailed()) return;
+        CheckLabelAt(image, 150, 200, label);
+    }
+
+    // Whatever the numbers, the drawing ends without fault; where a mark can
+    // still be placed, it is.
+    void extremeCoordinatesAreDrawnSafely_data() {
+        QTest::addColumn<QList<QPointF>>("bolts");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QPoint>>("marks");
+        const QList<QPoint> none;
+        QTest::newRow("spread of 2e300") << QList<QPointF>{{1e300, 0}, {-1e300, 0}} << kArea << none;
+        QTest::newRow("spread beyond the double range")
+            << QList<QPointF>{{0, 0}, {1.5e308, -1.5e308}, {-1.5e308, 1.5e308}} << kArea << none;
+        QTest::newRow("infinite bolt") << QList<QPointF>{{kInf, 0}, {0, 0}} << kArea << none;
+        QTest::newRow("infinite first bolt") << QList<QPointF>{{0, 0}, {-kInf, kInf}} << kArea << none;
+        QTest::newRow("not-a-number first bolt")
+            << QList<QPointF>{{kNaN, kNaN}, {0, 0}, {1, 1}} << kArea << none;
+        QTest::newRow("not-a-number bolt among good ones")
+            << QList<QPointF>{{-60, 0}, {kNaN, 0}, {60, 0}} << kArea << QList<QPoint>{{50, 200}, {250, 200}};
+        QTest::newRow("one huge axis, one tiny") << QList<QPointF>{{0, 0}, {1e300, 1e-300}} << kArea << none;
+        QTest::newRow("area smaller than its margins")
+            << QList<QPointF>{{0, 0}, {100, 0}, {0, 200}} << QSize(60, 80) << none;
+        QTest::newRow("empty area") << QList<QPointF>{{0, 0}, {100, 0}} << QSize(0, 0) << none;
+    }
+
+    void extremeCoordinatesAreDrawnSafely() {
+        QFETCH(QList<QPointF>, bolts);
+        QFETCH(QSize, size);
+        QFETCH(QList<QPoint>, marks);
+        const QImage image = Layout(GroupOf(bolts), size);
+        QCOMPARE(image.size(), size);
+        for (const QPoint& mark : marks) {
+            CheckMarkAt(image, mark.x(), mark.y());
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+};
+
+int RunBoltLayoutTest(int argc, char** argv) {
+    BoltLayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "bolt_layout_test.moc"
