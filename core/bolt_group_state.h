@@ -11,6 +11,7 @@ inline constexpr int kMaxBolts = 100;
 struct BoltPoint {
     double x = 0.0;
     double y = 0.0;
+    friend bool operator==(const BoltPoint&, const BoltPoint&) = default;  // exact, no tolerance
 };
 
 enum class CalcType : int { Shear = 0, Tension = 1 };
