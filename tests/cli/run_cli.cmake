@@ -1,0 +1,57 @@
+# Runs vemo-calc once and checks what it did.
+#   VEMO_CALC   the executable
+#   ARGS        its arguments separated by "|"; the word @OUT@ stands for OUT_FILE
+#   STDIN_FILE  optional file fed to standard input
+#   OUT_FILE    optional -o target; removed first unless KEEP_OUT
+#   EXPECT_EXIT expected exit status
+#   EXPECT_STDOUT_FILE  optional: standard output must equal this file byte for byte
+#   EXPECT_OUT_FILE     optional: OUT_FILE must equal this file byte for byte
+#   EXPECT_NO_OUT       optional: OUT_FILE must not exist afterwards
+#   EXPECT_STDERR       optional regular expression that standard error must match
+cmake_minimum_required(VERSION 3.25)
+
+if(DEFINED OUT_FILE AND NOT KEEP_OUT)
+  file(REMOVE "${OUT_FILE}")
+endif()
+string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "@OUT@" "${OUT_FILE}" args "${args}")
+get_filename_component(work_dir "${OUT_FILE}" DIRECTORY)
+if(NOT work_dir)
+  set(work_dir "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
+file(MAKE_DIRECTORY "${work_dir}")
+set(stdout_file "${work_dir}/stdout.bin")
+
+set(input_args)
+if(DEFINED STDIN_FILE)
+  set(input_args INPUT_FILE "${STDIN_FILE}")
+endif()
+execute_process(COMMAND "${VEMO_CALC}" ${args}
+                ${input_args}
+                OUTPUT_FILE "${stdout_file}"
+                ERROR_VARIABLE err
+                RESULT_VARIABLE rc)
+
+if(NOT rc STREQUAL EXPECT_EXIT)
+  message(FATAL_ERROR "exit status ${rc}, expected ${EXPECT_EXIT}; stderr: ${err}")
+endif()
+if(DEFINED EXPECT_STDERR AND NOT err MATCHES "${EXPECT_STDERR}")
+  message(FATAL_ERROR "stderr does not match '${EXPECT_STDERR}': ${err}")
+endif()
+if(DEFINED EXPECT_STDOUT_FILE)
+  file(SHA256 "${stdout_file}" got)
+  file(SHA256 "${EXPECT_STDOUT_FILE}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "standard output differs from ${EXPECT_STDOUT_FILE}")
+  endif()
+endif()
+if(DEFINED EXPECT_OUT_FILE)
+  file(SHA256 "${OUT_FILE}" got)
+  file(SHA256 "${EXPECT_OUT_FILE}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${OUT_FILE} differs from ${EXPECT_OUT_FILE}")
+  endif()
+endif()
+if(EXPECT_NO_OUT AND EXISTS "${OUT_FILE}")
+  message(FATAL_ERROR "${OUT_FILE} was written although the run failed")
+endif()
