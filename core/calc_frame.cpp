@@ -30,6 +30,26 @@ LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
     return largest;
 }
 
+void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest) {
+    body += opening;
+    body += FormatInt(largest.bolt);
+    body += "号螺栓，N<sub>max</sub>=";
+    AppendFixed3(body, largest.value);
+    body += " kN</font></strong>";
+}
+
+double AppendShareSection(std::string& body, const char* title, double load, int n, const char* resultOpening) {
+    const double share = load / static_cast<double>(n);
+    body += title;
+    AppendFixed3(body, load);
+    body += '/';
+    body += FormatInt(n);
+    body += resultOpening;
+    AppendFixed3(body, share);
+    body += " kN";
+    return share;
+}
+
 CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, const TypeSections& sections) {
     if (auto message = CheckCalcInputs(texts, state.boltCount)) {
         return {CalcOutcome::Status::Stopped, std::move(*message)};

@@ -33,6 +33,13 @@ struct LargestForce {
 };
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
 
+// Appends the result line: the opening, "k号螺栓，N<sub>max</sub>=" and the force.
+void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest);
+
+// A load shared equally: the title, "load/n", the result opening and the
+// share in kN. Gives the share.
+double AppendShareSection(std::string& body, const char* title, double load, int n, const char* resultOpening);
+
 // Collects the first reason, in table order, why a result may not be shown.
 class ForceGuard {
 public:

@@ -86,6 +86,16 @@ double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bol
     return sum;
 }
 
+double AppendSquaredDeviationSection(std::string& body, const char* title, std::span<const BoltPoint> bolts,
+                                     double BoltPoint::*coordinate, double reference) {
+    body += title;
+    const double sum = AppendSquaredDeviations(body, bolts, coordinate, reference);
+    body += "<br> ＝ ";
+    AppendFixed3(body, sum);
+    body += " mm<sup>2</sup>";
+    return sum;
+}
+
 bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
                             double reference) {
     for (const BoltPoint& bolt : bolts) {

@@ -44,6 +44,10 @@ Centroid AppendCentroidSection(std::string& body, std::span<const BoltPoint> bol
 double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bolts,
                                double BoltPoint::*coordinate, double reference);
 
+// A sum-of-squares section: the title, the terms, then "<br> ＝ sum mm<sup>2</sup>".
+double AppendSquaredDeviationSection(std::string& body, const char* title, std::span<const BoltPoint> bolts,
+                                     double BoltPoint::*coordinate, double reference);
+
 // True when every bolt lies closer than the negligible distance to the
 // reference along the coordinate: a sum of their squares is no divisor.
 bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,

@@ -15,43 +15,20 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
     const int n = static_cast<int>(in.bolts.size());
-    const double count = static_cast<double>(n);
 
     WorkMatrix shareForces = AllocMatrix(0, n, 0, 2);
     WorkMatrix momentForces = AllocMatrix(0, n, 0, 2);
     WorkMatrix boltForces = AllocMatrix(0, n, 0, 3);
 
-    shareForces[0][0] = N / count;
-    body += "<p>N<sup>N</sup><sub>ix</sub>＝N/n<br>＝";
-    AppendFixed3(body, N);
-    body += '/';
-    body += FormatInt(n);
-    body += "<br> =";
-    AppendFixed3(body, shareForces[0][0]);
-    body += " kN";
-
-    shareForces[0][1] = V / count;
-    body += "<p>N<sup>V</sup><sub>ix</sub>＝V/n<br>＝";
-    AppendFixed3(body, V);
-    body += '/';
-    body += FormatInt(n);
-    body += "<br> ＝";
-    AppendFixed3(body, shareForces[0][1]);
-    body += " kN";
+    shareForces[0][0] = AppendShareSection(body, "<p>N<sup>N</sup><sub>ix</sub>＝N/n<br>＝", N, n, "<br> =");
+    shareForces[0][1] = AppendShareSection(body, "<p>N<sup>V</sup><sub>ix</sub>＝V/n<br>＝", V, n, "<br> ＝");
     const double a = shareForces[0][0];
     const double b = shareForces[0][1];
 
-    body += "<p>∑(△x)<sup>2</sup><sub>i</sub> ＝ ";
-    const double Sx = AppendSquaredDeviations(body, in.bolts, &BoltPoint::x, xc);
-    body += "<br> ＝ ";
-    AppendFixed3(body, Sx);
-    body += " mm<sup>2</sup>";
-
-    body += "<p>∑(△y)<sup>2</sup><sub>i</sub> ＝ ";
-    const double Sy = AppendSquaredDeviations(body, in.bolts, &BoltPoint::y, yc);
-    body += "<br> ＝ ";
-    AppendFixed3(body, Sy);
-    body += " mm<sup>2</sup>";
+    const double Sx =
+        AppendSquaredDeviationSection(body, "<p>∑(△x)<sup>2</sup><sub>i</sub> ＝ ", in.bolts, &BoltPoint::x, xc);
+    const double Sy =
+        AppendSquaredDeviationSection(body, "<p>∑(△y)<sup>2</sup><sub>i</sub> ＝ ", in.bolts, &BoltPoint::y, yc);
 
     const double S = Sx + Sy;
     body += "<p>∑(△x)<sup>2</sup><sub>i</sub>＋∑(△y)<sup>2</sup><sub>i</sub>＝";
@@ -157,12 +134,8 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
     }
     if (auto refusal = guard.refusal()) return refusal;
 
-    const LargestForce largest = FindLargestForce(boltForces, n, 2);
-    body += "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为";
-    body += FormatInt(largest.bolt);
-    body += "号螺栓，N<sub>max</sub>=";
-    AppendFixed3(body, largest.value);
-    body += " kN</font></strong>";
+    AppendLargestForceLine(body, "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为",
+                           FindLargestForce(boltForces, n, 2));
     return std::nullopt;
 }
 
