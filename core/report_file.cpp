@@ -48,6 +48,23 @@ std::FILE* CreateTemporaryBeside(const std::filesystem::path& target, std::files
     return nullptr;
 }
 
+// A report the user marked read-only is kept, although the rename below could
+// replace it; the write permission bits count even for root, who may write
+// anything.
+bool IsReadOnlyFile(const std::filesystem::path& path) {
+    using std::filesystem::perms;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) return false;
+    const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+    if ((status.permissions() & writable) == perms::none) return true;
+#ifndef _WIN32
+    return ::access(path.c_str(), W_OK) != 0 && errno == EACCES;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -57,6 +74,8 @@ WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view 
         std::filesystem::create_directories(directory, ec);
         if (ec) return Failure(directory, ec.message());
     }
+
+    if (IsReadOnlyFile(path)) return Failure(path, ErrnoText(EACCES));
 
     std::filesystem::path temporary;
     int error = 0;

@@ -17,7 +17,8 @@ struct WriteResult {
 // Replaces the file at path by exactly these bytes, atomically: the bytes go
 // to a new file beside it, which is then renamed over the old one, so a crash
 // never leaves half a report and a link planted at path is replaced, never
-// written through. Creates the directory as needed.
+// written through. Creates the directory as needed. A former report marked
+// read-only is not replaced: that is a failure.
 WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace vemo
