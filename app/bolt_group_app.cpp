@@ -1,0 +1,32 @@
+#include "bolt_group_app.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "bolt_group_dlg.h"
+
+namespace vemo {
+
+namespace {
+
+// Qt's own texts (the edit fields' menus, the file and print dialogs) in Chinese.
+void InstallChineseQtTexts(QApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace
+
+CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) {
+    InstallChineseQtTexts(application_);
+}
+
+bool CBoltGroupApp::InitInstance() {
+    ui::CBoltGroupDlg dialog(state_, host_);
+    dialog.exec();
+    return false;
+}
+
+}  // namespace vemo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+
+#include "bolt_group_state.h"
+#include "modal_host.h"
+
+namespace vemo {
+
+// The application: the one bolt group state of the process and the main
+// dialog run modally over it. The program ends when that dialog closes.
+class CBoltGroupApp {
+public:
+    CBoltGroupApp(int& argc, char** argv);
+
+    // Runs the main dialog; false once it is closed, so the program ends.
+    bool InitInstance();
+
+private:
+    QApplication application_;
+    BoltGroupState state_;
+    ui::PlatformModalHost host_;
+};
+
+}  // namespace vemo

@@ -1,0 +1,372 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "bolt_group_dlg.h"
+#include "layout_area.h"
+#include "messages.h"
+#include "recording_host.h"
+#include "report_location.h"
+#include "result_dlg.h"
+#include "html_view.h"
+
+using vemo::BoltGroupState;
+using vemo::CalcType;
+using vemo::ui::CBoltGroupDlg;
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+class BoltGroupDlgTest : public QObject {
+    Q_OBJECT
+
+private:
+    BoltGroupState state_;
+    RecordingHost host_;
+    std::unique_ptr<CBoltGroupDlg> dlg_;
+
+    QTreeWidget* list() const { return dlg_->controlAs<QTreeWidget>(1003); }
+    vemo::ui::LayoutArea* area() const { return dlg_->controlAs<vemo::ui::LayoutArea>(1001); }
+    void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
+    void type(int id, const QString& text) { dlg_->controlAs<QLineEdit>(id)->setText(text); }
+    QStringList rows() const {
+        QStringList shown;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list()->topLevelItem(i);
+            shown << item->text(0) + '|' + item->text(1) + '|' + item->text(2);
+        }
+        return shown;
+    }
+    void selectRow(int row) {
+        QTreeWidgetItem* item = list()->topLevelItem(row);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+    }
+    void addBolt(const QString& x, const QString& y) {
+        type(1004, x);
+        type(1005, y);
+        click(1006);
+    }
+    // Lets a pending layout timer expire, so that what follows starts from idle.
+    void waitUntilLayoutIdle() {
+        if (!dlg_->IsLayoutTimerPending()) return;
+        QSignalSpy drawn(area(), &vemo::ui::LayoutArea::drawn);
+        QVERIFY(drawn.wait(2000));
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+    void runSteps(const QStringList& steps);
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        state_ = BoltGroupState{};
+        state_.calcType = CalcType::Tension;  // the dialog's start-up resets it
+        state_.boltCount = 5;
+        host_ = RecordingHost{};
+        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
+        dlg_->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
+    }
+
+    void cleanup() { dlg_.reset(); }
+
+    void startUpState() {
+        QCOMPARE(state_.boltCount, 0);
+        QCOMPARE(state_.calcType, CalcType::Shear);
+        QCOMPARE(state_.quickModelApplied, 0);
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QCOMPARE(list()->columnCount(), 3);
+        const QStringList headers{"序号", "X(mm)", "Y(mm)"};
+        const int widths[] = {40, 60, 60};
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(list()->headerItem()->text(c), headers[c]);
+            QCOMPARE(list()->columnWidth(c), widths[c]);
+        }
+        QVERIFY(dlg_->IsDlgButtonChecked(1012));
+        QVERIFY(!dlg_->IsDlgButtonChecked(1013));
+        QVERIFY(dlg_->IsDlgButtonChecked(1020));
+        QVERIFY(!dlg_->IsDlgButtonChecked(1021));
+        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeLeftText));
+        QCOMPARE(dlg_->GetDlgItemText(1), QStringLiteral("计算"));
+        QCOMPARE(dlg_->GetDlgItemText(2), QStringLiteral("退出"));
+        QCOMPARE(dlg_->GetDlgItemText(1015), QStringLiteral("快速建模"));
+        QCOMPARE(dlg_->GetDlgItemText(1020), QStringLiteral("高强螺栓"));
+        QCOMPARE(dlg_->GetDlgItemText(1021), QStringLiteral("普通螺栓"));
+        QVERIFY(!dlg_->windowIcon().isNull());
+        for (int id : {1018, 1019}) QCOMPARE(dlg_->controlAs<QLabel>(id)->pixmap().size(), QSize(184, 92));
+        // The 宋体 request falls back to an installed font that has Chinese.
+        const QString family = QFontInfo(dlg_->font()).family();
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
+        QVERIFY(!(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dlg_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void tabOrderFollowsTemplate() {
+        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
+        QList<int> visited;
+        for (int i = 0; i < 13; ++i) {
+            visited << QApplication::focusWidget()->objectName().toInt();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QList<int>{1, 2, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1015, 1016}));
+        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
+    }
+
+    void editing_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expectedRows");
+        QTest::addColumn<bool>("lastStepStartsTimer");
+
+        QTest::newRow("empty Y field") << QStringList{"add 1 -"} << QStringList{} << false;
+        QTest::newRow("empty X field") << QStringList{"add - 1"} << QStringList{} << false;
+        QTest::newRow("origin") << QStringList{"add 0 0"} << QStringList{"1|0.000|0.000"} << true;
+        QTest::newRow("letters parse as 0") << QStringList{"add abc 7"} << QStringList{"1|0.000|7.000"} << true;
+        QTest::newRow("duplicate by value") << QStringList{"add 1 2", "add 1.0 2.00"} << QStringList{"1|1.000|2.000"}
+                                            << false;
+        QTest::newRow("same text, different doubles")
+            << QStringList{"add 1.0001 5", "add 1.0002 5"} << QStringList{"1|1.000|5.000", "2|1.000|5.000"} << true;
+        QTest::newRow("modify")
+            << QStringList{"add 1 1", "add 2 2", "select 1", "modify 5 -6.25"}
+            << QStringList{"1|1.000|1.000", "2|5.000|-6.250"} << true;
+        QTest::newRow("modify onto itself")
+            << QStringList{"add 1 1", "add 2 2", "select 0", "modify 1 1"}
+            << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
+        QTest::newRow("modify onto another bolt")
+            << QStringList{"add 1 1", "add 2 2", "select 0", "modify 2 2"}
+            << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
+        QTest::newRow("modify with empty field") << QStringList{"add 1 1", "select 0", "modify 3 -"}
+                                                 << QStringList{"1|1.000|1.000"} << false;
+        QTest::newRow("modify without selection") << QStringList{"add 1 1", "modify 5 6"}
+                                                  << QStringList{"1|1.000|1.000"} << false;
+        QTest::newRow("delete in the middle")
+            << QStringList{"add 1 1", "add 2 2", "add 3 3", "select 1", "delete"}
+            << QStringList{"1|1.000|1.000", "2|3.000|3.000"} << true;
+        QTest::newRow("delete without selection") << QStringList{"add 1 1", "delete"} << QStringList{"1|1.000|1.000"}
+                                                  << false;
+        QTest::newRow("refill forgets the selection")
+            << QStringList{"add 1 1", "add 2 2", "select 0", "delete", "delete"} << QStringList{"1|2.000|2.000"}
+            << false;
+        QTest::newRow("delete all") << QStringList{"add 1 1", "add 2 2", "deleteall"} << QStringList{} << false;
+        QTest::newRow("add after delete all") << QStringList{"add 1 1", "deleteall", "add 1 1"}
+                                              << QStringList{"1|1.000|1.000"} << true;
+    }
+
+    void editing() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expectedRows);
+        QFETCH(bool, lastStepStartsTimer);
+        runSteps(steps);
+        QCOMPARE(rows(), expectedRows);
+        QCOMPARE(state_.boltCount, expectedRows.size());
+        QCOMPARE(dlg_->IsLayoutTimerPending(), lastStepStartsTimer);
+        QVERIFY(host_.messages.isEmpty());
+    }
+
+    void addAtHundredBoltsIsRefusedWithMessage() {
+        for (int i = 0; i < vemo::kMaxBolts; ++i) addBolt(QString::number(i), QStringLiteral("0"));
+        QCOMPARE(state_.boltCount, 100);
+        waitUntilLayoutIdle();
+        addBolt(QStringLiteral("500"), QStringLiteral("0"));
+        QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgBoltTableFull)});
+        QCOMPARE(host_.messageOwners.value(0), dlg_.get());
+        QCOMPARE(state_.boltCount, 100);
+        QCOMPARE(list()->topLevelItemCount(), 100);
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+
+    void radioButtonsChooseTypeAndKind() {
+        addBolt(QStringLiteral("1"), QStringLiteral("2"));
+        waitUntilLayoutIdle();
+        click(1013);
+        QCOMPARE(state_.calcType, CalcType::Tension);
+        QVERIFY(dlg_->IsDlgButtonChecked(1013) && !dlg_->IsDlgButtonChecked(1012));
+        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeRightText));
+        click(1013);  // a second click keeps the choice
+        QVERIFY(dlg_->IsDlgButtonChecked(1013));
+        click(1012);
+        QCOMPARE(state_.calcType, CalcType::Shear);
+        QVERIFY(dlg_->IsDlgButtonChecked(1012) && !dlg_->IsDlgButtonChecked(1013));
+        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeLeftText));
+        click(1021);
+        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QVERIFY(dlg_->IsDlgButtonChecked(1021) && !dlg_->IsDlgButtonChecked(1020));
+        click(1020);
+        QCOMPARE(state_.boltKind, vemo::BoltKind::HighStrength);
+        QVERIFY(dlg_->IsDlgButtonChecked(1020) && !dlg_->IsDlgButtonChecked(1021));
+        QCOMPARE(state_.boltCount, 1);
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+
+    void paintStartsLayoutTimer() {
+        waitUntilLayoutIdle();
+        dlg_->repaint();
+        QVERIFY(dlg_->IsLayoutTimerPending());
+    }
+
+    // Showing the drawing, or a caret blinking in a field, is no paint of the
+    // dialog: one trigger, one drawing.
+    void layoutDrawnOncePerTrigger() {
+        addBolt(QStringLiteral("0"), QStringLiteral("0"));
+        waitUntilLayoutIdle();
+        QSignalSpy drawn(area(), &vemo::ui::LayoutArea::drawn);
+        addBolt(QStringLiteral("100"), QStringLiteral("50"));
+        dlg_->control(1004)->setFocus();
+        QVERIFY(drawn.wait(2000));
+        QCOMPARE(area()->image().size(), area()->size());
+        QVERIFY(!drawn.wait(1500));
+        QCOMPARE(drawn.count(), 1);
+    }
+
+    void calculate_data() {
+        QTest::addColumn<bool>("tension");
+        QTest::addColumn<QStringList>("loads");
+        QTest::addColumn<QStringList>("bolts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reportMarker");
+
+        const QStringList threeBolts{"0 0", "100 0", "0 200"};
+        QTest::newRow("no loads, no bolts") << false << QStringList{"", "", ""} << QStringList{}
+                                            << Utf8(vemo::kMsgEnterLoads) << QString();
+        QTest::newRow("no bolts") << true << QStringList{"", "", "20"} << QStringList{} << Utf8(vemo::kMsgNoBolts)
+                                  << QString();
+        QTest::newRow("shear refused for one bolt")
+            << false << QStringList{"100", "50", "20"} << QStringList{"35 -20"} << Utf8(vemo::kMsgShearCoincident)
+            << QString();
+        QTest::newRow("shear report") << false << QStringList{"100", "50", "20"} << threeBolts << QString()
+                                      << QStringLiteral("∑(△x)");
+        QTest::newRow("tension report") << true << QStringList{"100", "50", "20"} << threeBolts << QString()
+                                        << QStringLiteral("开始逐个计算螺栓内力");
+    }
+
+    void calculate() {
+        QFETCH(bool, tension);
+        QFETCH(QStringList, loads);
+        QFETCH(QStringList, bolts);
+        QFETCH(QString, message);
+        QFETCH(QString, reportMarker);
+        for (const QString& bolt : bolts) addBolt(bolt.section(' ', 0, 0), bolt.section(' ', 1, 1));
+        click(tension ? 1013 : 1012);
+        type(1009, loads[0]);
+        type(1010, loads[1]);
+        type(1011, loads[2]);
+
+        QString shown;
+        bool stayedOnTop = false;
+        host_.onModal = [&](QDialog& dialog) {
+            auto* results = qobject_cast<vemo::ui::CResultDlg*>(&dialog);
+            QVERIFY(results);
+            QCOMPARE(results->parentWidget(), dlg_.get());
+            QCOMPARE(results->view()->geometry(), results->rect());
+            stayedOnTop = results->windowFlags() & Qt::WindowStaysOnTopHint;
+            shown = results->view()->toPlainText();
+        };
+        click(1);
+
+        QVERIFY(dlg_->isVisible());
+        if (!message.isEmpty()) {
+            QCOMPARE(host_.messages, QStringList{message});
+            QCOMPARE(host_.messageOwners.value(0), dlg_.get());
+            QVERIFY(host_.modalTitles.isEmpty());
+            return;
+        }
+        QVERIFY(host_.messages.isEmpty());
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("计算结果")});
+        QVERIFY(stayedOnTop);
+        QVERIFY2(shown.startsWith(QStringLiteral("青禾工坊(")), qPrintable(shown.left(40)));
+        QVERIFY(shown.contains(QStringLiteral("N ＝ 100 kN ; V ＝ 50 kN ; M ＝ 20 kN*m")));
+        QVERIFY(shown.contains(reportMarker));
+        QCOMPARE(shown.contains(QStringLiteral("∑(△x)")), !tension);
+        QFile file(vemo::ui::ReportFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), state_.report);
+        QCOMPARE(state_.boltCount, bolts.size());
+    }
+
+    void unwritableReportFileIsReported() {
+        // A directory in the report file's place cannot be replaced by a file.
+        const QString path = vemo::ui::ReportFilePath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/blocker")));
+        addBolt(QStringLiteral("0"), QStringLiteral("0"));
+        addBolt(QStringLiteral("100"), QStringLiteral("0"));
+        type(1009, QStringLiteral("10"));
+        click(1);
+        QVERIFY(QDir(path).removeRecursively());
+        QCOMPARE(host_.messages.size(), 1);
+        QVERIFY(host_.messages[0].startsWith(Utf8(vemo::kMsgReportNotWritten)));
+        QVERIFY(host_.modalTitles.isEmpty());
+    }
+
+    void enterCalculatesAndKeepsDialogOpen() {
+        for (int id : {1004, 1009, 1011}) {
+            host_.messages.clear();
+            dlg_->control(id)->setFocus();
+            QTest::keyClick(dlg_->control(id), Qt::Key_Return);
+            QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgEnterLoads)});
+            QVERIFY(dlg_->isVisible());
+        }
+        dlg_->control(2)->setFocus();  // not even with the focus on Exit
+        QTest::keyClick(dlg_->control(2), Qt::Key_Enter);
+        QVERIFY(dlg_->isVisible());
+    }
+
+    void escapeExitAndCloseEndTheDialog_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("exit button") << "exit";
+        QTest::newRow("close box") << "close";
+    }
+
+    void escapeExitAndCloseEndTheDialog() {
+        QFETCH(QString, how);
+        if (how == "escape") QTest::keyClick(dlg_->control(1004), Qt::Key_Escape);
+        if (how == "exit") click(2);
+        if (how == "close") dlg_->close();
+        QVERIFY(!dlg_->isVisible());
+        QCOMPARE(dlg_->result(), int(QDialog::Rejected));
+    }
+
+    void contextMenuOpensAboutBox() {
+        QCOMPARE(dlg_->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(dlg_->actions().size(), 1);
+        QAction* about = dlg_->actions().first();
+        QCOMPARE(about->text(), QStringLiteral("关于 Vemo(&A)..."));
+        about->trigger();
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+    }
+};
+
+void BoltGroupDlgTest::runSteps(const QStringList& steps) {
+    for (int i = 0; i < steps.size(); ++i) {
+        if (i == steps.size() - 1) waitUntilLayoutIdle();
+        const QStringList words = steps[i].split(' ');
+        const auto field = [&](int n) { return words[n] == "-" ? QString() : words[n]; };
+        if (words[0] == "add") addBolt(field(1), field(2));
+        if (words[0] == "select") selectRow(words[1].toInt());
+        if (words[0] == "modify") {
+            type(1004, field(1));
+            type(1005, field(2));
+            click(1008);
+        }
+        if (words[0] == "delete") click(1007);
+        if (words[0] == "deleteall") click(1016);
+    }
+}
+
+QTEST_MAIN(BoltGroupDlgTest)
+#include "tst_bolt_group_dlg.moc"

@@ -1,0 +1,171 @@
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "bolt_group_dlg.h"
+#include "layout_area.h"
+#include "messages.h"
+#include "quick_model_dlg.h"
+#include "recording_host.h"
+
+using vemo::BoltGroupState;
+using vemo::ui::CBoltGroupDlg;
+using vemo::ui::CQuickModelDlg;
+
+namespace {
+
+// What the user does in the quick modeling dialog: fill the four fields
+// (rows, columns, row spacing, column spacing; null leaves a field as it is)
+// and press Apply.
+void Apply(CQuickModelDlg& dialog, const QStringList& fields) {
+    const int ids[] = {1004, 1005, 1009, 1010};
+    for (int i = 0; i < 4; ++i) {
+        if (!fields[i].isNull()) dialog.controlAs<QLineEdit>(ids[i])->setText(fields[i]);
+    }
+    QTest::mouseClick(dialog.button(1), Qt::LeftButton);
+}
+
+}  // namespace
+
+class QuickModelDlgTest : public QObject {
+    Q_OBJECT
+
+private:
+    BoltGroupState state_;
+    RecordingHost host_;
+    std::unique_ptr<CBoltGroupDlg> dlg_;
+
+    QStringList rows() const {
+        QStringList shown;
+        const auto* list = dlg_->controlAs<QTreeWidget>(1003);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            shown << item->text(0) + '|' + item->text(1) + '|' + item->text(2);
+        }
+        return shown;
+    }
+    void waitUntilLayoutIdle() {
+        if (!dlg_->IsLayoutTimerPending()) return;
+        QSignalSpy drawn(dlg_->controlAs<vemo::ui::LayoutArea>(1001), &vemo::ui::LayoutArea::drawn);
+        QVERIFY(drawn.wait(2000));
+    }
+    // Opens the quick modeling dialog from the main dialog and lets the test
+    // act in it; the dialog is closed with Exit afterwards.
+    void runQuickModel(const std::function<void(CQuickModelDlg&)>& act) {
+        host_.onModal = [&](QDialog& dialog) {
+            auto* quick = qobject_cast<CQuickModelDlg*>(&dialog);
+            QVERIFY(quick);
+            act(*quick);
+            QTest::mouseClick(quick->button(2), Qt::LeftButton);
+            QVERIFY(!quick->isVisible());
+        };
+        waitUntilLayoutIdle();
+        QTest::mouseClick(dlg_->button(1015), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        state_ = BoltGroupState{};
+        host_ = RecordingHost{};
+        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
+        dlg_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
+        dlg_->controlAs<QLineEdit>(1004)->setText(QStringLiteral("7"));
+        dlg_->controlAs<QLineEdit>(1005)->setText(QStringLiteral("7"));
+        QTest::mouseClick(dlg_->button(1006), Qt::LeftButton);
+    }
+
+    void cleanup() { dlg_.reset(); }
+
+    void dialogAtOpening() {
+        runQuickModel([](CQuickModelDlg& quick) {
+            QCOMPARE(quick.windowTitle(), QStringLiteral("快速建模"));
+            QVERIFY(quick.windowFlags().testFlag(Qt::Tool));
+            QVERIFY(!quick.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(quick.IsDlgButtonChecked(1016));
+            for (int id : {1004, 1005, 1009, 1010, 1014}) QVERIFY(quick.GetDlgItemText(id).isEmpty());
+            QCOMPARE(quick.GetDlgItemText(1), QStringLiteral("应用"));
+            QCOMPARE(quick.GetDlgItemText(2), QStringLiteral("退出"));
+        });
+    }
+
+    void gridOfTwoByThree() {
+        runQuickModel([this](CQuickModelDlg& quick) {
+            Apply(quick, {"2", "3", "80", "100"});
+            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
+            QCOMPARE(state_.quickModelApplied, 1);
+            QCOMPARE(rows(), QStringList{"1|7.000|7.000"});  // the list follows once the dialog closed
+            QVERIFY(quick.isVisible());
+        });
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|100.000|0.000", "3|200.000|0.000", "4|0.000|80.000",
+                                      "5|100.000|80.000", "6|200.000|80.000"}));
+        QCOMPARE(state_.quickModelApplied, 0);
+        QVERIFY(dlg_->IsLayoutTimerPending());
+        QVERIFY(host_.messages.isEmpty());
+    }
+
+    void enterApplies() {
+        runQuickModel([](CQuickModelDlg& quick) {
+            quick.controlAs<QLineEdit>(1004)->setText(QStringLiteral("1"));
+            quick.controlAs<QLineEdit>(1005)->setText(QStringLiteral("2"));
+            quick.controlAs<QLineEdit>(1009)->setText(QStringLiteral("10"));
+            quick.controlAs<QLineEdit>(1010)->setText(QStringLiteral("75.5"));
+            QTest::keyClick(quick.control(1010), Qt::Key_Return);
+            QVERIFY(quick.isVisible());
+        });
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|75.000|0.000"}));
+    }
+
+    void secondApplyReplacesFirst() {
+        runQuickModel([](CQuickModelDlg& quick) {
+            Apply(quick, {"2", "3", "80", "100"});
+            Apply(quick, {"1", "2", " 5", "-60"});
+            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，1行，2列，行距： 5，列距：-60"));
+        });
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|-60.000|0.000"}));
+    }
+
+    void emptyFieldAfterApplyKeepsEarlierGrid() {
+        runQuickModel([this](CQuickModelDlg& quick) {
+            Apply(quick, {"2", "3", "80", "100"});
+            Apply(quick, {"4", "4", "80", ""});
+            QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridFieldEmpty)});
+            QCOMPARE(host_.messageOwners.value(0), &quick);
+            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
+            QVERIFY(quick.isVisible());
+        });
+        QCOMPARE(rows().size(), 6);
+        QCOMPARE(state_.boltCount, 6);
+    }
+
+    void exitWithoutApplyChangesNothing() {
+        runQuickModel([](CQuickModelDlg& quick) {
+            quick.controlAs<QLineEdit>(1004)->setText(QStringLiteral("3"));
+        });
+        QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
+        QCOMPARE(state_.boltCount, 1);
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+
+    void moreThanHundredBoltsIsRefused() {
+        runQuickModel([this](CQuickModelDlg& quick) {
+            Apply(quick, {"11", "10", "80", "100"});
+            QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridTooMany)});
+            QVERIFY(quick.GetDlgItemText(1014).isEmpty());
+            QCOMPARE(state_.quickModelApplied, 0);
+        });
+        QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
+        QCOMPARE(state_.boltCount, 1);
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+};
+
+QTEST_MAIN(QuickModelDlgTest)
+#include "tst_quick_model_dlg.moc"

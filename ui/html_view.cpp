@@ -1,0 +1,95 @@
+#include "html_view.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <memory>
+
+#include "gbk.h"
+#include "messages.h"
+#include "modal_host.h"
+
+namespace vemo::ui {
+
+namespace {
+
+QString FailureText(const char* message, const QString& path, const QString& reason) {
+    return QString::fromUtf8(message) + path + QStringLiteral("（") + reason + QStringLiteral("）");
+}
+
+}  // namespace
+
+HtmlView::HtmlView(ModalHost& host, QWidget* parent) : QTextBrowser(parent), host_(host) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { QDesktopServices::openUrl(url); });
+}
+
+void HtmlView::Navigate(const QString& filePath) {
+    filePath_ = filePath;
+    QFile file(filePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        setHtml(QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), bytes.size()))));
+    } else {
+        setPlainText(FailureText(kMsgReportNotReadable, filePath, file.errorString()));
+    }
+    emit navigated();
+}
+
+QMenu* HtmlView::CreateContextMenu() {
+    auto* menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(QStringLiteral("复制"), this, &QTextBrowser::copy);
+    copyAction->setEnabled(textCursor().hasSelection());
+    menu->addAction(QStringLiteral("全选"), this, &QTextBrowser::selectAll);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("打印…"), this, &HtmlView::PrintDocument);
+    menu->addAction(QStringLiteral("导出为 PDF…"), this, &HtmlView::ExportPdf);
+    menu->addAction(QStringLiteral("另存为 HTML…"), this, &HtmlView::SaveHtml);
+    return menu;
+}
+
+void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(CreateContextMenu());
+    menu->exec(event->globalPos());
+}
+
+void HtmlView::PrintDocument() {
+    QPrinter printer;
+    if (host_.AskPrint(this, printer)) document()->print(&printer);
+}
+
+void HtmlView::ExportPdf() {
+    const QString target = host_.AskSaveFileName(this, QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"));
+    if (target.isEmpty()) return;
+    QSaveFile saved(target);
+    if (saved.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&saved);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        document()->print(&writer);
+    }
+    if (!saved.commit()) host_.ShowMessage(this, FailureText(kMsgFileNotSaved, target, saved.errorString()));
+}
+
+void HtmlView::SaveHtml() {
+    const QString target =
+        host_.AskSaveFileName(this, QStringLiteral("另存为 HTML"), QStringLiteral("HTML 文件 (*.htm *.html)"));
+    if (target.isEmpty()) return;
+    QFile source(filePath_);
+    if (!source.open(QIODevice::ReadOnly)) {
+        host_.ShowMessage(this, FailureText(kMsgReportNotReadable, filePath_, source.errorString()));
+        return;
+    }
+    QSaveFile saved(target);
+    if (!saved.open(QIODevice::WriteOnly) || saved.write(source.readAll()) < 0 || !saved.commit()) {
+        host_.ShowMessage(this, FailureText(kMsgFileNotSaved, target, saved.errorString()));
+    }
+}
+
+}  // namespace vemo::ui

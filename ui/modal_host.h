@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace vemo::ui {
+
+// Everything that waits for the user: message boxes, modal dialogs, file and
+// print choices. The dialogs ask through this, so that tests can answer in
+// place of a user.
+class ModalHost {
+public:
+    virtual ~ModalHost() = default;
+
+    // A message box owned by owner, captioned with the application's title,
+    // with one OK button.
+    virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+    // Runs dialog modally; returns its result code.
+    virtual int RunModal(QDialog& dialog) = 0;
+    // A file name to write, or empty when the user cancelled.
+    virtual QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter) = 0;
+    // Whether to print, after the user set up the printer.
+    virtual bool AskPrint(QWidget* owner, QPrinter& printer) = 0;
+};
+
+// The real thing: Qt's message box, file dialog and print dialog.
+class PlatformModalHost final : public ModalHost {
+public:
+    void ShowMessage(QWidget* owner, const QString& text) override;
+    int RunModal(QDialog& dialog) override;
+    QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter) override;
+    bool AskPrint(QWidget* owner, QPrinter& printer) override;
+};
+
+}  // namespace vemo::ui
