@@ -297,6 +297,28 @@ private slots:
         QCOMPARE(state_.boltCount, bolts.size());
     }
 
+    void twoRunsShowTwoReportsAndKeepTheInputs() {
+        addBolt(QStringLiteral("0"), QStringLiteral("0"));
+        addBolt(QStringLiteral("0"), QStringLiteral("80"));
+        click(1013);
+        click(1021);
+        QStringList shown;
+        host_.onModal = [&](QDialog& dialog) {
+            shown << qobject_cast<vemo::ui::CResultDlg*>(&dialog)->view()->toPlainText();
+        };
+        for (const QString& n : {QStringLiteral("100"), QStringLiteral("250")}) {
+            type(1009, n);
+            click(1);
+        }
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].contains(QStringLiteral("N ＝ 100 kN")) && !shown[0].contains(QStringLiteral("N ＝ 250 kN")));
+        QVERIFY(shown[1].contains(QStringLiteral("N ＝ 250 kN")));
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|0.000|80.000"}));
+        QCOMPARE(state_.calcType, CalcType::Tension);
+        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QVERIFY(dlg_->IsDlgButtonChecked(1013) && dlg_->IsDlgButtonChecked(1021));
+    }
+
     void unwritableReportFileIsReported() {
         // A directory in the report file's place cannot be replaced by a file.
         const QString path = vemo::ui::ReportFilePath();

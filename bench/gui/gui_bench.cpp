@@ -1,0 +1,142 @@
+// Measures what a user waits for: the main dialog shown after start, and the
+// report rendered in the results window after Calculate on 100 bolts; and the
+// resident memory with the results window open. Run with any Qt platform
+// (offscreen, or xcb under Xvfb).
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+#include "bolt_group_dlg.h"
+#include "grid.h"
+#include "html_view.h"
+#include "modal_host.h"
+#include "result_dlg.h"
+
+namespace {
+
+// Milliseconds since the kernel started this process.
+double ProcessAgeMs() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();  // field 22 of the whole line
+    const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
+    return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+double ResidentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// Returns once the widget has been painted at least once more.
+class PaintWaiter : public QObject {
+public:
+    explicit PaintWaiter(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+    ~PaintWaiter() override { widget_->removeEventFilter(this); }
+    void Wait() {
+        while (!painted_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ = true;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    bool painted_ = false;
+};
+
+// Shows the results window, waits for the report to be painted, closes it.
+class TimingHost final : public vemo::ui::ModalHost {
+public:
+    QElapsedTimer clock;
+    std::vector<double> renderedMs;
+    double residentWithResultsMb = 0;
+    int messages = 0;
+
+    void ShowMessage(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    int RunModal(QDialog& dialog) override {
+        auto& results = static_cast<vemo::ui::CResultDlg&>(dialog);
+        {
+            PaintWaiter waiter(results.view()->viewport());
+            results.show();
+            waiter.Wait();
+        }
+        renderedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        residentWithResultsMb = ResidentMb();
+        results.reject();
+        return QDialog::Rejected;
+    }
+    QString AskSaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    bool AskPrint(QWidget*, QPrinter&) override { return false; }
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    vemo::BoltGroupState state;
+    TimingHost host;
+    vemo::ui::CBoltGroupDlg dialog(state, host);
+    {
+        PaintWaiter waiter(&dialog);
+        dialog.show();
+        waiter.Wait();
+    }
+    const double shownSinceMain = double(sinceMain.nsecsElapsed()) / 1e6;
+    const double shownSinceExec = ProcessAgeMs();
+
+    vemo::GenerateGrid(state, 10, 10, 80, 100);
+    dialog.controlAs<QLineEdit>(1009)->setText(QStringLiteral("100"));
+    dialog.controlAs<QLineEdit>(1010)->setText(QStringLiteral("50"));
+    dialog.controlAs<QLineEdit>(1011)->setText(QStringLiteral("20"));
+
+    constexpr int kRuns = 15;
+    std::vector<double> medians;
+    for (int type : {1012, 1013}) {
+        dialog.button(type)->click();
+        host.renderedMs.clear();
+        for (int run = 0; run < kRuns; ++run) {
+            host.clock.start();
+            dialog.button(1)->click();
+        }
+        const auto [fastest, slowest] = std::minmax_element(host.renderedMs.begin(), host.renderedMs.end());
+        std::printf("calculate-to-rendered, %s, 100 bolts: median %.1f ms, min %.1f ms, max %.1f ms (%zu runs)\n",
+                    type == 1012 ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
+                    host.renderedMs.size());
+    }
+    std::printf("start-to-shown: %.1f ms since main, %.0f ms since exec\n", shownSinceMain, shownSinceExec);
+    std::printf("resident memory with the results window open: %.1f MB\n", host.residentWithResultsMb);
+    std::printf("report size: %zu bytes\n", state.report.size());
+    return host.messages == 0 ? 0 : 1;
+}
