@@ -95,7 +95,7 @@ CalcCase ParseCase(std::string_view text) {
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number beyond the double range
         throw CaseError(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object()) Fail("case", "must be a JSON object");
