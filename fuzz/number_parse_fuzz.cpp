@@ -1,14 +1,18 @@
 // ParseNumber, which reads every load and coordinate field, on arbitrary
 // bytes, checked against the C library's strtod in the "C" locale with the
-// forms that the fields do not know (hexadecimal, inf, nan) read as 0.
+// forms that the fields do not know (hexadecimal, inf, nan) read as 0. The
+// process runs in a locale with a decimal comma where one is installed, as a
+// user's may be.
+
+#include <ctype.h>
+#include <locale.h>
 
 #include <bit>
-#include <cctype>
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 #include <string_view>
 
@@ -23,14 +27,14 @@ locale_t CLocale() {
 
 double Reference(const std::string& text) {
     std::size_t pos = 0;
-    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    while (pos < text.size() && isspace_l(static_cast<unsigned char>(text[pos]), CLocale())) ++pos;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         negative = text[pos] == '-';
         ++pos;
     }
     const auto lower = [&](std::size_t i) {
-        return i < text.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))) : '\0';
+        return i < text.size() ? static_cast<char>(tolower_l(static_cast<unsigned char>(text[i]), CLocale())) : '\0';
     };
     // strtod would read these as hexadecimal, infinity or not-a-number; the
     // fields read the "0" of "0x..." and no number at all in the others.
@@ -40,6 +44,11 @@ double Reference(const std::string& text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -35,7 +35,7 @@ cmake --build build-asan --parallel
 ctest --test-dir build-asan --output-on-failure --parallel 2
 
 echo "== Fuzz targets (build-fuzz)"
-targets=(number_format_fuzz number_parse_fuzz calculation_fuzz)
+targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz)
 cmake -S . -B build-fuzz -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
@@ -43,6 +43,9 @@ cmake -S . -B build-fuzz -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_GUI=OFF -DVEMO_BUILD_TESTS=OFF -DVEMO_BUILD_BENCHMARKS=OFF
 cmake --build build-fuzz --parallel --target "${targets[@]}"
+
+# A formatting input is read as eight-byte doubles; eight of them are plenty.
+declare -A max_len=([number_format_fuzz]=64 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096)
 
 pids=()
 for t in "${targets[@]}"; do
@@ -52,7 +55,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   # The first directory receives what the run discovers; the committed seeds
   # are only read.
-  "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" -timeout=30 -rss_limit_mb=2048 -max_len=4096 \
+  "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" -timeout=30 -rss_limit_mb=2048 -max_len="${max_len[$t]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$t" \
     >"build-fuzz/fuzz-work/$t.log" 2>&1 &
   pids+=($!)

@@ -1,5 +1,6 @@
 // vemo-calc -o OUT when OUT cannot be written: a non-zero exit, the path and
-// the reason on standard error, and OUT (or what stands there) left alone.
+// the reason on standard error, and OUT (or what stands there) left alone;
+// and a case file at the edge of what JSON can hold.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 const std::string kFormer = "<p>former report";
 constexpr const char* kCase = R"({"N": "100", "V": "50", "M": "20", "bolts": [[0, 0], [100, 0], [0, 200]]})";
+constexpr int kExitBadCase = 2;
 constexpr int kExitNotWritten = 3;
 
 std::string Read(const fs::path& p) {
@@ -114,6 +116,20 @@ TEST(CliOutLink, APlantedLinkIsReplacedAndItsTargetKept) {
     EXPECT_FALSE(fs::is_symlink(dir / "out.htm"));
     EXPECT_EQ(Read(dir / "out.htm").rfind("<font style='font-size:13px;color=Brown;'>", 0), 0u);
     EXPECT_EQ(Read(dir / "victim"), kFormer);
+}
+
+// A JSON number beyond the double range is a case error like any other, not
+// an uncaught exception.
+TEST(CliCaseLimit, ACoordinateBeyondTheDoubleRangeIsRejected) {
+    ScratchDir scratch;
+    const fs::path dir = scratch.path();
+    Write(dir / "case.json", R"({"N": "100", "bolts": [[1e400, 0], [0, 0]]})");
+
+    const CliRun run = RunCalc(dir / "case.json", dir / "out.htm");
+    EXPECT_EQ(run.exitStatus, kExitBadCase) << run.standardError;
+    EXPECT_NE(run.standardError.find("not valid JSON"), std::string::npos) << run.standardError;
+    EXPECT_NE(run.standardError.find("1e400"), std::string::npos) << run.standardError;
+    EXPECT_FALSE(fs::exists(dir / "out.htm"));
 }
 
 }  // namespace
