@@ -1,6 +1,7 @@
-// FormatFixed3, IntFromFixed3 and FormatInt on arbitrary doubles and integers,
-// checked against a slow reference that works out the decimals exactly from
-// the bits of the double, with no floating-point formatting at all.
+// FormatFixed3 (and AppendFixed3), IntFromFixed3 and FormatInt on arbitrary
+// doubles and integers, checked against a slow reference that works out the
+// decimals exactly from the bits of the double, with no floating-point
+// formatting at all.
 //
 // Input: any bytes. Every 8-byte chunk is taken twice: as the bit pattern of
 // a double (NaN, infinities, subnormals, huge values) and as a value of
@@ -106,6 +107,9 @@ void CheckDouble(double x) {
     const std::string expected = ReferenceFixed3(x);
     const std::string text = vemo::FormatFixed3(x);
     if (text != expected) Fail("FormatFixed3", x, text, expected);
+    std::string appended = "<br>";
+    vemo::AppendFixed3(appended, x);
+    if (appended != "<br>" + expected) Fail("AppendFixed3", x, appended, "<br>" + expected);
 
     const std::int32_t expectedInt = std::isfinite(x) ? ReferenceIntFromText(expected) : 0;
     const std::int32_t value = vemo::IntFromFixed3(x);
