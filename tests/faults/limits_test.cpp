@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -119,8 +120,12 @@ TEST_P(InputLimit, GivesASoundReportOrAClearRefusal) {
             EXPECT_EQ(report.find("\xEF\xBF\xBD"), std::string::npos) << "not valid GBK";
             // A force that is not a number would print as -0.000.
             EXPECT_EQ(report.find("-0.000 kN"), std::string::npos);
-            if (c.loads.n == kLongMixed) EXPECT_NE(report.find("N ＝ " + kLongMixedEscaped + " kN"), std::string::npos);
-            if (c.inReport) EXPECT_NE(report.find(c.inReport), std::string::npos) << c.inReport;
+            if (c.loads.n == kLongMixed) {
+                EXPECT_NE(report.find("N ＝ " + kLongMixedEscaped + " kN"), std::string::npos);
+            }
+            if (c.inReport) {
+                EXPECT_NE(report.find(c.inReport), std::string::npos) << c.inReport;
+            }
             return;
         }
         case Expect::NotFinite:

@@ -7,7 +7,6 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,8 +232,12 @@ TEST_P(ReportFileLink, IsReplacedNeverWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(report));
     EXPECT_EQ(Read(report), "<p>new report");
     EXPECT_EQ(fs::exists(target), targetExisted);
-    if (fs::is_regular_file(target)) EXPECT_EQ(Read(target), before);
-    if (fs::is_directory(target)) EXPECT_EQ(Read(target / "inside"), kFormer);
+    if (fs::is_regular_file(target)) {
+        EXPECT_EQ(Read(target), before);
+    }
+    if (fs::is_directory(target)) {
+        EXPECT_EQ(Read(target / "inside"), kFormer);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ReportFileLink, testing::ValuesIn(kLinks),
