@@ -30,6 +30,29 @@ LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
     return largest;
 }
 
+void AppendBoltHeading(std::string& body, int number) {
+    body += "<br><hr><li>计算第";
+    body += FormatInt(number);
+    body += "个螺栓:";
+}
+
+double DistanceWithoutSign(double value, double reference) {
+    double d = value - reference;
+    if (d < 0) d = d * (-1.0);
+    return d;
+}
+
+void AppendDistanceLine(std::string& body, const char* label, double value, const std::string& referenceText,
+                        double distance) {
+    body += label;
+    AppendFixed3(body, value);
+    body += "－";
+    body += referenceText;
+    body += " | ＝ ";
+    AppendFixed3(body, distance);
+    body += " (mm)";
+}
+
 void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest) {
     body += opening;
     body += FormatInt(largest.bolt);

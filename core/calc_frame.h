@@ -33,6 +33,16 @@ struct LargestForce {
 };
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
 
+// "<br><hr><li>计算第k个螺栓:", the opening of a bolt's block.
+void AppendBoltHeading(std::string& body, int number);
+
+// The distance of a coordinate from a reference, without sign.
+double DistanceWithoutSign(double value, double reference);
+
+// "label| value－reference | ＝ distance (mm)".
+void AppendDistanceLine(std::string& body, const char* label, double value, const std::string& referenceText,
+                        double distance);
+
 // Appends the result line: the opening, "k号螺栓，N<sub>max</sub>=" and the force.
 void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest);
 

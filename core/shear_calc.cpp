@@ -11,6 +11,40 @@ namespace vemo {
 
 namespace {
 
+// M and the polar sum S, with their texts, for every bolt's moment lines.
+struct MomentTerms {
+    double M, S;
+    std::string mText, sText;
+};
+
+// "label M*1000*d/S＝share kN"; gives the share ((M × 1000) × d) / S in kN.
+double AppendMomentShare(std::string& body, const char* label, const MomentTerms& t, double distance) {
+    const double share = ((t.M * 1000) * distance) / t.S;
+    body += label;
+    body += t.mText;
+    body += "*1000*";
+    AppendFixed3(body, distance);
+    body += '/';
+    body += t.sText;
+    body += "＝";
+    AppendFixed3(body, share);
+    body += " kN";
+    return share;
+}
+
+// "label load share＋moment share ＝ sum kN"; gives moment share + load share.
+double AppendComponentSum(std::string& body, const char* label, double loadShare, double momentShare) {
+    const double sum = momentShare + loadShare;
+    body += label;
+    AppendFixed3(body, loadShare);
+    body += "＋";
+    AppendFixed3(body, momentShare);
+    body += " ＝ ";
+    AppendFixed3(body, sum);
+    body += " kN";
+    return sum;
+}
+
 std::optional<std::string> AppendShearSections(std::string& body, const TypeSectionsInput& in) {
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
@@ -46,78 +80,30 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
                              AllDistancesNegligible(in.bolts, &BoltPoint::y, yc);
     ForceGuard guard;
 
-    const std::string mText = FormatFixed3(M);
-    const std::string sText = FormatFixed3(S);
+    const MomentTerms moment{M, S, FormatFixed3(M), FormatFixed3(S)};
     const std::string xcText = FormatFixed3(xc);
     const std::string ycText = FormatFixed3(yc);
 
     body += "<p>开始逐个计算螺栓内力：";
     for (int i = 0; i < n; ++i) {
         const double xi = in.bolts[i].x, yi = in.bolts[i].y;
-        body += "<br><hr><li>计算第";
-        body += FormatInt(i + 1);
-        body += "个螺栓:";
+        AppendBoltHeading(body, i + 1);
 
-        double dy = yi - yc;
-        double dx = xi - xc;
-        if (dy < 0) dy = dy * (-1.0);
-        if (dx < 0) dx = dx * (-1.0);
-        body += "<br>x<sub>1</sub>＝| ";
-        AppendFixed3(body, xi);
-        body += "－";
-        body += xcText;
-        body += " | ＝ ";
-        AppendFixed3(body, dx);
-        body += " (mm)";
-        body += "<br>y<sub>1</sub>＝| ";
-        AppendFixed3(body, yi);
-        body += "－";
-        body += ycText;
-        body += " | ＝ ";
-        AppendFixed3(body, dy);
-        body += " (mm)";
+        // The x component of the moment share takes the distance in y, and
+        // the y component the distance in x.
+        const double dy = DistanceWithoutSign(yi, yc);
+        const double dx = DistanceWithoutSign(xi, xc);
+        AppendDistanceLine(body, "<br>x<sub>1</sub>＝| ", xi, xcText, dx);
+        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| ", yi, ycText, dy);
 
-        momentForces[i][0] = ((M * 1000) * dy) / S;
-        body += "<br>N<sup>M</sup><sub>1x</sub>＝";
-        body += mText;
-        body += "*1000*";
-        AppendFixed3(body, dy);
-        body += '/';
-        body += sText;
-        body += "＝";
-        AppendFixed3(body, momentForces[i][0]);
-        body += " kN";
-
-        momentForces[i][1] = ((M * 1000) * dx) / S;
-        body += "<br>N<sup>M</sup><sub>1y</sub>＝";
-        body += mText;
-        body += "*1000*";
-        AppendFixed3(body, dx);
-        body += '/';
-        body += sText;
-        body += "＝";
-        AppendFixed3(body, momentForces[i][1]);
-        body += " kN";
-
-        const double tx = momentForces[i][0] + a;
+        momentForces[i][0] = AppendMomentShare(body, "<br>N<sup>M</sup><sub>1x</sub>＝", moment, dy);
+        momentForces[i][1] = AppendMomentShare(body, "<br>N<sup>M</sup><sub>1y</sub>＝", moment, dx);
+        const double tx = AppendComponentSum(body, "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ ", a,
+                                             momentForces[i][0]);
+        const double ty = AppendComponentSum(body, "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ ", b,
+                                             momentForces[i][1]);
         boltForces[i][0] = tx;
-        body += "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ ";
-        AppendFixed3(body, a);
-        body += "＋";
-        AppendFixed3(body, momentForces[i][0]);
-        body += " ＝ ";
-        AppendFixed3(body, tx);
-        body += " kN";
-
-        const double ty = momentForces[i][1] + b;
         boltForces[i][1] = ty;
-        body += "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ ";
-        AppendFixed3(body, b);
-        body += "＋";
-        AppendFixed3(body, momentForces[i][1]);
-        body += " ＝ ";
-        AppendFixed3(body, ty);
-        body += " kN";
 
         const double r = std::sqrt(tx * tx + ty * ty);
         boltForces[i][2] = r;

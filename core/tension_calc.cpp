@@ -20,16 +20,6 @@ struct TensionTerms {
     std::string nText, countText, mText, ycText, scText;
 };
 
-void AppendDistanceLine(std::string& body, const TensionTerms& t, double yi, double y1) {
-    body += "<br>y<sub>1</sub>＝| ";
-    AppendFixed3(body, yi);
-    body += "－";
-    body += t.ycText;
-    body += " | ＝ ";
-    AppendFixed3(body, y1);
-    body += " (mm)";
-}
-
 // "N/n op M*1000*y1/Sc" with the operator sign given.
 void AppendCentroidFormulaNumbers(std::string& body, const TensionTerms& t, const char* sign,
                                   double y1) {
@@ -55,18 +45,6 @@ double AppendFirstCase(std::string& body, const TensionTerms& t, double y1) {
     AppendFixed3(body, tension);
     body += " kN";
     return tension;
-}
-
-void AppendBoltHeading(std::string& body, int number) {
-    body += "<br><hr><li>计算第";
-    body += FormatInt(number);
-    body += "个螺栓:";
-}
-
-double DistanceFromCentroidLine(double yi, double yc) {
-    double d = yi - yc;
-    if (d < 0) d = d * (-1.0);
-    return d;
 }
 
 // The rotation axis of ordinary bolts: the lowest bolt line, but never above y = 0.
@@ -160,8 +138,8 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
     for (int i = 0; i < n; ++i) {
         const double yi = in.bolts[i].y;
         AppendBoltHeading(body, i + 1);
-        const double y1 = DistanceFromCentroidLine(yi, t.yc);
-        AppendDistanceLine(body, t, yi, y1);
+        const double y1 = DistanceWithoutSign(yi, t.yc);
+        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| ", yi, t.ycText, y1);
 
         // High-strength bolts always take the rule about the centroid line;
         // ordinary bolts only where the test value is not negative.
