@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <memory>
@@ -23,6 +24,25 @@ QString FailureText(const char* message, const QString& path, const QString& rea
     return QString::fromUtf8(message) + path + QStringLiteral("（") + reason + QStringLiteral("）");
 }
 
+// The report's style attributes write "color=Brown" where CSS has
+// "color:Brown". Old browsers forgave it and showed the header brown and the
+// result line green; Qt's parser drops the declaration. The view reads them
+// as meant, while the file keeps its bytes. Typed texts cannot open a style
+// attribute: their quotes are escaped.
+QString WithCssColours(const QString& html) {
+    static const QRegularExpression styleAttribute(QStringLiteral("style='[^']*'"));
+    QString shown = html;
+    qsizetype offset = 0;
+    for (QRegularExpressionMatchIterator it = styleAttribute.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString attribute = match.captured();
+        attribute.replace(QStringLiteral("color="), QStringLiteral("color:"));
+        shown.replace(match.capturedStart() + offset, match.capturedLength(), attribute);
+        offset += attribute.size() - match.capturedLength();
+    }
+    return shown;
+}
+
 }  // namespace
 
 HtmlView::HtmlView(ModalHost& host, QWidget* parent) : QTextBrowser(parent), host_(host) {
@@ -36,7 +56,7 @@ void HtmlView::Navigate(const QString& filePath) {
     QFile file(filePath);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
-        setHtml(QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), bytes.size()))));
+        setHtml(WithCssColours(QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), bytes.size())))));
     } else {
         setPlainText(FailureText(kMsgReportNotReadable, filePath, file.errorString()));
     }

@@ -93,6 +93,28 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("螺栓群受力如下:\nN ＝ 100 kN")), qPrintable(text));
     }
 
+    // The report's "color=…" styles show their colours.
+    void showsTheReportsColours_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("brown footer") << QStringLiteral("使用") << QColor(QStringLiteral("brown"));
+        QTest::newRow("green result") << QStringLiteral("最大") << QColor(QStringLiteral("green"));
+        QTest::newRow("typed text untouched") << QStringLiteral("color=red") << QColor(Qt::black);
+    }
+
+    void showsTheReportsColours() {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        WriteGbk(reportPath_,
+                 "<font style='font-size:13px;color=black;'>N ＝ color=red kN"
+                 "<p><strong><font style='color=green;font-size:16px;'>最大</font></strong></font>"
+                 "<p><font style='font-size:13px;color=Brown;'>使用</font>");
+        dlg_->view()->Navigate(reportPath_);
+        QTextCursor found = dlg_->view()->document()->find(text);
+        QVERIFY(!found.isNull());
+        QCOMPARE(found.charFormat().foreground().color(), colour);
+    }
+
     void reloadsWhenRestoredNeverInALoop() {
         QSignalSpy navigated(dlg_->view(), &HtmlView::navigated);
         WriteGbk(reportPath_, "<p>第二份计算书");
