@@ -73,7 +73,7 @@ double AppendShareSection(std::string& body, const char* title, double load, int
     return share;
 }
 
-CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, const TypeSections& sections) {
+CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, TypeSections sections) {
     if (auto message = CheckCalcInputs(texts, state.boltCount)) {
         return {CalcOutcome::Status::Stopped, std::move(*message)};
     }

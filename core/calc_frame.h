@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,10 +18,10 @@ struct TypeSectionsInput {
     std::span<const BoltPoint> bolts;
     BoltKind boltKind;
 };
-using TypeSections = std::function<std::optional<std::string>(std::string& body, const TypeSectionsInput&)>;
+using TypeSections = std::optional<std::string> (*)(std::string& body, const TypeSectionsInput&);
 
 // Runs the shared frame around the type's sections.
-CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, const TypeSections& sections);
+CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, TypeSections sections);
 
 // The bolt with the strictly largest force of a column, rows 0..n-1: the first
 // in table order among equals; bolt 0 and 0.0 when none exceeds 0.0, and a
