@@ -44,8 +44,8 @@ cmake -S . -B build-fuzz -G Ninja \
   -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_GUI=OFF -DVEMO_BUILD_TESTS=OFF -DVEMO_BUILD_BENCHMARKS=OFF
 cmake --build build-fuzz --parallel --target "${targets[@]}"
 
-# A formatting input is read as eight-byte doubles; eight of them are plenty.
-declare -A max_len=([number_format_fuzz]=64 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096)
+# A formatting input is one double and a byte that says how to read it.
+declare -A max_len=([number_format_fuzz]=9 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096)
 
 pids=()
 for t in "${targets[@]}"; do
