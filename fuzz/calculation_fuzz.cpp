@@ -1,28 +1,28 @@
 // Whole calculation runs of both types and both bolt kinds on arbitrary load
 // texts and up to 100 arbitrary bolts. A run must end in one of its input
-// check messages, in one of its refusals with the report left alone, or in a
-// report that is valid GBK, one line, wrapped by the fixed header and footer
+// check messages or in one of its refusals, with no report, or in a report
+// that is valid GBK, one line, wrapped by the fixed header and footer
 // and echoing every load text escaped.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "calculation.h"
-#include "messages.h"
 #include "report_reference.h"
+#include "vemo/calculation.h"
+#include "vemo/messages.h"
 
 namespace {
-
-constexpr std::string_view kPrevious = "previous report";
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
@@ -34,9 +34,9 @@ bool EndsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
 
-void CheckRefusal(const vemo::BoltGroupState& state, const vemo::CalcOutcome& outcome, int boltCount) {
+void CheckRefusal(const vemo::CalcCase& calcCase, const vemo::CalcOutcome& outcome, int boltCount) {
     const std::string& m = outcome.message;
-    const bool shear = state.calcType == vemo::CalcType::Shear;
+    const bool shear = calcCase.type == vemo::CalcType::Shear;
     bool known = shear ? m == vemo::kMsgShearCoincident
                        : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
     if (!known && StartsWith(m, vemo::kMsgNotFiniteHead) && EndsWith(m, vemo::kMsgNotFiniteTail)) {
@@ -47,7 +47,7 @@ void CheckRefusal(const vemo::BoltGroupState& state, const vemo::CalcOutcome& ou
         known = bolt >= 1 && bolt <= boltCount && std::to_string(bolt) == number;
     }
     if (!known) Fail("unexpected refusal", m);
-    if (state.report != kPrevious) Fail("a refused run changed the report", state.report);
+    if (!outcome.report.empty()) Fail("a refused run gave a report", outcome.report);
 }
 
 void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
@@ -58,12 +58,13 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
     if (!decoded) Fail("report is not valid GBK", gbk);
     const std::string_view utf8 = *decoded;
 
+    using vemo::fuzz::ExpectedEcho;
     const std::string url = vemo::kPublisherUrl;
     const std::string opening = "<font style='font-size:13px;color=Brown;'>青禾工坊(" + url +
                                 ")为您计算，并整理过程如下：</font><p><font style='font-size:13px;color=black;'>"
                                 "<p>螺栓群受力如下:<br>N ＝ " +
-                                vemo::fuzz::ExpectedEcho(texts.n) + " kN ; V ＝ " + vemo::fuzz::ExpectedEcho(texts.v) +
-                                " kN ; M ＝ " + vemo::fuzz::ExpectedEcho(texts.m) + " kN*m<p>计算螺栓形心：<br>xx＝[";
+                                ExpectedEcho(texts.n) + " kN ; V ＝ " + ExpectedEcho(texts.v) + " kN ; M ＝ " +
+                                ExpectedEcho(texts.m) + " kN*m<p>计算螺栓形心：<br>xx＝[";
     const std::string closing = "</font></strong></font><p><p><font style='font-size:13px;color=Brown;'>"
                                 "当您已经完成螺栓内力计算后，您可以去<a href=" +
                                 url + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
@@ -73,15 +74,15 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
     if (!EndsWith(utf8, closing)) Fail("report does not close with the summary and the footer", std::string(utf8));
 }
 
-double Coordinate(FuzzedDataProvider& in, const vemo::BoltGroupState& state, int filled) {
+double Coordinate(FuzzedDataProvider& in, std::span<const vemo::BoltPoint> filled) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
         case 1: return in.ConsumeIntegralInRange(-2000, 2000);
         case 2: return in.ConsumeIntegralInRange(-2000000, 2000000) / 1000.0;
         default: {
             // A coordinate of an earlier bolt: rows, columns and coincident bolts.
-            if (filled == 0) return 0.0;
-            const vemo::BoltPoint& p = state.bolts[in.ConsumeIntegralInRange(0, filled - 1)];
+            if (filled.empty()) return 0.0;
+            const vemo::BoltPoint& p = filled[in.ConsumeIntegralInRange<std::size_t>(0, filled.size() - 1)];
             return in.ConsumeBool() ? p.x : p.y;
         }
     }
@@ -96,52 +97,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.v = in.ConsumeRandomLengthString(64);
     texts.m = in.ConsumeRandomLengthString(64);
 
-    vemo::BoltGroupState state;
-    state.calcType = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
-    state.boltKind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
-    state.report = kPrevious;
+    vemo::CalcCase calcCase;
+    calcCase.type = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
+    calcCase.kind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
+    calcCase.loads = texts;
     // A bolt takes at least two bytes, so the input's length bounds the count:
     // short inputs run few bolts, and a run stays cheap.
     const int count =
         in.ConsumeIntegralInRange(0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / 2)));
+    std::array<vemo::BoltPoint, vemo::kMaxBolts> points;
     for (int i = 0; i < count; ++i) {
-        const double x = Coordinate(in, state, i);
-        const double y = Coordinate(in, state, i);
-        state.bolts[static_cast<std::size_t>(i)] = {x, y};
+        const std::span<const vemo::BoltPoint> filled(points.data(), static_cast<std::size_t>(i));
+        const double x = Coordinate(in, filled);
+        const double y = Coordinate(in, filled);
+        points[static_cast<std::size_t>(i)] = {x, y};
     }
-    state.boltCount = count;
+    if (calcCase.bolts.Replace(std::span<const vemo::BoltPoint>(points.data(), static_cast<std::size_t>(count))) !=
+        vemo::BoltTable::Edit::Done) {
+        Fail("the table refused at most kMaxBolts bolts", std::to_string(count));
+    }
 
-    const vemo::BoltGroupState before = state;
-    const vemo::CalcOutcome outcome = vemo::RunCalculation(state, texts);
-    if (state.boltCount != before.boltCount || state.calcType != before.calcType ||
-        state.boltKind != before.boltKind) {
-        Fail("a run changed the bolt group", "");
-    }
-    for (int i = 0; i < count; ++i) {
-        const auto& a = state.bolts[static_cast<std::size_t>(i)];
-        const auto& b = before.bolts[static_cast<std::size_t>(i)];
-        if (std::bit_cast<std::uint64_t>(a.x) != std::bit_cast<std::uint64_t>(b.x) ||
-            std::bit_cast<std::uint64_t>(a.y) != std::bit_cast<std::uint64_t>(b.y)) {
-            Fail("a run changed the bolt table", std::to_string(i));
-        }
-    }
+    const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
 
     switch (outcome.status) {
         case vemo::CalcOutcome::Status::Stopped: {
             const bool noLoads = texts.n.empty() && texts.v.empty() && texts.m.empty();
             const char* expected = noLoads ? vemo::kMsgEnterLoads : count < 1 ? vemo::kMsgNoBolts : nullptr;
             if (!expected || outcome.message != expected) Fail("unexpected stop", outcome.message);
-            if (state.report != kPrevious) Fail("a stopped run changed the report", state.report);
+            if (!outcome.report.empty()) Fail("a stopped run gave a report", outcome.report);
             break;
         }
         case vemo::CalcOutcome::Status::Refused:
-            CheckRefusal(state, outcome, count);
+            CheckRefusal(calcCase, outcome, count);
             break;
         case vemo::CalcOutcome::Status::Done:
             if (count < 1 || (texts.n.empty() && texts.v.empty() && texts.m.empty())) {
                 Fail("a run passed its input checks wrongly", "");
             }
-            CheckReport(state.report, texts);
+            CheckReport(outcome.report, texts);
             break;
     }
     return 0;

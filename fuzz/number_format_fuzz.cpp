@@ -19,7 +19,7 @@
 #include <string>
 
 #include "fixed3_reference.h"
-#include "number_format.h"
+#include "vemo/number_format.h"
 
 namespace {
 
