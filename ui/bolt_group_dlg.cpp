@@ -173,6 +173,9 @@ void CBoltGroupDlg::OnAddBolt() {
     case BoltTable::Edit::Full:
         host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
         break;
+    case BoltTable::Edit::NotFinite:
+        host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
+        break;
     default:  // a duplicate is refused without a word
         break;
     }
@@ -186,7 +189,9 @@ void CBoltGroupDlg::OnModifyBolt() {
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    if (state_.bolts.Modify(selected, {x, y}) != BoltTable::Edit::Done) return;
+    const BoltTable::Edit edit = state_.bolts.Modify(selected, {x, y});
+    if (edit == BoltTable::Edit::NotFinite) host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
+    if (edit != BoltTable::Edit::Done) return;
     RefillBoltList();
     StartLayoutTimer();
 }

@@ -29,6 +29,8 @@ inline constexpr const char* kMsgNotFiniteHead = "第";
 inline constexpr const char* kMsgNotFiniteTail =
     "号螺栓的内力超出了数值范围，不是有限数。请检查荷载和螺栓坐标是否过大。计算书未生成。";
 
+inline constexpr const char* kMsgCoordinateNotFinite =
+    "输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。";
 inline constexpr const char* kMsgBoltTableFull = "螺栓数量已达上限（100个），不能再添加。";
 inline constexpr const char* kMsgGridTooMany = "网格螺栓数超过上限100个（行数×列数不能大于100），未应用。";
 inline constexpr const char* kMsgGridOutOfRange =
