@@ -40,6 +40,8 @@ inline constexpr const char* kMsgReportNotEncodable = "计算书含有无法用G
 
 // Followed by the path and the system's reason.
 inline constexpr const char* kMsgReportNotWritten = "计算书文件无法写入：";
+// The reason when the path names a block device, a disk or a partition.
+inline constexpr const char* kMsgReasonBlockDevice = "这是块设备（磁盘或分区），计算书不写入块设备";
 
 // The status text of the main dialog naming the chosen calculation type.
 inline constexpr const char* kTypeLeftText = "您选择了：第一种（左侧）类型计算；程序提醒您螺栓宜对称布置";
