@@ -121,6 +121,9 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
             });
 
+    const std::pair<int, const char*> tips[] = {{kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
+    for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
+
     state_.bolts.Clear();
     CheckDlgButton(kTypeLeft, true);
     CheckDlgButton(kHighStrength, true);
@@ -205,10 +208,11 @@ void CBoltGroupDlg::OnDeleteBolt() {
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
-    // The drawing keeps the old layout until the next paint or table change.
     state_.bolts.Clear();
     BoltList()->clear();
     selectionMark_ = -1;
+    // At once, not after the layout delay: bolts that are gone are not shown.
+    Layout()->Redraw(state_.bolts);
 }
 
 void CBoltGroupDlg::OnTypeLeft() {
