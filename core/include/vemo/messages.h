@@ -67,7 +67,7 @@ inline constexpr const char* kTipLoadM =
     "右图为下侧受拉：螺栓群上下翻转后按|M|计算。";
 inline constexpr const char* kTipOrdinary =
     "普通螺栓（右图类型）：某螺栓的 N/n－M·y₁/∑y² 小于零时，\n"
-    "按绕转动轴的规则计算，转动轴取 y＝0 这条线与最低的螺栓中较低者（y_min）。\n"
+    "按绕转动轴的规则计算：转动轴取 y＝0 与最低螺栓所在水平线中较低的一条（y_min）。\n"
     "所以 y 坐标的原点应取在端板承压（转动）的位置。\n"
     "M为负值时，指上下翻转后的螺栓群。";
 
