@@ -42,6 +42,11 @@ double AppendMeanLine(ReportText& body, GbkLiteral opening, std::span<const Bolt
     return mean;
 }
 
+std::string NotFiniteMessage(const ReportTopic& part) {
+    if (part.bolt > 0) return kMsgNotFiniteHead + FormatInt(part.bolt) + kMsgNotFiniteTail;
+    return std::string(part.name) + kMsgValueNotFiniteTail;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount) {
@@ -66,6 +71,7 @@ void AppendLoadEcho(ReportText& body, const LoadInputs& loads) {
 }
 
 Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolts) {
+    body.SetTopic({kTopicCentroid});
     body += "<p>计算螺栓形心："_gbk;
     Centroid c;
     c.x = AppendMeanLine(body, "<br>xx＝["_gbk, bolts, &BoltPoint::x);
@@ -84,7 +90,7 @@ double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolt
         body += '(';
         body.AppendFixed3(value);
         body += "－"_gbk;
-        body.AppendAscii(referenceText);
+        body.AppendFixed3Text(referenceText, reference);
         body += ")<sup>2</sup>"_gbk;
         if (i + 1 != bolts.size()) body += "＋"_gbk;
     }
@@ -93,6 +99,7 @@ double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolt
 
 double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltPoint> bolts,
                                      double BoltPoint::*coordinate, double reference) {
+    body.SetTopic({kTopicSumsOfSquares});
     body += title;
     const double sum = AppendSquaredDeviations(body, bolts, coordinate, reference);
     body += "<br> ＝ "_gbk;
@@ -123,14 +130,9 @@ void AppendReportFooter(ReportText& report) {
     report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
 }
 
-void ForceGuard::Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
-                       const char* negligibleMessage) {
-    if (refusal_) return;
-    if (divisorNegligible) {
-        refusal_ = negligibleMessage;
-    } else if (!std::isfinite(force) || !std::isfinite(divisorSum)) {
-        refusal_ = std::string(kMsgNotFiniteHead) + FormatInt(boltNumber) + kMsgNotFiniteTail;
-    }
+double MomentTerm(double M, double distance, double sum) {
+    if (M == 0.0) return 0.0;
+    return ((M * 1000) * distance) / sum;
 }
 
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
@@ -145,6 +147,7 @@ LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
 }
 
 void AppendBoltHeading(ReportText& body, int number) {
+    body.SetTopic({nullptr, number});
     body += "<br><hr><li>计算第"_gbk;
     body.AppendInt(number);
     body += "个螺栓:"_gbk;
@@ -176,6 +179,7 @@ void AppendLargestForceLine(ReportText& body, GbkLiteral opening, const LargestF
 }
 
 double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening) {
+    body.SetTopic({kTopicLoadShares});
     const double share = load / static_cast<double>(n);
     body += title;
     body.AppendFixed3(load);
@@ -204,6 +208,9 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
     const Centroid centroid = AppendCentroidSection(report, bolts);
     if (auto refusal = sections(report, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
         return {CalcOutcome::Status::Refused, std::move(*refusal), {}};
+    }
+    if (const auto& part = report.notFinite()) {
+        return {CalcOutcome::Status::Refused, NotFiniteMessage(*part), {}};
     }
     AppendReportFooter(report);
 

@@ -52,9 +52,10 @@ bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::
 void AppendReportHeader(ReportText& report);
 void AppendReportFooter(ReportText& report);
 
-// What a calculation type adds between the centroid section and the wrapping.
-// It appends its sections and gives a refusal message when a bolt's force is
-// not a number, nullopt otherwise.
+// What a calculation type adds between the centroid section and the footer.
+// It appends its sections and gives a refusal message when the moment or the
+// tension cannot be shared out (its divisor is no divisor), nullopt otherwise.
+// A value that is not a finite number the report refuses by itself.
 struct TypeSectionsInput {
     const LoadInputs& loads;
     const Centroid& centroid;
@@ -92,22 +93,13 @@ void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::s
 // Appends the result line: the opening, "k号螺栓，N<sub>max</sub>=" and the force.
 void AppendLargestForceLine(ReportText& body, GbkLiteral opening, const LargestForce& largest);
 
+// A moment term M × 1000 × distance / sum: 0 when M is 0, without the
+// division, so a group without a divisor can still take N and V alone.
+double MomentTerm(double M, double distance, double sum);
+
 // A load shared equally: the title, "load/n", the result opening and the
 // share in kN. Gives the share.
 double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening);
 
-// Collects the first reason, in table order, why a result may not be shown.
-class ForceGuard {
-public:
-    // A bolt's force and the sum of squared distances it was divided by. A sum
-    // whose distances are all negligible, or one that overflowed (its share
-    // then comes out as a plausible-looking zero), yields no result.
-    void Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
-               const char* negligibleMessage);
-    std::optional<std::string> refusal() const { return refusal_; }
-
-private:
-    std::optional<std::string> refusal_;
-};
 
 }  // namespace vemo

@@ -16,6 +16,7 @@ void ReportText::Grow(std::size_t bytes) {
 }
 
 void ReportText::AppendFixed3(double x) {
+    CheckFinite(x);
     if (char* end = WriteShortFixed3(Room(kShortFixed3Bytes), x)) {
         cursor_ = end;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,14 @@ GbkLiteral operator""_gbk() {
     return encoded ? GbkLiteral{*encoded} : GbkLiteral{{}, true};
 }
 
+// What the numbers being written belong to: a named part of the report, or a
+// bolt's block (bolt > 0). A value that is not a finite number is never shown
+// as one; the first such value's part names it in the refusal.
+struct ReportTopic {
+    const char* name = nullptr;  // UTF-8
+    int bolt = 0;
+};
+
 // The report being built: GBK bytes, header to footer, written straight into
 // one buffer that grows only when the reserved size was too small.
 class ReportText {
@@ -69,6 +78,16 @@ public:
     void AppendAscii(std::string_view ascii) { Put(ascii.data(), ascii.size()); }
     // A number in three truncated decimals, as FormatFixed3 writes it.
     void AppendFixed3(double x);
+    // A number's text formatted beforehand (it repeats in every bolt's block).
+    void AppendFixed3Text(std::string_view text, double value) {
+        CheckFinite(value);
+        AppendAscii(text);
+    }
+
+    // What the following numbers belong to.
+    void SetTopic(ReportTopic topic) { topic_ = topic; }
+    // The part where a value that is not a finite number came first, if any.
+    const std::optional<ReportTopic>& notFinite() const { return notFinite_; }
     void AppendInt(std::int32_t n);
     // A text the user typed: escaped so it cannot change the markup, then
     // encoded (characters GBK cannot hold are escaped too).
@@ -95,11 +114,16 @@ private:
     }
     // Makes room for at least this many more bytes.
     void Grow(std::size_t bytes);
+    void CheckFinite(double value) {
+        if (!std::isfinite(value) && !notFinite_) notFinite_ = topic_;
+    }
 
     std::string buffer_;  // [data, cursor_) is the report so far
     char* cursor_;
     char* limit_;
     bool unencodable_ = false;
+    ReportTopic topic_;
+    std::optional<ReportTopic> notFinite_;
 };
 
 }  // namespace vemo

@@ -19,13 +19,13 @@ struct MomentTerms {
 
 // "label M*1000*d/S＝share kN"; gives the share ((M × 1000) × d) / S in kN.
 double AppendMomentShare(ReportText& body, GbkLiteral label, const MomentTerms& t, double distance) {
-    const double share = ((t.M * 1000) * distance) / t.S;
+    const double share = MomentTerm(t.M, distance, t.S);
     body += label;
-    body.AppendAscii(t.mText);
+    body.AppendFixed3Text(t.mText, t.M);
     body += "*1000*"_gbk;
     body.AppendFixed3(distance);
     body += '/';
-    body.AppendAscii(t.sText);
+    body.AppendFixed3Text(t.sText, t.S);
     body += "＝"_gbk;
     body.AppendFixed3(share);
     body += " kN"_gbk;
@@ -45,9 +45,7 @@ double AppendComponentSum(ReportText& body, GbkLiteral label, double loadShare, 
     return sum;
 }
 
-}  // namespace
-
-std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> AppendShearSections(ReportText& body, const TypeSectionsInput& in) {
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
     const int n = static_cast<int>(in.bolts.size());
@@ -77,10 +75,11 @@ std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsIn
     body += " mm<sup>2</sup>"_gbk;
 
     // Every bolt's moment share divides by S; when all bolts sit on the
-    // centroid it is no divisor.
-    const bool negligibleS = AllDistancesNegligible(in.bolts, &BoltPoint::x, xc) &&
-                             AllDistancesNegligible(in.bolts, &BoltPoint::y, yc);
-    ForceGuard guard;
+    // centroid it is no divisor, and only a group without a moment has a result.
+    if (M != 0.0 && AllDistancesNegligible(in.bolts, &BoltPoint::x, xc) &&
+        AllDistancesNegligible(in.bolts, &BoltPoint::y, yc)) {
+        return std::string(kMsgShearCoincident);
+    }
 
     const MomentTerms moment{M, S, FormatFixed3(M), FormatFixed3(S)};
     const std::string xcText = FormatFixed3(xc);
@@ -117,14 +116,29 @@ std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsIn
         body += " ＝ "_gbk;
         body.AppendFixed3(r);
         body += " kN"_gbk;
-
-        guard.Check(i + 1, r, S, negligibleS, kMsgShearCoincident);
     }
-    if (auto refusal = guard.refusal()) return refusal;
 
     AppendLargestForceLine(body, "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为"_gbk,
                            FindLargestForce(boltForces, n, 2));
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in) {
+    // The sections add every component with a plus sign, which holds for the
+    // loads as drawn. Against a load acting the other way, the magnitudes
+    // give each component in its most unfavourable direction: never less
+    // than any bolt really carries.
+    if (in.loads.N < 0.0 || in.loads.V < 0.0 || in.loads.M < 0.0) {
+        body += "<p>注：荷载中有负值，以下按 N、V、M 的绝对值计算，各分量按最不利方向叠加。"_gbk;
+        LoadInputs magnitudes = in.loads;
+        magnitudes.N = std::fabs(in.loads.N);
+        magnitudes.V = std::fabs(in.loads.V);
+        magnitudes.M = std::fabs(in.loads.M);
+        return AppendShearSections(body, {magnitudes, in.centroid, in.bolts, in.boltKind});
+    }
+    return AppendShearSections(body, in);
 }
 
 }  // namespace vemo

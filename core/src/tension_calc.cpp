@@ -1,6 +1,9 @@
 // End-plate bolts in tension under N and M, V shared equally; high-strength
 // bolts about the centroid line, ordinary bolts with the two-case rule.
 
+#include <cmath>
+#include <vector>
+
 #include "report_frame.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -20,21 +23,21 @@ struct TensionTerms {
 void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLiteral sign,
                                   double y1) {
     body += "<br> ＝"_gbk;
-    body.AppendAscii(t.nText);
+    body.AppendFixed3Text(t.nText, t.N);
     body += '/';
-    body.AppendAscii(t.countText);
+    body.AppendFixed3Text(t.countText, t.count);
     body += sign;
-    body.AppendAscii(t.mText);
+    body.AppendFixed3Text(t.mText, t.M);
     body += "*1000*"_gbk;
     body.AppendFixed3(y1);
     body += '/';
-    body.AppendAscii(t.scText);
+    body.AppendFixed3Text(t.scText, t.Sc);
 }
 
 // The first case, also the whole rule of high-strength bolts.
 double AppendFirstCase(ReportText& body, const TensionTerms& t, double y1) {
     body += "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk;
-    const double tension = (t.N / t.count) + (((t.M * 1000) * y1) / t.Sc);
+    const double tension = (t.N / t.count) + MomentTerm(t.M, y1, t.Sc);
     body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
     AppendCentroidFormulaNumbers(body, t, "＋"_gbk, y1);
     body += "<br> ＝"_gbk;
@@ -58,14 +61,15 @@ RotationAxis AppendRotationAxis(ReportText& body, const TensionTerms& t, std::sp
         if (bolt.y < axis.yMin) axis.yMin = bolt.y;
     }
     axis.yMinText = FormatFixed3(axis.yMin);
+    body.SetTopic({kTopicRotationAxis});
     body += "<br>y<sub>min</sub> ＝ "_gbk;
-    body.AppendAscii(axis.yMinText);
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
 
     axis.e = t.yc - axis.yMin;
     body += "<br>e ＝ "_gbk;
-    body.AppendAscii(t.ycText);
+    body.AppendFixed3Text(t.ycText, t.yc);
     body += " － "_gbk;
-    body.AppendAscii(axis.yMinText);
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
 
     axis.Sm = AppendSquaredDeviationSection(body, "<p>∑(△y<sup>1</sup><sup>2</sup><sub>i</sub>) ＝ "_gbk, bolts,
                                             &BoltPoint::y, axis.yMin);
@@ -81,7 +85,7 @@ double AppendSecondCase(ReportText& body, const TensionTerms& t, const RotationA
     body += "<br>y<sup>1</sup> ＝ "_gbk;
     body.AppendFixed3(yi);
     body += " － "_gbk;
-    body.AppendAscii(axis.yMinText);
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
     body += " ＝ "_gbk;
     body.AppendFixed3(y1Axis);
     body += " mm"_gbk;
@@ -89,9 +93,9 @@ double AppendSecondCase(ReportText& body, const TensionTerms& t, const RotationA
     const double tension = (((t.M * 1000) + (t.N * axis.e)) * y1Axis) / axis.Sm;
     body += "<br> N<SUB>t</sub> ＝ (M＋N*e)*y<sup>1</sup>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk;
     body += "<br> ＝ ("_gbk;
-    body.AppendAscii(t.mText);
+    body.AppendFixed3Text(t.mText, t.M);
     body += "*1000＋"_gbk;
-    body.AppendAscii(t.nText);
+    body.AppendFixed3Text(t.nText, t.N);
     body += '*';
     body.AppendFixed3(axis.e);
     body += ")*"_gbk;
@@ -104,9 +108,7 @@ double AppendSecondCase(ReportText& body, const TensionTerms& t, const RotationA
     return tension;
 }
 
-}  // namespace
-
-std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSectionsInput& in) {
     const int n = static_cast<int>(in.bolts.size());
     const double count = static_cast<double>(n);
 
@@ -126,12 +128,14 @@ std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSections
     t.mText = FormatFixed3(t.M);
     t.ycText = FormatFixed3(t.yc);
     t.scText = FormatFixed3(t.Sc);
-    const bool negligibleSc = AllDistancesNegligible(in.bolts, &BoltPoint::y, t.yc);
+    // With the bolts on one row the moment has no lever about the centroid
+    // line: it cannot be shared out by that rule.
+    const bool momentWithoutLever = t.M != 0.0 && AllDistancesNegligible(in.bolts, &BoltPoint::y, t.yc);
 
     const bool ordinary = in.boltKind == BoltKind::Ordinary;
+    if (momentWithoutLever && !ordinary) return std::string(kMsgTensionOneRow);
     const RotationAxis axis = ordinary ? AppendRotationAxis(body, t, in.bolts) : RotationAxis{};
 
-    ForceGuard guard;
     body += "<p>开始逐个计算螺栓内力："_gbk;
     for (int i = 0; i < n; ++i) {
         const double yi = in.bolts[i].y;
@@ -143,22 +147,26 @@ std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSections
         // ordinary bolts only where the test value is not negative.
         bool aboutCentroidLine = true;
         if (ordinary) {
-            const double test = (t.N / count) - (((t.M * 1000) * y1) / t.Sc);
             body += "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
             AppendCentroidFormulaNumbers(body, t, "-"_gbk, y1);
-            body += "<br> ＝"_gbk;
-            body.AppendFixed3(test);
-            aboutCentroidLine = test >= 0;
+            if (momentWithoutLever) {
+                // M * y1 / ∑y² grows without bound as the row's lever vanishes.
+                body += "<br> ＝-∞"_gbk;
+                aboutCentroidLine = false;
+            } else {
+                const double test = (t.N / count) - MomentTerm(t.M, y1, t.Sc);
+                body += "<br> ＝"_gbk;
+                body.AppendFixed3(test);
+                aboutCentroidLine = test >= 0;
+            }
         }
         if (aboutCentroidLine) {
             boltTensions[i][0] = AppendFirstCase(body, t, y1);
-            guard.Check(i + 1, boltTensions[i][0], t.Sc, negligibleSc, kMsgTensionOneRow);
         } else {
+            if (axis.negligible) return std::string(kMsgTensionAxisRow);
             boltTensions[i][0] = AppendSecondCase(body, t, axis, yi);
-            guard.Check(i + 1, boltTensions[i][0], axis.Sm, axis.negligible, kMsgTensionAxisRow);
         }
     }
-    if (auto refusal = guard.refusal()) return refusal;
 
     body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为"_gbk;
     body.AppendFixed3(shareForces[0][0]);
@@ -166,6 +174,29 @@ std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSections
     AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为"_gbk,
                            FindLargestForce(boltTensions, n, 0));
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in) {
+    // Both rules put the tension side on top. Under a negative moment the
+    // bottom is in tension: the group turned upside down, under the moment's
+    // magnitude, is the same joint as drawn.
+    if (in.loads.M < 0.0) {
+        body += "<p>注：M 为负值，受拉侧在下方；以下按上下翻转的螺栓坐标（y 取 -y）及 M 的绝对值计算。"_gbk;
+        std::vector<BoltPoint> mirrored;
+        mirrored.reserve(in.bolts.size());
+        double ySum = 0.0;
+        for (const BoltPoint& bolt : in.bolts) {
+            mirrored.push_back({bolt.x, 0.0 - bolt.y});
+            ySum += mirrored.back().y;
+        }
+        const Centroid mirroredCentroid{in.centroid.x, ySum / static_cast<double>(mirrored.size())};
+        LoadInputs loads = in.loads;
+        loads.M = std::fabs(in.loads.M);
+        return AppendTensionSections(body, {loads, mirroredCentroid, mirrored, in.boltKind});
+    }
+    return AppendTensionSections(body, in);
 }
 
 }  // namespace vemo
