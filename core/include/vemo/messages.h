@@ -76,7 +76,7 @@ inline constexpr const char* kTipOrdinary =
     "普通螺栓（右图类型）：某螺栓的 N/n－M·y₁/∑y² 小于零时，\n"
     "按绕转动轴的规则计算：转动轴取 y＝0 与最低螺栓所在水平线中较低的一条（y_min）。\n"
     "所以 y 坐标的原点应取在端板承压（转动）的位置。\n"
-    "M为负值时，指上下翻转后的螺栓群。";
+    "M为负值时，指上下翻转（y 取 -y）后的螺栓群：转动轴在上方。";
 
 // Followed by the path and the system's reason.
 inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
