@@ -39,6 +39,10 @@ void CheckRefusal(const vemo::CalcCase& calcCase, const vemo::CalcOutcome& outco
     const bool shear = calcCase.type == vemo::CalcType::Shear;
     bool known = shear ? m == vemo::kMsgShearCoincident
                        : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
+    for (const char* part : {vemo::kTopicCentroid, vemo::kTopicLoadShares, vemo::kTopicSumsOfSquares,
+                             vemo::kTopicRotationAxis}) {
+        known = known || m == std::string(part) + vemo::kMsgValueNotFiniteTail;
+    }
     if (!known && StartsWith(m, vemo::kMsgNotFiniteHead) && EndsWith(m, vemo::kMsgNotFiniteTail)) {
         const std::string_view head = vemo::kMsgNotFiniteHead;
         const std::string number =
@@ -107,19 +111,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcCase.loads = texts;
     // No more bolts than the bytes left can describe, so short inputs run few
     // bolts and stay cheap; a hundred bolts take a long input.
-    const int count = in.ConsumeIntegralInRange(
+    const int wanted = in.ConsumeIntegralInRange(
         0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / kBytesPerBolt)));
     std::array<vemo::BoltPoint, vemo::kMaxBolts> points;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < wanted; ++i) {
         const std::span<const vemo::BoltPoint> filled(points.data(), static_cast<std::size_t>(i));
         const double x = Coordinate(in, filled);
         const double y = Coordinate(in, filled);
         points[static_cast<std::size_t>(i)] = {x, y};
     }
-    if (calcCase.bolts.Replace(std::span<const vemo::BoltPoint>(points.data(), static_cast<std::size_t>(count))) !=
-        vemo::BoltTable::Edit::Done) {
-        Fail("the table refused at most kMaxBolts bolts", std::to_string(count));
-    }
+    // The table takes finite points only; a refused list leaves it empty.
+    const std::span<const vemo::BoltPoint> list(points.data(), static_cast<std::size_t>(wanted));
+    const bool allFinite = std::all_of(list.begin(), list.end(), vemo::BoltTable::IsFinite);
+    const vemo::BoltTable::Edit replaced = calcCase.bolts.Replace(list);
+    if ((replaced == vemo::BoltTable::Edit::Done) != allFinite) Fail("Replace and finiteness disagree", "");
+    const int count = calcCase.bolts.size();
 
     const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
 
