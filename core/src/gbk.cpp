@@ -12,8 +12,6 @@
 #include <iconv.h>
 #endif
 
-#include "coverage_feedback.h"
-
 namespace vemo {
 
 namespace {
@@ -155,7 +153,7 @@ GbkBytes LookUp(char32_t codePoint) {
 }
 
 // The first byte at or after pos that is not ASCII, eight bytes at a time.
-VEMO_NO_COVERAGE_FEEDBACK std::size_t EndOfAscii(std::string_view text, std::size_t pos) {
+std::size_t EndOfAscii(std::string_view text, std::size_t pos) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     while (pos + 8 <= text.size()) {
         std::uint64_t word;
@@ -203,8 +201,7 @@ bool CanEncodeGbk(char32_t codePoint) {
     return LookUp(codePoint).length > 0;
 }
 
-// Every report passes through here whole.
-VEMO_NO_COVERAGE_FEEDBACK std::optional<std::string> EncodeGbk(std::string_view utf8) {
+std::optional<std::string> EncodeGbk(std::string_view utf8) {
     // A GBK form is never longer than the UTF-8 it comes from.
     std::string out(utf8.size(), '\0');
     char* write = out.data();
