@@ -1,4 +1,4 @@
-#include "capacity_check.h"
+#include "vemo/capacity_check.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "capacity_check_names.h"
-#include "messages.h"
-#include "number_format.h"
+#include "vemo/capacity_check_names.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 namespace {

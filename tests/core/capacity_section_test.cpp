@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gbk.h"
+#include "vemo/gbk.h"
 
 namespace vemo {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "capacity_check.h"
+#include "vemo/capacity_check.h"
 
 // The names of the capacity check's choices: the keys that case files and
 // saved settings hold (ASCII, stable) and the Chinese texts that the report

@@ -1,12 +1,12 @@
-#include "capacity_check.h"
+#include "vemo/capacity_check.h"
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include "capacity_tables.h"
-#include "messages.h"
-#include "number_format.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 

@@ -1,4 +1,4 @@
-#include "capacity_check_names.h"
+#include "vemo/capacity_check_names.h"
 
 namespace vemo {
 

@@ -1,8 +1,8 @@
 #include "capacity_section.h"
 
-#include "capacity_check_names.h"
 #include "capacity_tables.h"
-#include "number_format.h"
+#include "vemo/capacity_check_names.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 

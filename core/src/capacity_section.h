@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "bolt_group_state.h"
-#include "capacity_check.h"
+#include "vemo/bolt_group_state.h"
+#include "vemo/capacity_check.h"
 
 namespace vemo {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "capacity_check.h"
+#include "vemo/capacity_check.h"
 
 // The table values of GB 50017-2017 that the capacity check uses, each in
 // integer units so that a capacity is divided down to kN exactly once:
