@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "capacity_section.h"
 #include "typed_text_markup.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
@@ -185,9 +186,20 @@ double AppendShareSection(std::string& body, const char* title, double load, int
 }
 
 CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
+    CalcOutcome outcome;
+    const auto fail = [&outcome](CalcOutcome::Status status, std::string message) {
+        outcome.status = status;
+        outcome.message = std::move(message);
+        return outcome;
+    };
     const std::span<const BoltPoint> bolts = calcCase.bolts.points();
     if (auto message = CheckCalcInputs(calcCase.loads, static_cast<int>(bolts.size()))) {
-        return {CalcOutcome::Status::Stopped, std::move(*message), {}};
+        return fail(CalcOutcome::Status::Stopped, std::move(*message));
+    }
+    if (calcCase.check) {
+        if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
+            return fail(CalcOutcome::Status::Stopped, std::move(*message));
+        }
     }
     const LoadInputs loads = ParseLoads(calcCase.loads);
 
@@ -195,16 +207,28 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
     body.reserve(1024 + 900 * bolts.size());
     AppendLoadEcho(body, loads);
     const Centroid centroid = AppendCentroidSection(body, bolts);
-    if (auto refusal = sections(body, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
-        return {CalcOutcome::Status::Refused, std::move(*refusal), {}};
+    TypeSectionsResult typeResult;
+    if (auto refusal = sections(body, TypeSectionsInput{loads, centroid, bolts, calcCase.kind}, typeResult)) {
+        return fail(CalcOutcome::Status::Refused, std::move(*refusal));
+    }
+    if (calcCase.check) {
+        outcome.check = CheckBolts(*calcCase.check, typeResult.forces);
+        AppendCapacityCheckSection(body, *calcCase.check, calcCase.type, typeResult.forces, *outcome.check);
     }
     WrapReport(body);
 
     // Typed texts are escaped and every literal has a GBK form, so this
     // only fails if a literal of ours is wrong.
     std::optional<std::string> gbk = EncodeGbk(body);
-    if (!gbk) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable, {}};
-    return {CalcOutcome::Status::Done, {}, std::move(*gbk)};
+    if (!gbk) {
+        outcome.check.reset();
+        return fail(CalcOutcome::Status::Refused, kMsgReportNotEncodable);
+    }
+    outcome.status = CalcOutcome::Status::Done;
+    outcome.report = std::move(*gbk);
+    outcome.governingBolt = typeResult.largest.bolt;
+    outcome.maxForce = typeResult.largest.value;
+    return outcome;
 }
 
 CalcOutcome Calculate(const CalcCase& calcCase) {

@@ -47,7 +47,7 @@ double AppendComponentSum(std::string& body, const char* label, double loadShare
 
 }  // namespace
 
-std::optional<std::string> CalcShearGroup(std::string& body, const TypeSectionsInput& in) {
+std::optional<std::string> CalcShearGroup(std::string& body, const TypeSectionsInput& in, TypeSectionsResult& out) {
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
     const int n = static_cast<int>(in.bolts.size());
@@ -122,8 +122,11 @@ std::optional<std::string> CalcShearGroup(std::string& body, const TypeSectionsI
     }
     if (auto refusal = guard.refusal()) return refusal;
 
+    out.largest = FindLargestForce(boltForces, n, 2);
     AppendLargestForceLine(body, "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为",
-                           FindLargestForce(boltForces, n, 2));
+                           out.largest);
+    // A bolt in shear carries its resultant and no tension.
+    for (int i = 0; i < n; ++i) out.forces.push_back({boltForces[i][2], 0.0});
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // End-plate bolts in tension under N and M, V shared equally; high-strength
 // bolts about the centroid line, ordinary bolts with the two-case rule.
 
+#include <cmath>
+
 #include "report_frame.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -110,7 +112,8 @@ double AppendSecondCase(std::string& body, const TensionTerms& t, const Rotation
 
 }  // namespace
 
-std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSectionsInput& in) {
+std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSectionsInput& in,
+                                            TypeSectionsResult& out) {
     const int n = static_cast<int>(in.bolts.size());
     const double count = static_cast<double>(n);
 
@@ -167,8 +170,12 @@ std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSection
     body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为";
     AppendFixed3(body, shareForces[0][0]);
     body += " kN</font></strong>";
+    out.largest = FindLargestForce(boltTensions, n, 0);
     AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为",
-                           FindLargestForce(boltTensions, n, 0));
+                           out.largest);
+    // Every bolt carries the same share of V, whichever its sign.
+    const double shear = std::fabs(shareForces[0][0]);
+    for (int i = 0; i < n; ++i) out.forces.push_back({shear, boltTensions[i][0]});
     return std::nullopt;
 }
 
