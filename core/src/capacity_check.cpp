@@ -93,6 +93,13 @@ std::optional<std::string> ValidateCapacityCheck(const CapacityCheckInputs& in, 
     return in.connection == Connection::Friction ? ValidateFriction(in) : ValidateShearBearing(in);
 }
 
+std::optional<double> TabulatedSlipCoefficient(FayingSurface surface, PlateSteel steel) {
+    if (!SurfaceInRange(surface) || !SteelInRange(steel)) return std::nullopt;
+    const int slip100 = ct::SlipCoefficient100(surface, steel);
+    if (slip100 == 0) return std::nullopt;
+    return slip100 / 100.0;
+}
+
 CapacityTerms LookUpCapacityTerms(const CapacityCheckInputs& in) {
     const int d = *ct::DiameterIndex(in.diameter);
     CapacityTerms terms;

@@ -108,8 +108,7 @@ CapacityCheckInputs ReadCheck(const json& check, BoltKind kind) {
     RequireWhatTheConnectionUses(check, in.connection);
     if (const std::optional<std::string> message = ValidateCapacityCheck(in, kind)) Fail("check", *message);
     if (in.connection == Connection::Friction && in.surface && Member(check, "slipCoefficient")) {
-        const int tabulated = LookUpCapacityTerms(in).slip100;
-        if (in.slipCoefficient != tabulated / 100.0) {
+        if (in.slipCoefficient != TabulatedSlipCoefficient(*in.surface, in.steel)) {
             Fail("check", "\"surface\" and \"slipCoefficient\" disagree; give one of them");
         }
     }

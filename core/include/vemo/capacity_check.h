@@ -71,6 +71,10 @@ struct CapacityCheckInputs {
 // looked at. Enumerators out of their range are wrong, never undefined.
 std::optional<std::string> ValidateCapacityCheck(const CapacityCheckInputs& inputs, BoltKind kind);
 
+// μ of Table 11.4.2-1 for the treatment and plate steel; nullopt where the
+// steel does not allow the treatment (or either is out of its range).
+std::optional<double> TabulatedSlipCoefficient(FayingSurface surface, PlateSteel steel);
+
 // The table values a capacity is computed from, in integer units.
 struct CapacityTerms {
     int fv = 0, ft = 0, fc = 0;  // N/mm², Table 4.4.6 (ordinary, bearing type)
