@@ -168,9 +168,7 @@ void CCapacityCheckDlg::ShowSettings(const CapacityCheckSettings& check) {
     } else if (connection != Connection::Friction && connection != Connection::Bearing) {
         connection = Connection::Friction;
     }
-    CheckDlgButton(kFriction, connection == Connection::Friction);
-    CheckDlgButton(kBearing, connection == Connection::Bearing);
-    CheckDlgButton(kOrdinary, connection == Connection::Ordinary);
+    ShowConnection(connection);
     FillGrades(connection, in.grade);
 
     SelectData(List(kDiameter), in.diameter);
@@ -190,26 +188,28 @@ void CCapacityCheckDlg::ShowSettings(const CapacityCheckSettings& check) {
     UpdateEnabled();
 }
 
-void CCapacityCheckDlg::SetConnection(Connection connection) {
-    const Connection before = SelectedConnection();
+void CCapacityCheckDlg::ShowConnection(Connection connection) {
+    connection_ = connection;
     CheckDlgButton(kFriction, connection == Connection::Friction);
     CheckDlgButton(kBearing, connection == Connection::Bearing);
     CheckDlgButton(kOrdinary, connection == Connection::Ordinary);
-    if (connection != before) FillGrades(connection, Counterpart(DataOf<BoltGrade>(List(kGrade))));
-    UpdateEnabled();
 }
 
-Connection CCapacityCheckDlg::SelectedConnection() const {
-    if (IsDlgButtonChecked(kOrdinary)) return Connection::Ordinary;
-    return IsDlgButtonChecked(kBearing) ? Connection::Bearing : Connection::Friction;
+void CCapacityCheckDlg::SetConnection(Connection connection) {
+    // The click has already checked the radio button; the others follow here.
+    const Connection before = connection_;
+    ShowConnection(connection);
+    if (connection != before) FillGrades(connection, Counterpart(DataOf<BoltGrade>(List(kGrade))));
+    UpdateEnabled();
 }
 
 void CCapacityCheckDlg::FillGrades(Connection connection, BoltGrade wanted) {
     QComboBox* grades = List(kGrade);
     grades->clear();
     for (BoltGrade g : GradesOf(connection)) grades->addItem(Latin(GradeKey(g)), static_cast<int>(g));
-    // The strongest grade when the wanted one is not of this connection.
-    grades->setCurrentIndex(grades->count() - 1);
+    // The lowest grade when the wanted one is not of this connection: a
+    // choice the user overlooks never overstates a capacity.
+    grades->setCurrentIndex(0);
     SelectData(grades, wanted);
 }
 
@@ -232,7 +232,7 @@ void CCapacityCheckDlg::ShowSlipCoefficient() {
 
 void CCapacityCheckDlg::UpdateEnabled() {
     const bool on = IsDlgButtonChecked(kEnabled);
-    const Connection connection = SelectedConnection();
+    const Connection connection = connection_;
     const bool ordinaryKind = kind_ == BoltKind::Ordinary;
     const bool friction = connection == Connection::Friction;
     const bool typedSlip = List(kSurface)->currentData().toInt() == kTypedSlip;
@@ -259,7 +259,7 @@ CapacityCheckSettings CCapacityCheckDlg::settings() const {
     CapacityCheckSettings check;
     check.enabled = IsDlgButtonChecked(kEnabled);
     CapacityCheckInputs& in = check.inputs;
-    in.connection = SelectedConnection();
+    in.connection = connection_;
     in.grade = DataOf<BoltGrade>(List(kGrade));
     in.diameter = List(kDiameter)->currentData().toInt();
     in.steel = DataOf<PlateSteel>(List(kSteel));

@@ -30,13 +30,14 @@ protected:
 private:
     QComboBox* List(int id) const;
     void ShowSettings(const CapacityCheckSettings& check);
+    void ShowConnection(Connection connection);
     void SetConnection(Connection connection);
-    Connection SelectedConnection() const;
     void FillGrades(Connection connection, BoltGrade wanted);
     void ShowSlipCoefficient();
     void UpdateEnabled();
 
     BoltKind kind_;
+    Connection connection_ = Connection::Friction;
     ModalHost& host_;
     double typedSlip_ = 0.0;         // kept while a table treatment is chosen
     bool showingTypedSlip_ = false;  // the μ field holds the typed value
