@@ -2,7 +2,8 @@
 
 #include "capacity_tables.h"
 #include "vemo/capacity_check_names.h"
-#include "vemo/number_format.h"
+#include "vemo/gbk.h"
+#include "vemo/messages.h"
 
 namespace vemo {
 
@@ -10,227 +11,297 @@ namespace ct = capacity_tables;
 
 namespace {
 
-constexpr const char* kFv = "f<sub>v</sub><sup>b</sup>";
-constexpr const char* kFt = "f<sub>t</sub><sup>b</sup>";
-constexpr const char* kFc = "f<sub>c</sub><sup>b</sup>";
-constexpr const char* kNvb = "N<sub>v</sub><sup>b</sup>";
-constexpr const char* kNtb = "N<sub>t</sub><sup>b</sup>";
-constexpr const char* kNcb = "N<sub>c</sub><sup>b</sup>";
-constexpr const char* kAe = "A<sub>e</sub>";
-constexpr const char* kStrengthUnit = " N/mm<sup>2</sup>";
-
-const char* TitleOf(Connection connection) {
+GbkLiteral TitleOf(Connection connection) {
     switch (connection) {
         case Connection::Friction:
-            return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.2条，表11.4.2-1、表11.4.2-2）：";
+            return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.2条，表11.4.2-1、表11.4.2-2）："_gbk;
         case Connection::Bearing:
-            return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.3条，表4.4.6）：";
+            return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.3条，表4.4.6）："_gbk;
         case Connection::Ordinary: break;
     }
-    return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）：";
+    return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）："_gbk;
+}
+
+// A name from the table of choices, which keeps it in UTF-8 for the dialog too.
+void AppendName(ReportText& body, const char* utf8) {
+    const std::optional<std::string> gbk = EncodeGbk(utf8);
+    body += gbk ? GbkLiteral{*gbk} : GbkLiteral{{}, true};
 }
 
 // What the report calls the bolt: ordinary bolts by their class.
-const char* BoltText(const CapacityCheckInputs& in) {
-    if (in.connection != Connection::Ordinary) return ConnectionText(in.connection);
-    const bool classC = in.grade == BoltGrade::G4_6 || in.grade == BoltGrade::G4_8;
-    return classC ? "C级普通螺栓" : "A、B级普通螺栓";
-}
-
-// A coefficient kept in hundredths or tenths, as the report prints numbers.
-std::string Hundredths(int value) { return FormatFixed3(value / 100.0); }
-std::string Tenths(int value) { return FormatFixed3(value / 10.0); }
-
-void AppendParameters(std::string& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
-    body += "<br>";
-    body += BoltText(in);
-    body += "，性能等级";
-    body += GradeKey(in.grade);
-    body += "，M";
-    body += FormatInt(in.diameter);
-    body += "，构件钢材";
-    body += SteelKey(in.steel);
-    if (in.connection == Connection::Friction) {
-        body += "，传力摩擦面数n<sub>f</sub>＝";
-        body += FormatInt(in.frictionPlanes);
-        body += "，";
-        body += HoleText(in.hole);
-        body += "，k＝";
-        body += Hundredths(t.hole100);
-        if (in.surface) {
-            body += "<br>接触面";
-            body += SurfaceText(*in.surface);
-            body += "，μ＝";
-            body += Hundredths(t.slip100);
-            body += "（表11.4.2-1）";
-        } else {
-            body += "<br>抗滑移系数μ＝";
-            AppendFixed3(body, in.slipCoefficient);
-            body += "（输入值）";
-        }
-        body += "，P＝";
-        body += FormatInt(t.preload);
-        body += " kN（表11.4.2-2）";
+void AppendBoltName(ReportText& body, const CapacityCheckInputs& in) {
+    if (in.connection != Connection::Ordinary) {
+        AppendName(body, ConnectionText(in.connection));
         return;
     }
-    body += "，受剪面数n<sub>v</sub>＝";
-    body += FormatInt(in.shearPlanes);
-    body += "，∑t＝";
-    AppendFixed3(body, in.bearingThickness);
-    body += " mm";
-    if (in.connection == Connection::Bearing) {
-        body += in.threadsInShearPlane ? "，剪切面在螺纹处" : "，剪切面不在螺纹处";
-    }
-    body += "<br>";
-    body += kFv;
-    body += "＝";
-    body += FormatInt(t.fv);
-    body += kStrengthUnit;
-    body += "，";
-    body += kFt;
-    body += "＝";
-    body += FormatInt(t.ft);
-    body += kStrengthUnit;
-    body += "，";
-    body += kFc;
-    body += "＝";
-    body += FormatInt(t.fc);
-    body += kStrengthUnit;
-    body += "（表4.4.6），";
-    body += kAe;
-    body += "＝";
-    body += Tenths(t.effectiveArea10);
-    body += " mm<sup>2</sup>";
+    const bool classC = in.grade == BoltGrade::G4_6 || in.grade == BoltGrade::G4_8;
+    body += classC ? "C级普通螺栓"_gbk : "A、B级普通螺栓"_gbk;
 }
 
-// "<br>label ＝ formula<br> ＝ numbers<br> ＝ value kN", the numbers given whole.
-void AppendDerivation(std::string& body, const char* label, const char* formula, const std::string& numbers,
-                      double value) {
-    body += "<br>";
+// Coefficients kept in hundredths or tenths, printed as every number is.
+void AppendHundredths(ReportText& body, int value) { body.AppendFixed3(value / 100.0); }
+void AppendTenths(ReportText& body, int value) { body.AppendFixed3(value / 10.0); }
+
+// "label＝value N/mm<sup>2</sup>".
+void AppendStrength(ReportText& body, GbkLiteral label, int value) {
     body += label;
-    body += " ＝ ";
-    body += formula;
-    body += "<br> ＝ ";
-    body += numbers;
-    body += "<br> ＝ ";
-    AppendFixed3(body, value);
-    body += " kN";
+    body += "＝"_gbk;
+    body.AppendInt(value);
+    body += " N/mm<sup>2</sup>"_gbk;
 }
 
-void AppendFrictionCapacities(std::string& body, const CapacityCheckInputs& in, const CapacityTerms& t,
-                              const BoltCapacities& c) {
-    std::string numbers = Tenths(ct::kFrictionShearFactor10) + "*" + Hundredths(t.hole100) + "*" +
-                          FormatInt(in.frictionPlanes) + "*";
-    numbers += in.surface ? Hundredths(t.slip100) : FormatFixed3(in.slipCoefficient);
-    numbers += "*" + FormatInt(t.preload);
-    AppendDerivation(body, kNvb, "0.9*k*n<sub>f</sub>*μ*P", numbers, c.shear);
-    AppendDerivation(body, kNtb, "0.8*P", Tenths(ct::kFrictionTensionFactor10) + "*" + FormatInt(t.preload),
-                     c.tension);
-}
-
-void AppendShearBearingCapacities(std::string& body, const CapacityCheckInputs& in, const CapacityTerms& t,
-                                  const BoltCapacities& c) {
-    const std::string nv = FormatInt(in.shearPlanes);
-    if (in.connection == Connection::Bearing && in.threadsInShearPlane) {
-        AppendDerivation(body, kNvb, "n<sub>v</sub>*A<sub>e</sub>*f<sub>v</sub><sup>b</sup>",
-                         nv + "*" + Tenths(t.effectiveArea10) + "*" + FormatInt(t.fv) + "/1000", c.shear);
+void AppendFrictionParameters(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
+    body += "，传力摩擦面数n<sub>f</sub>＝"_gbk;
+    body.AppendInt(in.frictionPlanes);
+    body += "，"_gbk;
+    AppendName(body, HoleText(in.hole));
+    body += "，k＝"_gbk;
+    AppendHundredths(body, t.hole100);
+    if (in.surface) {
+        body += "<br>接触面"_gbk;
+        AppendName(body, SurfaceText(*in.surface));
+        body += "，μ＝"_gbk;
+        AppendHundredths(body, t.slip100);
+        body += "（表11.4.2-1）"_gbk;
     } else {
-        AppendDerivation(body, kNvb, "n<sub>v</sub>*π*d<sup>2</sup>/4*f<sub>v</sub><sup>b</sup>",
-                         nv + "*π*" + FormatInt(in.diameter) + "<sup>2</sup>/4*" + FormatInt(t.fv) + "/1000",
-                         c.shear);
+        body += "<br>抗滑移系数μ＝"_gbk;
+        body.AppendFixed3(in.slipCoefficient);
+        body += "（输入值）"_gbk;
     }
-    AppendDerivation(body, kNcb, "d*∑t*f<sub>c</sub><sup>b</sup>",
-                     FormatInt(in.diameter) + "*" + FormatFixed3(in.bearingThickness) + "*" + FormatInt(t.fc) +
-                         "/1000",
-                     *c.bearing);
-    AppendDerivation(body, kNtb, "A<sub>e</sub>*f<sub>t</sub><sup>b</sup>",
-                     Tenths(t.effectiveArea10) + "*" + FormatInt(t.ft) + "/1000", c.tension);
+    body += "，P＝"_gbk;
+    body.AppendInt(t.preload);
+    body += " kN（表11.4.2-2）"_gbk;
 }
 
-void AppendForcesNote(std::string& body, CalcType type) {
+void AppendShearBearingParameters(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
+    body += "，受剪面数n<sub>v</sub>＝"_gbk;
+    body.AppendInt(in.shearPlanes);
+    body += "，∑t＝"_gbk;
+    body.AppendFixed3(in.bearingThickness);
+    body += " mm"_gbk;
+    if (in.connection == Connection::Bearing) {
+        body += in.threadsInShearPlane ? "，剪切面在螺纹处"_gbk : "，剪切面不在螺纹处"_gbk;
+    }
+    body += "<br>"_gbk;
+    AppendStrength(body, "f<sub>v</sub><sup>b</sup>"_gbk, t.fv);
+    body += "，"_gbk;
+    AppendStrength(body, "f<sub>t</sub><sup>b</sup>"_gbk, t.ft);
+    body += "，"_gbk;
+    AppendStrength(body, "f<sub>c</sub><sup>b</sup>"_gbk, t.fc);
+    body += "（表4.4.6），A<sub>e</sub>＝"_gbk;
+    AppendTenths(body, t.effectiveArea10);
+    body += " mm<sup>2</sup>"_gbk;
+}
+
+void AppendParameters(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
+    body += "<br>"_gbk;
+    AppendBoltName(body, in);
+    body += "，性能等级"_gbk;
+    body.AppendAscii(GradeKey(in.grade));
+    body += "，M"_gbk;
+    body.AppendInt(in.diameter);
+    body += "，构件钢材"_gbk;
+    body.AppendAscii(SteelKey(in.steel));
+    if (in.connection == Connection::Friction) {
+        AppendFrictionParameters(body, in, t);
+    } else {
+        AppendShearBearingParameters(body, in, t);
+    }
+}
+
+// "<br>label ＝ formula<br> ＝ numbers<br> ＝ value kN"; writeNumbers appends the numbers.
+template <typename WriteNumbers>
+void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, WriteNumbers writeNumbers,
+                      double value) {
+    body += "<br>"_gbk;
+    body += label;
+    body += " ＝ "_gbk;
+    body += formula;
+    body += "<br> ＝ "_gbk;
+    writeNumbers();
+    body += "<br> ＝ "_gbk;
+    body.AppendFixed3(value);
+    body += " kN"_gbk;
+}
+
+void AppendFrictionCapacities(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t,
+                              const BoltCapacities& c) {
+    AppendDerivation(
+        body, "N<sub>v</sub><sup>b</sup>"_gbk, "0.9*k*n<sub>f</sub>*μ*P"_gbk,
+        [&] {
+            AppendTenths(body, ct::kFrictionShearFactor10);
+            body += '*';
+            AppendHundredths(body, t.hole100);
+            body += '*';
+            body.AppendInt(in.frictionPlanes);
+            body += '*';
+            if (in.surface) {
+                AppendHundredths(body, t.slip100);
+            } else {
+                body.AppendFixed3(in.slipCoefficient);
+            }
+            body += '*';
+            body.AppendInt(t.preload);
+        },
+        c.shear);
+    AppendDerivation(
+        body, "N<sub>t</sub><sup>b</sup>"_gbk, "0.8*P"_gbk,
+        [&] {
+            AppendTenths(body, ct::kFrictionTensionFactor10);
+            body += '*';
+            body.AppendInt(t.preload);
+        },
+        c.tension);
+}
+
+void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t,
+                                  const BoltCapacities& c) {
+    if (in.connection == Connection::Bearing && in.threadsInShearPlane) {
+        AppendDerivation(
+            body, "N<sub>v</sub><sup>b</sup>"_gbk, "n<sub>v</sub>*A<sub>e</sub>*f<sub>v</sub><sup>b</sup>"_gbk,
+            [&] {
+                body.AppendInt(in.shearPlanes);
+                body += '*';
+                AppendTenths(body, t.effectiveArea10);
+                body += '*';
+                body.AppendInt(t.fv);
+                body += "/1000"_gbk;
+            },
+            c.shear);
+    } else {
+        AppendDerivation(
+            body, "N<sub>v</sub><sup>b</sup>"_gbk, "n<sub>v</sub>*π*d<sup>2</sup>/4*f<sub>v</sub><sup>b</sup>"_gbk,
+            [&] {
+                body.AppendInt(in.shearPlanes);
+                body += "*π*"_gbk;
+                body.AppendInt(in.diameter);
+                body += "<sup>2</sup>/4*"_gbk;
+                body.AppendInt(t.fv);
+                body += "/1000"_gbk;
+            },
+            c.shear);
+    }
+    AppendDerivation(
+        body, "N<sub>c</sub><sup>b</sup>"_gbk, "d*∑t*f<sub>c</sub><sup>b</sup>"_gbk,
+        [&] {
+            body.AppendInt(in.diameter);
+            body += '*';
+            body.AppendFixed3(in.bearingThickness);
+            body += '*';
+            body.AppendInt(t.fc);
+            body += "/1000"_gbk;
+        },
+        *c.bearing);
+    AppendDerivation(
+        body, "N<sub>t</sub><sup>b</sup>"_gbk, "A<sub>e</sub>*f<sub>t</sub><sup>b</sup>"_gbk,
+        [&] {
+            AppendTenths(body, t.effectiveArea10);
+            body += '*';
+            body.AppendInt(t.ft);
+            body += "/1000"_gbk;
+        },
+        c.tension);
+}
+
+void AppendForcesNote(ReportText& body, CalcType type) {
     body += type == CalcType::Shear
-                ? "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>1</sub>，拉力N<sub>t</sub>＝0。"
-                : "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。";
+                ? "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>1</sub>，拉力N<sub>t</sub>＝0。"_gbk
+                : "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"_gbk;
 }
 
-void AppendVerdictSign(std::string& body, double ratio) { body += ratio <= 1.0 ? " ≤ 1" : " ＞ 1"; }
+void AppendVerdictSign(ReportText& body, double ratio) { body += ratio <= 1.0 ? " ≤ 1"_gbk : " ＞ 1"_gbk; }
 
-void AppendGoverningBolt(std::string& body, const CapacityCheckInputs& in, const BoltCapacities& c,
+// "a/b", both printed as every number is.
+void AppendRatio(ReportText& body, double a, double b) {
+    body.AppendFixed3(a);
+    body += '/';
+    body.AppendFixed3(b);
+}
+
+void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const BoltCapacities& c,
                          const BoltForces& forces, const BoltUtilisation& u, int number) {
+    const double nv = forces.shear;
     const double nt = CheckedTension(forces);
-    const std::string nvText = FormatFixed3(forces.shear);
-    const std::string ntText = FormatFixed3(nt);
-    body += "<p>利用率最大的螺栓为";
-    body += FormatInt(number);
-    body += "号螺栓：N<sub>v</sub>＝";
-    body += nvText;
-    body += " kN，N<sub>t</sub>＝";
-    body += ntText;
-    body += " kN";
+    body += "<p>利用率最大的螺栓为"_gbk;
+    body.AppendInt(number);
+    body += "号螺栓：N<sub>v</sub>＝"_gbk;
+    body.AppendFixed3(nv);
+    body += " kN，N<sub>t</sub>＝"_gbk;
+    body.AppendFixed3(nt);
+    body += " kN"_gbk;
     if (forces.tension < 0.0) {
-        body += "（算得拉力";
-        AppendFixed3(body, forces.tension);
-        body += " kN，受压，取0）";
+        body += "（算得拉力"_gbk;
+        body.AppendFixed3(forces.tension);
+        body += " kN，受压，取0）"_gbk;
     }
 
     if (in.connection == Connection::Friction) {
-        body += "<br>N<sub>v</sub>/N<sub>v</sub><sup>b</sup>＋N<sub>t</sub>/N<sub>t</sub><sup>b</sup><br> ＝ ";
-        body += nvText + "/" + FormatFixed3(c.shear) + "＋" + ntText + "/" + FormatFixed3(c.tension);
-        body += "<br> ＝ ";
-        AppendFixed3(body, u.interaction);
+        body += "<br>N<sub>v</sub>/N<sub>v</sub><sup>b</sup>＋N<sub>t</sub>/N<sub>t</sub><sup>b</sup><br> ＝ "_gbk;
+        AppendRatio(body, nv, c.shear);
+        body += "＋"_gbk;
+        AppendRatio(body, nt, c.tension);
+        body += "<br> ＝ "_gbk;
+        body.AppendFixed3(u.interaction);
         AppendVerdictSign(body, u.interaction);
         return;
     }
     body += "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
-            "<sup>2</sup>]<sup>1/2</sup><br> ＝ [(";
-    body += nvText + "/" + FormatFixed3(c.shear) + ")<sup>2</sup>＋(" + ntText + "/" + FormatFixed3(c.tension);
-    body += ")<sup>2</sup>]<sup>1/2</sup><br> ＝ ";
-    AppendFixed3(body, u.interaction);
+            "<sup>2</sup>]<sup>1/2</sup><br> ＝ [("_gbk;
+    AppendRatio(body, nv, c.shear);
+    body += ")<sup>2</sup>＋("_gbk;
+    AppendRatio(body, nt, c.tension);
+    body += ")<sup>2</sup>]<sup>1/2</sup><br> ＝ "_gbk;
+    body.AppendFixed3(u.interaction);
     AppendVerdictSign(body, u.interaction);
 
     if (in.connection == Connection::Bearing && nt > 0.0) {
-        body += "<br>N<sub>v</sub>/(N<sub>c</sub><sup>b</sup>/1.2) ＝ ";
-        body += nvText + "/(" + FormatFixed3(*c.bearing) + "/" + Tenths(ct::kBearingReduction10) + ") ＝ ";
+        body += "<br>N<sub>v</sub>/(N<sub>c</sub><sup>b</sup>/1.2) ＝ "_gbk;
+        body.AppendFixed3(nv);
+        body += "/("_gbk;
+        AppendRatio(body, *c.bearing, ct::kBearingReduction10 / 10.0);
+        body += ") ＝ "_gbk;
     } else {
-        body += "<br>N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ ";
-        body += nvText + "/" + FormatFixed3(*c.bearing) + " ＝ ";
+        body += "<br>N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "_gbk;
+        AppendRatio(body, nv, *c.bearing);
+        body += " ＝ "_gbk;
     }
-    AppendFixed3(body, u.bearing);
+    body.AppendFixed3(u.bearing);
     AppendVerdictSign(body, u.bearing);
 }
 
-void AppendUtilisationList(std::string& body, const CapacityCheckResult& result) {
-    body += "<p>各螺栓的利用率：<br>";
+void AppendUtilisationList(ReportText& body, const CapacityCheckResult& result) {
+    body += "<p>各螺栓的利用率：<br>"_gbk;
     for (std::size_t i = 0; i < result.bolts.size(); ++i) {
-        if (i != 0) body += "；";
-        body += FormatInt(static_cast<int>(i) + 1);
-        body += "号螺栓 ";
-        AppendFixed3(body, result.bolts[i].governing());
+        if (i != 0) body += "；"_gbk;
+        body.AppendInt(static_cast<int>(i) + 1);
+        body += "号螺栓 "_gbk;
+        body.AppendFixed3(result.bolts[i].governing());
     }
 }
 
-void AppendVerdict(std::string& body, const CapacityCheckResult& result) {
-    body += result.passes ? "<p><strong><font style='color=green;font-size:16px;'>"
-                          : "<p><strong><font style='color=red;font-size:16px;'>";
-    body += "螺栓承载力验算：";
-    body += FormatInt(result.governingBolt);
-    body += "号螺栓利用率最大，为";
-    AppendFixed3(body, result.utilisation);
+void AppendVerdict(ReportText& body, const CapacityCheckResult& result) {
+    body += result.passes ? "<p><strong><font style='color=green;font-size:16px;'>"_gbk
+                          : "<p><strong><font style='color=red;font-size:16px;'>"_gbk;
+    body += "螺栓承载力验算："_gbk;
+    body.AppendInt(result.governingBolt);
+    body += "号螺栓利用率最大，为"_gbk;
+    body.AppendFixed3(result.utilisation);
     AppendVerdictSign(body, result.utilisation);
-    body += result.passes ? "，满足要求" : "，不满足要求";
-    body += "</font></strong>";
+    body += result.passes ? "，满足要求"_gbk : "，不满足要求"_gbk;
+    body += "</font></strong>"_gbk;
 }
 
 }  // namespace
 
-void AppendCapacityCheckSection(std::string& body, const CapacityCheckInputs& in, CalcType type,
+void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in, CalcType type,
                                 std::span<const BoltForces> forces, const CapacityCheckResult& result) {
+    body.SetTopic({kTopicCapacityCheck});
     const CapacityTerms terms = LookUpCapacityTerms(in);
     const BoltCapacities& c = result.capacities;
     body += TitleOf(in.connection);
     AppendParameters(body, in, terms);
 
-    body += "<p>一个螺栓的承载力设计值：";
+    body += "<p>一个螺栓的承载力设计值："_gbk;
     if (in.connection == Connection::Friction) {
         AppendFrictionCapacities(body, in, terms, c);
     } else {

@@ -117,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"N<sub>max</sub>=44.642 kN", "<br> ＝ 41.616 kN", "<br> ＝ 1.072 ＞ 1",
                     "color=red;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为1.072 ＞ 1，不满足要求"},
                    1, "1.072", false},
+        // Loads of either sign: the check takes the forces the calculation
+        // gives, magnitudes for the shear type and the mirrored group for a
+        // negative moment in the tension type.
+        CheckedRun{"ShearFrictionNegativeLoads",
+                   WithBolts(kSixBolts, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()),
+                   {"0", "-100", "-25"},
+                   {"N<sub>max</sub>=60.149 kN", "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1"},
+                   2, "0.958", true},
+        CheckedRun{"TensionOrdinaryNegativeMoment",
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   {"250", "0", "-25"},
+                   {"受拉力最大的螺栓为11号螺栓，N<sub>max</sub>=44.642 kN",
+                    "利用率最大的螺栓为11号螺栓：N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN",
+                    "11号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
+                   11, "0.865", true},
         CheckedRun{"TensionFrictionAllCompressed",
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::HighStrength, Friction109SM20()),
                    {"-120", "60", "0"},

@@ -10,10 +10,12 @@
 namespace vemo {
 namespace {
 
+// The section as UTF-8; empty when a fragment had no GBK form.
 std::string SectionOf(const CapacityCheckInputs& in, CalcType type, const std::vector<BoltForces>& forces) {
-    std::string body;
+    ReportText body;
     AppendCapacityCheckSection(body, in, type, forces, CheckBolts(in, forces));
-    return body;
+    EXPECT_FALSE(body.notFinite().has_value());
+    return body.complete() ? DecodeGbk(body.bytes()) : std::string();
 }
 
 CapacityCheckInputs OrdinaryC46(int diameter) {
@@ -133,7 +135,8 @@ TEST(CapacitySection, BearingTypeReducesBearingUnderTension) {
     }
 }
 
-// The report is GBK: every text the section can hold must have a GBK form.
+// The report is GBK: every text the section can hold, the names of the
+// choices among them, must have a GBK form.
 TEST(CapacitySection, EveryChoiceEncodesToGbk) {
     const std::vector<BoltForces> forces = {{10.0, -1.0}, {20.0, 5.0}};
     for (FayingSurface surface : {FayingSurface::Grit, FayingSurface::Shot, FayingSurface::WireBrush}) {
@@ -142,18 +145,18 @@ TEST(CapacitySection, EveryChoiceEncodesToGbk) {
             CapacityCheckInputs in = Friction109S();
             in.surface = surface;
             in.hole = hole;
-            EXPECT_TRUE(EncodeGbk(SectionOf(in, CalcType::Tension, forces)).has_value());
+            EXPECT_FALSE(SectionOf(in, CalcType::Tension, forces).empty());
         }
     }
     for (BoltGrade grade : {BoltGrade::G4_8, BoltGrade::G5_6}) {
         CapacityCheckInputs in = OrdinaryC46(30);
         in.grade = grade;
-        EXPECT_TRUE(EncodeGbk(SectionOf(in, CalcType::Shear, forces)).has_value());
+        EXPECT_FALSE(SectionOf(in, CalcType::Shear, forces).empty());
     }
     CapacityCheckInputs bearing = OrdinaryC46(16);
     bearing.connection = Connection::Bearing;
     bearing.grade = BoltGrade::G8_8;
-    EXPECT_TRUE(EncodeGbk(SectionOf(bearing, CalcType::Tension, forces)).has_value());
+    EXPECT_FALSE(SectionOf(bearing, CalcType::Tension, forces).empty());
 }
 
 }  // namespace
