@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#if !defined(__cpp_lib_to_chars)
+#include <nlohmann/json.hpp>
+#endif
+
 namespace vemo {
 
 namespace {
@@ -52,6 +56,18 @@ void AppendFixed3(std::string& out, double x) {
                               static_cast<char>('0' + thousandths / 10 % 10),
                               static_cast<char>('0' + thousandths % 10)};
     out.append(fraction, sizeof fraction);
+}
+
+std::string FormatShortest(double x) {
+#if defined(__cpp_lib_to_chars)
+    std::array<char, 32> buffer;  // "-d.dddddddddddddddde-308" at most
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+#else
+    // Without floating-point <charconv> (the browser build's library), the
+    // JSON library's round-trip form: the same doubles, at times a longer text.
+    return nlohmann::json(x).dump();
+#endif
 }
 
 std::string FormatFixed3(double x) {

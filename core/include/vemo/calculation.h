@@ -12,6 +12,7 @@ struct LoadTexts {
     std::string n;
     std::string v;
     std::string m;
+    friend bool operator==(const LoadTexts&, const LoadTexts&) = default;
 };
 
 // Everything a calculation reads.
@@ -20,6 +21,7 @@ struct CalcCase {
     CalcType type = CalcType::Shear;
     BoltKind kind = BoltKind::HighStrength;
     LoadTexts loads;
+    friend bool operator==(const CalcCase&, const CalcCase&) = default;
 };
 
 // What a calculation run hands back to the front end that asked for it.

@@ -15,6 +15,12 @@ void AppendFixed3(std::string& out, double x);
 // Decimal digits of n, "-" in front when negative.
 std::string FormatInt(std::int32_t n);
 
+// The shortest text that reads back as exactly x (for a finite x): fixed or
+// scientific notation, whichever is shorter, "." as the decimal point
+// whatever the locale. "100", "0.1", "-0", "1e+22", "1.2345678901234567e-07".
+// Saved coordinates use it, so that a reopened layout holds the same doubles.
+std::string FormatShortest(double x);
+
 // x truncated toward zero, as its FormatFixed3 text reads; 0 for values that
 // are not finite, saturated to the 32-bit range.
 std::int32_t IntFromFixed3(double x);
