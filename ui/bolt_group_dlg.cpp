@@ -2,12 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QPaintEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPaintEvent>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
+#include "document_texts.h"
 #include "vemo/calculation.h"
 #include "layout_area.h"
 #include "vemo/messages.h"
@@ -90,13 +97,25 @@ DialogTemplate MainTemplate() {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+QString Step(const char* text) { return QString::fromUtf8(text); }
+
+// The load fields, in the order of LoadTexts.
+constexpr int kLoadFields[] = {kN, kV, kM};
+
+// The local file a drag carries, if it carries one.
+QString DraggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
 }  // namespace
 
-CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent)
+CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent, QSettings* settings)
     : TemplateDialog(MainTemplate(), parent,
                      [](const ControlTemplate&, QWidget* owner) { return new LayoutArea(owner); }),
       state_(state),
-      host_(host) {
+      host_(host),
+      recentFiles_(settings) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
     connect(&layoutTimer_, &QTimer::timeout, this, &CBoltGroupDlg::OnLayoutTimer);
@@ -138,6 +157,55 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
     for (const auto& [id, handler] : commands) {
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     }
+
+    document_ = new CaseDocument(*this, *this, host_, recentFiles_);
+    const char* loadNames[] = {"N", "V", "M"};
+    for (int field = 0; field < 3; ++field) {
+        auto* edit = controlAs<QLineEdit>(kLoadFields[field]);
+        const QString step = Step(texts::kEditLoad) + QLatin1String(loadNames[field]);
+        connect(edit, &QLineEdit::textEdited, this, [this, step, field] { document_->Record(step, field); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
+    }
+    menu_ = BuildMainMenu(*this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
+    SetMenuBar(menu_.bar);
+    setAcceptDrops(true);
+}
+
+CalcCase CBoltGroupDlg::CurrentCase() const {
+    return {state_.bolts, state_.calcType, state_.boltKind,
+            {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()}};
+}
+
+void CBoltGroupDlg::ShowCase(const CalcCase& calcCase) {
+    const auto shown = state_.bolts.points();
+    const bool changed = !(calcCase.bolts == state_.bolts);
+    const bool oneAppended = calcCase.bolts.size() == state_.bolts.size() + 1 &&
+                             std::equal(shown.begin(), shown.end(), calcCase.bolts.points().begin());
+    state_.bolts = calcCase.bolts;  // also when equal: a zero keeps its sign
+    if (changed) {
+        // One more bolt keeps the selection, as Add always has.
+        if (oneAppended) {
+            AppendListRow(state_.bolts.size() - 1);
+        } else {
+            RefillBoltList();
+        }
+        StartLayoutTimer();
+    }
+    if (calcCase.type == CalcType::Tension) {
+        OnTypeRight();
+    } else {
+        OnTypeLeft();
+    }
+    if (calcCase.kind == BoltKind::Ordinary) {
+        OnOrdinary();
+    } else {
+        OnHighStrength();
+    }
+    const std::string* texts[] = {&calcCase.loads.n, &calcCase.loads.v, &calcCase.loads.m};
+    for (int field = 0; field < 3; ++field) {
+        const QString text = Text(*texts[field]);
+        if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
+    }
 }
 
 QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kBoltList); }
@@ -169,6 +237,7 @@ void CBoltGroupDlg::OnAddBolt() {
     case BoltTable::Edit::Done:
         AppendListRow(state_.bolts.size() - 1);
         StartLayoutTimer();
+        document_->Record(Step(texts::kEditAdd));
         break;
     case BoltTable::Edit::Full:
         host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
@@ -189,6 +258,7 @@ void CBoltGroupDlg::OnModifyBolt() {
     if (state_.bolts.Modify(selected, {x, y}) != BoltTable::Edit::Done) return;
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditModify));
 }
 
 void CBoltGroupDlg::OnDeleteBolt() {
@@ -197,6 +267,7 @@ void CBoltGroupDlg::OnDeleteBolt() {
     state_.bolts.Delete(selected);
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditDelete));
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
@@ -204,6 +275,7 @@ void CBoltGroupDlg::OnDeleteAll() {
     state_.bolts.Clear();
     BoltList()->clear();
     selectionMark_ = -1;
+    document_->Record(Step(texts::kEditDeleteAll));
 }
 
 void CBoltGroupDlg::OnTypeLeft() {
@@ -211,6 +283,7 @@ void CBoltGroupDlg::OnTypeLeft() {
     CheckDlgButton(kTypeRight, false);
     SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
     state_.calcType = CalcType::Shear;
+    document_->Record(Step(texts::kEditType));
 }
 
 void CBoltGroupDlg::OnTypeRight() {
@@ -218,18 +291,21 @@ void CBoltGroupDlg::OnTypeRight() {
     CheckDlgButton(kTypeRight, true);
     SetDlgItemText(kStatus, QString::fromUtf8(kTypeRightText));
     state_.calcType = CalcType::Tension;
+    document_->Record(Step(texts::kEditType));
 }
 
 void CBoltGroupDlg::OnHighStrength() {
     CheckDlgButton(kHighStrength, true);
     CheckDlgButton(kOrdinary, false);
     state_.boltKind = BoltKind::HighStrength;
+    document_->Record(Step(texts::kEditKind));
 }
 
 void CBoltGroupDlg::OnOrdinary() {
     CheckDlgButton(kOrdinary, true);
     CheckDlgButton(kHighStrength, false);
     state_.boltKind = BoltKind::Ordinary;
+    document_->Record(Step(texts::kEditKind));
 }
 
 void CBoltGroupDlg::OnOK() { OnCalculate(); }
@@ -260,6 +336,7 @@ void CBoltGroupDlg::OnQuickModel() {
     state_.quickModelApplied = 0;
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditQuickModel));
 }
 
 void CBoltGroupDlg::OnAbout() {
@@ -280,6 +357,23 @@ void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
         if (child->isVisible()) own -= child->geometry();
     }
     if (!own.isEmpty()) StartLayoutTimer();
+}
+
+void CBoltGroupDlg::reject() {
+    if (document_->MaybeSave()) TemplateDialog::reject();
+}
+
+void CBoltGroupDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CBoltGroupDlg::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Questions and messages wait until the drag has ended, so that the
+    // program the file came from is not held up by them.
+    QMetaObject::invokeMethod(this, [this, path] { document_->OpenOrImport(path); }, Qt::QueuedConnection);
 }
 
 bool CBoltGroupDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

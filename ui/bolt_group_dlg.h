@@ -2,9 +2,13 @@
 
 #include <QTimer>
 
+#include "case_document.h"
+#include "main_menu.h"
+#include "recent_files.h"
 #include "vemo/bolt_group_state.h"
 #include "template_dialog.h"
 
+class QSettings;
 class QTreeWidget;
 
 namespace vemo::ui {
@@ -13,11 +17,19 @@ class LayoutArea;
 class ModalHost;
 
 // The main dialog: the bolt table, the loads, the calculation type and bolt
-// kind, the layout drawing and the Calculate command.
-class CBoltGroupDlg : public TemplateDialog {
+// kind, the layout drawing and the Calculate command; above them the menu bar
+// of the case document. Every change of the case is an undoable step.
+class CBoltGroupDlg : public TemplateDialog, public CaseView {
     Q_OBJECT
 public:
-    CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr);
+    // The recent files are kept in settings; without them, for this run only.
+    CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr, QSettings* settings = nullptr);
+
+    CaseDocument& document() { return *document_; }
+    const MainMenu& menu() const { return menu_; }
+
+    CalcCase CurrentCase() const override;
+    void ShowCase(const CalcCase& calcCase) override;
 
     void OnAddBolt();
     void OnModifyBolt();
@@ -35,9 +47,14 @@ public:
     void StartLayoutTimer();
     bool IsLayoutTimerPending() const { return layoutTimer_.isActive(); }
 
+    // Closing asks first when there are unsaved changes.
+    void reject() override;
+
 protected:
     void OnOK() override;
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -53,6 +70,9 @@ private:
     ModalHost& host_;
     QTimer layoutTimer_;
     int selectionMark_ = -1;
+    RecentFiles recentFiles_;
+    CaseDocument* document_ = nullptr;  // a child, made once the dialog shows its first case
+    MainMenu menu_;
 };
 
 }  // namespace vemo::ui

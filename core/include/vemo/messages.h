@@ -47,7 +47,6 @@ inline constexpr const char* kTypeRightText = "您选择了：第二种（右侧
 inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
 inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
 
-}  // namespace vemo
 
 // Parts of the texts that name a row, a column or a bolt by its number:
 // kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").
@@ -101,3 +100,5 @@ inline constexpr const char* kMsgCoordinatesAdded = "已添加";
 // kMsgCoordinatesMoreRows with the count when there are more than can be listed.
 inline constexpr const char* kMsgCoordinatesMoreRows = "等";
 inline constexpr const char* kMsgCoordinatesDuplicates = "与已有螺栓重合，已跳过。";
+
+}  // namespace vemo
