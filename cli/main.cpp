@@ -26,8 +26,9 @@ GBK-encoded HTML, exactly as the desktop application's report file holds it.
 CASE "-" reads the case from standard input. With -o the report replaces OUT
 atomically; without it the report goes to standard output.
 
-Case file (JSON):
-  {"type": "shear" | "tension",            default "shear"
+Case file (JSON), as the desktop application saves it:
+  {"format": "vemo-case", "version": 1,    a file without them is version 1
+   "type": "shear" | "tension",            default "shear"
    "kind": "high-strength" | "ordinary",   default "high-strength"
    "N": "100", "V": "50", "M": "20",       load texts as typed (kN, kN, kN*m);
                                            a missing text is empty

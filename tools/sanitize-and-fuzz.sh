@@ -35,7 +35,7 @@ cmake --build build-asan --parallel
 ctest --test-dir build-asan --output-on-failure --parallel 2
 
 echo "== Fuzz targets (build-fuzz)"
-targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz)
+targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz coordinate_list_fuzz)
 cmake -S . -B build-fuzz -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
@@ -45,7 +45,7 @@ cmake -S . -B build-fuzz -G Ninja \
 cmake --build build-fuzz --parallel --target "${targets[@]}"
 
 # A formatting input is read as eight-byte doubles; eight of them are plenty.
-declare -A max_len=([number_format_fuzz]=64 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096)
+declare -A max_len=([number_format_fuzz]=64 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096 [coordinate_list_fuzz]=4096)
 
 pids=()
 for t in "${targets[@]}"; do

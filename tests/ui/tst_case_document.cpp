@@ -218,6 +218,11 @@ private slots:
         QCOMPARE(shown, entries);
     }
 
+    void helpMenuOpensTheAboutBox() {
+        menu().about->trigger();
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+    }
+
     void titleNamesTheFileAndMarksChanges() {
         const QString caption = QStringLiteral("[*] - 螺栓群内力计算 V2.0（2026年12月）");
         QCOMPARE(dlg_->windowTitle(), Utf8(texts::kUntitled) + caption);
