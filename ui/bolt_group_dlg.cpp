@@ -201,9 +201,9 @@ void CBoltGroupDlg::ShowCase(const CalcCase& calcCase) {
     } else {
         OnHighStrength();
     }
-    const std::string* texts[] = {&calcCase.loads.n, &calcCase.loads.v, &calcCase.loads.m};
+    const std::string* loads[] = {&calcCase.loads.n, &calcCase.loads.v, &calcCase.loads.m};
     for (int field = 0; field < 3; ++field) {
-        const QString text = Text(*texts[field]);
+        const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
     }
 }

@@ -136,20 +136,17 @@ void CaseDocument::OpenOrImport(const QString& path) {
 
 std::optional<QByteArray> CaseDocument::ReadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A device that never ends reads as too large too.
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.read(kMaxInputFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
         if (!file.exists()) recentFiles_.Remove(path);
         host_.ShowMessage(&window_, NotOpened(path, Utf8(texts::kMsgNotRead) + file.errorString() +
                                                         Utf8(texts::kMsgNotReadTail)));
         return std::nullopt;
     }
-    if (file.size() > kMaxInputFileBytes) {
+    if (bytes.size() > kMaxInputFileBytes) {
         host_.ShowMessage(&window_, NotOpened(path, Utf8(texts::kMsgFileTooLarge)));
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        host_.ShowMessage(&window_, NotOpened(path, Utf8(texts::kMsgNotRead) + file.errorString() +
-                                                        Utf8(texts::kMsgNotReadTail)));
         return std::nullopt;
     }
     return bytes;

@@ -400,6 +400,7 @@ private slots:
         QTest::newRow("newer version") << QByteArray(R"({"format": "vemo-case", "version": 2, "plates": []})")
                                        << "未知的键“plates”（文件为第2版格式";
         QTest::newRow("not a case") << QByteArray("[1, 2]") << Utf8(vemo::kCaseMsgNotObject);
+        QTest::newRow("far too large") << QByteArray(8 * 1024 * 1024 + 1, ' ') << Utf8(texts::kMsgFileTooLarge);
     }
 
     void badFileLeavesTheWorkUntouched() {
