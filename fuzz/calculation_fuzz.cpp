@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -171,14 +172,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcCase.type = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
     calcCase.kind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
     calcCase.loads = texts;
-    const int count = in.ConsumeIntegralInRange(0, vemo::kMaxBolts);
+    const int wanted = in.ConsumeIntegralInRange(0, vemo::kMaxBolts);
     std::vector<vemo::BoltPoint> points;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < wanted; ++i) {
         const double x = Coordinate(in, points);
         const double y = Coordinate(in, points);
         points.push_back({x, y});
     }
-    calcCase.bolts.Replace(points);
+    // The table takes finite points only; a refused list leaves it empty.
+    const bool allFinite = std::all_of(points.begin(), points.end(), vemo::BoltTable::IsFinite);
+    const vemo::BoltTable::Edit replaced = calcCase.bolts.Replace(points);
+    if ((replaced == vemo::BoltTable::Edit::Done) != allFinite) Fail("Replace and finiteness disagree", "");
+    const int count = calcCase.bolts.size();
 
     const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
 

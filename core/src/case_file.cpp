@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "vemo/control_escape.h"
 #include "vemo/grid.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -29,8 +31,15 @@ Where Member(const char* key) { return {key, key}; }
 
 const Where kWholeCase{"case", ""};
 
+// Every message quotes the file's own text here and there (a key, a
+// coordinate, what the JSON parser last read); none may carry a control
+// character to the terminal or the message box that shows it.
+[[noreturn]] void Throw(const std::string& english, const std::string& chinese) {
+    throw CaseError(EscapeControlCharacters(english), EscapeControlCharacters(chinese));
+}
+
 [[noreturn]] void Fail(const Where& where, const std::string& english, const std::string& chinese) {
-    throw CaseError(where.path + ": " + english, where.chinese.empty() ? chinese : where.chinese + "：" + chinese);
+    Throw(where.path + ": " + english, where.chinese.empty() ? chinese : where.chinese + "：" + chinese);
 }
 
 void RejectUnknownKeys(const json& object, const Where& where, std::initializer_list<std::string_view> known,
@@ -97,13 +106,16 @@ std::string RequiredFieldText(const json& grid, const char* key) {
 }
 
 double Coordinate(const json& value, const Where& where) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.empty()) Fail(where, "empty coordinate text", kCaseMsgEmptyCoordinate);
-        return ParseNumber(text);
+    if (value.is_number()) return value.get<double>();  // the parser refuses one beyond the double range
+    if (!value.is_string()) Fail(where, "a coordinate must be a number or a text", kCaseMsgCoordinateType);
+    const std::string text = value.get<std::string>();
+    if (text.empty()) Fail(where, "empty coordinate text", kCaseMsgEmptyCoordinate);
+    const double coordinate = ParseNumber(text);
+    if (!std::isfinite(coordinate)) {
+        Fail(where, "\"" + text + "\" is beyond the range of a number, not finite (螺栓坐标超出了数值范围)",
+             "“" + text + "”" + kCaseMsgCoordinateNotFinite);
     }
-    Fail(where, "a coordinate must be a number or a text", kCaseMsgCoordinateType);
+    return coordinate;
 }
 
 void ReadBolts(const json& bolts, BoltTable& table) {
@@ -129,7 +141,7 @@ void ReadBolts(const json& bolts, BoltTable& table) {
         };
         points.push_back({coordinate(0), coordinate(1)});
     }
-    table.Replace(points);
+    if (table.Replace(points) != BoltTable::Edit::Done) Fail(where, "the table refused them", kCaseMsgTableRefused);
 }
 
 void ReadGrid(const json& grid, BoltTable& table, int version) {
@@ -165,14 +177,21 @@ Where SyntaxErrorPlace(std::string_view text, std::size_t bytesRead) {
 }
 
 json ParseJson(std::string_view text) {
+    // The parser takes a NUL for the end of its input and would never look at
+    // what follows; a case file is the whole file.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const int at = static_cast<int>(std::min<std::size_t>(nul + 1, std::numeric_limits<int>::max()));
+        Throw("not valid JSON: a NUL byte at byte " + FormatInt(at) +
+                  "; a case file is text, one JSON object and nothing after it",
+              SyntaxErrorPlace(text, nul + 1).chinese + "：" + kCaseMsgNotJson + kCaseMsgNulByte);
+    }
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        const Where place = SyntaxErrorPlace(text, e.byte);
-        throw CaseError(std::string("not valid JSON: ") + e.what(), place.chinese + "：" + kCaseMsgNotJson);
+    } catch (const json::parse_error& e) {  // also bytes after the value
+        Throw(std::string("not valid JSON: ") + e.what(),
+              SyntaxErrorPlace(text, e.byte).chinese + "：" + kCaseMsgNotJson);
     } catch (const json::exception& e) {  // a number beyond the double range
-        throw CaseError(std::string("not valid JSON: ") + e.what(),
-                        std::string(kCaseMsgNotJson) + "：" + kCaseMsgNumberTooLarge);
+        Throw(std::string("not valid JSON: ") + e.what(), std::string(kCaseMsgNotJson) + "：" + kCaseMsgNumberTooLarge);
     }
 }
 
@@ -184,8 +203,6 @@ std::string JsonText(const std::string& text) {
 }
 
 std::string CoordinateText(double coordinate) {
-    if (std::isnan(coordinate)) return "\"nan\"";
-    if (std::isinf(coordinate)) return coordinate > 0 ? "\"1e999\"" : "\"-1e999\"";
     // The JSON reader takes "-0" for the integer 0; "-0.0" keeps the sign.
     if (coordinate == 0.0 && std::signbit(coordinate)) return "-0.0";
     return FormatShortest(coordinate);

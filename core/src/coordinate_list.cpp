@@ -104,12 +104,6 @@ std::string AddedMessage(int added, const std::vector<int>& duplicateLines) {
     return message + kMsgCoordinatesDuplicates;
 }
 
-std::string CsvCoordinate(double coordinate) {
-    if (std::isnan(coordinate)) return "nan";
-    if (std::isinf(coordinate)) return coordinate > 0 ? "1e999" : "-1e999";
-    return FormatShortest(coordinate);
-}
-
 }  // namespace
 
 CoordinateList ReadCoordinateList(std::string_view text) {
@@ -178,7 +172,7 @@ std::string WriteCoordinateCsv(const BoltTable& table) {
     std::string csv(kByteOrderMark);
     csv += kCoordinateCsvHeading;
     csv += "\r\n";
-    for (const BoltPoint& bolt : table.points()) csv += CsvCoordinate(bolt.x) + "," + CsvCoordinate(bolt.y) + "\r\n";
+    for (const BoltPoint& bolt : table.points()) csv += FormatShortest(bolt.x) + "," + FormatShortest(bolt.y) + "\r\n";
     return csv;
 }
 

@@ -8,12 +8,16 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vemo/number_parse.h"
 
 namespace vemo {
 namespace {
+
+using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 TEST(CaseFile, DefaultsAndTexts) {
     const CalcCase c = ParseCase(R"({"M": "20", "bolts": [[0, 0], ["1.5e1", " 2"], [-3.25, "abc"]]})");
@@ -42,17 +46,19 @@ TEST(CaseFile, DuplicateBoltsAreTakenAsGiven) {
 }
 
 struct BadCase {
-    const char* json;
+    std::string_view json;
     const char* where;    // the start of the error message
     const char* chinese;  // the start of the desktop program's message
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.where; }
 
 class InvalidCases : public testing::TestWithParam<BadCase> {};
 
 TEST_P(InvalidCases, NameWhatIsWrongAndWhere) {
     try {
         ParseCase(GetParam().json);
-        FAIL() << "accepted: " << GetParam().json;
+        FAIL() << "accepted: " << std::string(GetParam().json);
     } catch (const CaseError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(GetParam().where, 0), 0u) << e.what();
         EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
@@ -97,7 +103,73 @@ INSTANTIATE_TEST_SUITE_P(
                             "未知的键“labels”（文件为第2版格式，本程序只能读取第1版）"},
                     BadCase{R"({"version": 3, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
                                 "columnSpacing": "1", "pattern": "staggered"}})",
-                            "grid: unknown key \"pattern\" (the file is case file version 3", "grid：未知的键“pattern”（文件为第3版"}));
+                            "grid: unknown key \"pattern\" (the file is case file version 3", "grid：未知的键“pattern”（文件为第3版"},
+                    // A coordinate text beyond the range of a double, never a bolt at infinity.
+                    BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond",
+                            "第2个螺栓的X坐标（bolts[1][0]）：“1e999”超出了数值范围"},
+                    BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond",
+                            "第1个螺栓的Y坐标（bolts[0][1]）：“-1e400”超出"},
+                    BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond",
+                            "第1个螺栓的X坐标（bolts[0][0]）：“１ｅ９９９”超出"},
+                    // The whole file is the case: nothing may follow the object.
+                    BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"sv,
+                            "not valid JSON: a NUL byte at byte 38", "第1行第38列：不是有效的JSON文本（含NUL字节"},
+                    BadCase{"\0{\"N\": \"1\"}"sv, "not valid JSON: a NUL byte at byte 1", "第1行第1列："},
+                    BadCase{R"({"N": "1"} x)", "not valid JSON", "第1行第12列：不是有效的JSON文本"},
+                    BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON", "第1行第11列："},
+                    BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON", "第3行第1列："}));
+
+TEST(CaseFile, WhiteSpaceAfterTheObjectIsNoContent) {
+    EXPECT_EQ(ParseCase("{\"N\": \"1\"}\n\t \r\n").loads.n, "1");
+}
+
+// What a message quotes from the file reaches a terminal or a message box
+// with its control characters written out.
+struct QuotingCase {
+    const char* name;
+    std::string json;
+    const char* shown;  // the quoted part as the message shows it
+};
+
+void PrintTo(const QuotingCase& c, std::ostream* os) { *os << c.name; }
+
+const QuotingCase kQuotingCases[] = {
+    {"EscapeInAKey", R"({"\u001b[2Jx": 1})", "unknown key \"\\u001b[2Jx\""},
+    {"BellInACoordinate", R"({"bolts": [["1e999\u0007", 0]]})", "\"1e999\\u0007\" is beyond"},
+    {"C1ControlInAKey", R"({"\u009b31m": 1})", "unknown key \"\\u009b31m\""},
+    {"NulInAKey", R"({"a\u0000b": 1})", "unknown key \"a\\u0000b\""},
+    {"DelAfterTheObject", "{}\x7f[31m"s, "\\u007f"},
+    {"RawEscapeInAString", "{\"N\": \"\x1b[31m\"}"s, "not valid JSON"},
+    {"RawEscapeAfterTheObject", "{} \x1b]0;title\x07"s, "not valid JSON"},
+    {"BrokenUtf8InAString", "{\"N\": \"\xc2\"}"s, "not valid JSON"},
+};
+
+bool HasControlCharacter(const std::string& message) {
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(message[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) return true;
+    }
+    return false;
+}
+
+class QuotedInput : public testing::TestWithParam<QuotingCase> {};
+
+TEST_P(QuotedInput, ShowsNoControlCharacter) {
+    try {
+        ParseCase(GetParam().json);
+        FAIL() << "accepted";
+    } catch (const CaseError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(GetParam().shown), std::string::npos) << message;
+        EXPECT_FALSE(HasControlCharacter(message)) << message;
+        EXPECT_FALSE(HasControlCharacter(e.message())) << e.message();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedInput, testing::ValuesIn(kQuotingCases),
+                         [](const testing::TestParamInfo<QuotingCase>& info) { return info.param.name; });
 
 TEST(CaseFile, VersionOneHeaderAndByteOrderMarkAreRead) {
     const CalcCase c = ParseCase("\xEF\xBB\xBF{\"format\": \"vemo-case\", \"version\": 1, \"N\": \"1\"}");
@@ -148,8 +220,7 @@ BoltTable HardTable() {
     const std::vector<double> hard = {0.1 + 0.2,  1.0 / 3.0, -0.0, 0.0, 1e-300, std::numeric_limits<double>::max(),
                                       -std::numeric_limits<double>::denorm_min(), 5e-324, 1180591620717411303424.0,
                                       12345678901234567890.0, -9007199254740993.0, ParseNumber("1.0001"),
-                                      ParseNumber("－７５．５"), 1e22, 1e21, 123456.789e-20,
-                                      std::numeric_limits<double>::infinity()};
+                                      ParseNumber("－７５．５"), 1e22, 1e21, 123456.789e-20};
     std::mt19937_64 random(20260101);
     std::vector<BoltPoint> points;
     for (std::size_t i = 0; points.size() < static_cast<std::size_t>(kMaxBolts); ++i) {

@@ -60,9 +60,7 @@ CoordinateAppend AppendCoordinates(BoltTable& table, std::string_view text);
 // The table as a CSV file that Excel opens as UTF-8: a byte-order mark, the
 // heading kCoordinateCsvHeading, then x,y per bolt as the shortest texts that
 // read back as the same doubles; lines end with \r\n. ReadCoordinateList
-// reads it back to the same points (an infinite coordinate, which only a
-// typed text beyond the double range gives, is written as "1e999" and read
-// back as a bad row).
+// reads it back to the same points.
 std::string WriteCoordinateCsv(const BoltTable& table);
 
 }  // namespace vemo
