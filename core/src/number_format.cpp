@@ -8,6 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#if !defined(__cpp_lib_to_chars)
+#include <nlohmann/json.hpp>
+#endif
+
 namespace vemo {
 
 namespace {
@@ -120,6 +124,18 @@ double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
         x = std::nextafter(x, awayFromZero);
     }
     return x;
+}
+
+std::string FormatShortest(double x) {
+#if defined(__cpp_lib_to_chars)
+    std::array<char, 32> buffer;  // "-d.dddddddddddddddde-308" at most
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+#else
+    // Without floating-point <charconv> (the browser build's library), the
+    // JSON library's round-trip form: the same doubles, at times a longer text.
+    return nlohmann::json(x).dump();
+#endif
 }
 
 std::string FormatFixed3(double x) {
