@@ -1,10 +1,13 @@
 #include "template_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -73,6 +76,10 @@ QWidget* CreateStandardControl(const ControlTemplate& item, QWidget* parent) {
         radio->setAutoExclusive(false);
         return radio;
     }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::DropList:
+        return new QComboBox(parent);
     case ControlKind::Custom:
         break;
     }
@@ -130,6 +137,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             widget->setFocusPolicy(Qt::ClickFocus);
         }
         if (item.id != kNoId) controls_.emplace(item.id, widget);
+        templateWidgets_.push_back(widget);
     }
     if (firstTabStop) firstTabStop->setFocus();
 
@@ -152,12 +160,21 @@ QWidget* TemplateDialog::control(int id) const {
 
 QAbstractButton* TemplateDialog::button(int id) const { return controlAs<QAbstractButton>(id); }
 
+void TemplateDialog::SetMenuBar(QMenuBar* bar) {
+    // A menu bar that the platform shows outside the window takes no room.
+    const int barHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), barHeight);
+    for (QWidget* widget : templateWidgets_) widget->move(widget->x(), widget->y() + barHeight);
+    setFixedSize(width(), height() + barHeight);
+}
+
 QString TemplateDialog::GetDlgItemText(int id) const {
     QWidget* widget = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* abstractButton = qobject_cast<QAbstractButton*>(widget)) return abstractButton->text();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->currentText();
     return {};
 }
 

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#if !defined(__cpp_lib_to_chars)
+#include <nlohmann/json.hpp>
+#endif
+
 namespace vemo {
 
 namespace {
@@ -108,6 +112,30 @@ void AppendFixed3(std::string& out, double x) {
     } else {
         AppendFixed3Wide(out, x);
     }
+}
+
+double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t thousandths = numerator * 1000 / denominator;  // truncated toward zero, as printed
+    const double awayFromZero = numerator < 0 ? -HUGE_VAL : HUGE_VAL;
+    double x = static_cast<double>(numerator) / static_cast<double>(denominator);
+    // The thousandths are read from the rounded product x × 1000; a quotient
+    // stored just short of a whole thousandth loses it.
+    for (int step = 0; step < 4 && static_cast<std::int64_t>(x * 1000.0) != thousandths; ++step) {
+        x = std::nextafter(x, awayFromZero);
+    }
+    return x;
+}
+
+std::string FormatShortest(double x) {
+#if defined(__cpp_lib_to_chars)
+    std::array<char, 32> buffer;  // "-d.dddddddddddddddde-308" at most
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+#else
+    // Without floating-point <charconv> (the browser build's library), the
+    // JSON library's round-trip form: the same doubles, at times a longer text.
+    return nlohmann::json(x).dump();
+#endif
 }
 
 std::string FormatFixed3(double x) {

@@ -109,6 +109,7 @@ private:
         return cursor_;
     }
     void Put(const char* bytes, std::size_t count) {
+        if (count == 0) return;  // an unencodable fragment has no bytes, not even an address
         std::memcpy(Room(count), bytes, count);
         cursor_ += count;
     }

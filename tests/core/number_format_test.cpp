@@ -93,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixed3Case{99.995, "99.995", 99}, Fixed3Case{100.0, "100.000", 100},
                     Fixed3Case{-100.5, "-100.500", -100}));
 
+TEST(FormatShortest, ShortestTextThatReadsBack) {
+    EXPECT_EQ(FormatShortest(100.0), "100");
+    EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(FormatShortest(-75.5), "-75.5");
+    EXPECT_EQ(FormatShortest(-0.0), "-0");
+    EXPECT_EQ(FormatShortest(1e22), "1e+22");
+    EXPECT_EQ(FormatShortest(1e-7), "1e-07");
+    EXPECT_EQ(FormatShortest(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
+}
+
 TEST(FormatInt, DecimalDigitsWithSign) {
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(7), "7");
@@ -120,6 +130,27 @@ TEST(AllocMatrix, RangesNeedNotStartAtZero) {
     m[4][2] = 6.0;
     EXPECT_EQ(m.data()[0], 1.0);
     EXPECT_EQ(m.data()[5], 6.0);
+}
+
+// A quotient of whole numbers prints its exact three truncated decimals,
+// even where the nearest double lies just below a whole thousandth.
+TEST(QuotientForFixed3, PrintsTheExactTruncatedDecimals) {
+    for (std::int64_t denominator : {10, 1000, 10000, 100000, 1200000}) {
+        for (std::int64_t numerator = -1000000; numerator <= 2000000; numerator += 7) {
+            const std::int64_t thousandths = numerator * 1000 / denominator;
+            const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+            std::string fraction = std::to_string(magnitude % 1000);
+            fraction.insert(0, 3 - fraction.size(), '0');
+            const std::string expected =
+                (numerator < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+            const double x = QuotientForFixed3(numerator, denominator);
+            ASSERT_EQ(FormatFixed3(x), expected) << numerator << "/" << denominator;
+            const double nearest = static_cast<double>(numerator) / static_cast<double>(denominator);
+            ASSERT_LE(std::fabs(x - nearest), 4 * std::fabs(std::nextafter(nearest, kInf) - nearest));
+        }
+    }
+    EXPECT_EQ(FormatFixed3(515160 / 1000.0), "515.159");  // why the helper exists
+    EXPECT_EQ(FormatFixed3(QuotientForFixed3(515160, 1000)), "515.160");
 }
 
 }  // namespace
