@@ -9,8 +9,8 @@
 #
 #   -runs=N   executions per target, the corpus's own included (default
 #             10000000)
-#   target    any of number_format_fuzz number_parse_fuzz calculation_fuzz
-#             case_file_fuzz; all four when none is named
+#   target    any of the targets fuzz/settings.sh lists (fuzz_targets); all
+#             of them when none is named
 #
 # Each run starts from fuzz/corpus/<target>/ and collects its new inputs in
 # build-fuzz/campaign/<target>/; those are then merged (-merge=1) into
