@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "double_charconv.h"
+
 namespace vemo {
 
 namespace {
@@ -20,8 +22,7 @@ void AppendWholeNumber(std::string& out, double whole) {
         return;
     }
     std::array<char, 400> buffer;  // the largest double has 309 digits
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
-                                      std::chars_format::fixed, 0);
+    const auto result = WholeDoubleToChars(buffer.data(), buffer.data() + buffer.size(), whole);
     out.append(buffer.data(), result.ptr);
 }
 
