@@ -1,0 +1,10 @@
+# Flags every target of ours carries, in the desktop build and in the browser
+# build alike. The report prints the last decimal of sums of squares, so a
+# fused multiply-add (or any fast-math licence) would change printed results;
+# NaN must follow IEEE rules.
+add_library(vemo_build_flags INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(vemo_build_flags INTERFACE -Wall -Wextra -ffp-contract=off -fno-fast-math)
+elseif(MSVC)
+  target_compile_options(vemo_build_flags INTERFACE /W4 /fp:precise /utf-8)
+endif()
