@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_group_state.h"
 #include "modal_host.h"
 
 namespace vemo {

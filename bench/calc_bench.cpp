@@ -3,28 +3,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include "calculation.h"
-#include "grid.h"
+#include "vemo/calculation.h"
+#include "vemo/grid.h"
 
 namespace {
 
-vemo::BoltGroupState HundredBolts(vemo::CalcType type, vemo::BoltKind kind) {
-    vemo::BoltGroupState state;
-    vemo::GenerateGrid(state, 10, 10, 80.5, 100.25);
-    state.calcType = type;
-    state.boltKind = kind;
-    return state;
+vemo::CalcCase HundredBolts(vemo::CalcType type, vemo::BoltKind kind) {
+    vemo::CalcCase calcCase;
+    vemo::GenerateGrid(calcCase.bolts, 10, 10, 80.5, 100.25);
+    calcCase.type = type;
+    calcCase.kind = kind;
+    calcCase.loads = {"100", "50", "20"};
+    return calcCase;
 }
 
 void RunHundredBolts(benchmark::State& bench, vemo::CalcType type, vemo::BoltKind kind) {
-    vemo::BoltGroupState state = HundredBolts(type, kind);
-    const vemo::LoadTexts loads{"100", "50", "20"};
+    const vemo::CalcCase calcCase = HundredBolts(type, kind);
+    std::size_t reportBytes = 0;
     for (auto _ : bench) {
-        const vemo::CalcOutcome outcome = vemo::RunCalculation(state, loads);
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(state.report.data());
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        benchmark::DoNotOptimize(outcome.report.data());
+        reportBytes = outcome.report.size();
     }
-    bench.counters["report_bytes"] = static_cast<double>(state.report.size());
+    bench.counters["report_bytes"] = static_cast<double>(reportBytes);
 }
 
 void BM_Shear100(benchmark::State& s) { RunHundredBolts(s, vemo::CalcType::Shear, vemo::BoltKind::HighStrength); }

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "calculation.h"
-#include "case_file.h"
-#include "report_file.h"
+#include "vemo/calculation.h"
+#include "vemo/case_file.h"
+#include "vemo/report_file.h"
 
 namespace {
 
@@ -98,21 +98,21 @@ int main(int argc, char** argv) {
         return kExitBadCase;
     }
 
-    vemo::cli::CalcCase calcCase;
+    vemo::CalcCase calcCase;
     try {
-        calcCase = vemo::cli::ParseCase(json);
-    } catch (const vemo::cli::CaseError& e) {
+        calcCase = vemo::ParseCase(json);
+    } catch (const vemo::CaseError& e) {
         std::cerr << "vemo-calc: " << casePath << ": " << e.what() << '\n';
         return kExitBadCase;
     }
 
-    const vemo::CalcOutcome outcome = vemo::RunCalculation(calcCase.state, calcCase.loads);
+    const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
     if (outcome.status != vemo::CalcOutcome::Status::Done) {
         std::cerr << outcome.message << '\n';
         return kExitStopped;
     }
 
-    const std::string& report = calcCase.state.report;
+    const std::string& report = outcome.report;
     if (haveOut) {
         const vemo::WriteResult written = vemo::WriteReportFile(outPath, report);
         if (!written.ok) {

@@ -16,13 +16,13 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
-#include "calculation.h"
-#include "messages.h"
+#include "vemo/calculation.h"
+#include "vemo/messages.h"
 
 namespace {
 
-constexpr std::string_view kPrevious = "previous report";
 
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
     std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
@@ -104,9 +104,9 @@ bool EndsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
 
-void CheckRefusal(const vemo::BoltGroupState& state, const vemo::CalcOutcome& outcome, int boltCount) {
+void CheckRefusal(const vemo::CalcCase& calcCase, const vemo::CalcOutcome& outcome, int boltCount) {
     const std::string& m = outcome.message;
-    const bool shear = state.calcType == vemo::CalcType::Shear;
+    const bool shear = calcCase.type == vemo::CalcType::Shear;
     bool known = shear ? m == vemo::kMsgShearCoincident
                        : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
     if (!known && StartsWith(m, vemo::kMsgNotFiniteHead) && EndsWith(m, vemo::kMsgNotFiniteTail)) {
@@ -117,7 +117,7 @@ void CheckRefusal(const vemo::BoltGroupState& state, const vemo::CalcOutcome& ou
         known = bolt >= 1 && bolt <= boltCount && std::to_string(bolt) == number;
     }
     if (!known) Fail("unexpected refusal", m);
-    if (state.report != kPrevious) Fail("a refused run changed the report", state.report);
+    if (!outcome.report.empty()) Fail("a refused run gave a report", outcome.report);
 }
 
 void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
@@ -140,15 +140,15 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
     if (!EndsWith(utf8, closing)) Fail("report does not close with the summary and the footer", utf8);
 }
 
-double Coordinate(FuzzedDataProvider& in, const vemo::BoltGroupState& state, int filled) {
+double Coordinate(FuzzedDataProvider& in, const std::vector<vemo::BoltPoint>& filled) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
         case 1: return in.ConsumeIntegralInRange(-2000, 2000);
         case 2: return in.ConsumeIntegralInRange(-2000000, 2000000) / 1000.0;
         default: {
             // A coordinate of an earlier bolt: rows, columns and coincident bolts.
-            if (filled == 0) return 0.0;
-            const vemo::BoltPoint& p = state.bolts[in.ConsumeIntegralInRange(0, filled - 1)];
+            if (filled.empty()) return 0.0;
+            const vemo::BoltPoint& p = filled[in.ConsumeIntegralInRange<std::size_t>(0, filled.size() - 1)];
             return in.ConsumeBool() ? p.x : p.y;
         }
     }
@@ -163,49 +163,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     texts.v = in.ConsumeRandomLengthString(64);
     texts.m = in.ConsumeRandomLengthString(64);
 
-    vemo::BoltGroupState state;
-    state.calcType = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
-    state.boltKind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
-    state.report = kPrevious;
+    vemo::CalcCase calcCase;
+    calcCase.type = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
+    calcCase.kind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
+    calcCase.loads = texts;
     const int count = in.ConsumeIntegralInRange(0, vemo::kMaxBolts);
+    std::vector<vemo::BoltPoint> points;
     for (int i = 0; i < count; ++i) {
-        const double x = Coordinate(in, state, i);
-        const double y = Coordinate(in, state, i);
-        state.bolts[static_cast<std::size_t>(i)] = {x, y};
+        const double x = Coordinate(in, points);
+        const double y = Coordinate(in, points);
+        points.push_back({x, y});
     }
-    state.boltCount = count;
+    calcCase.bolts.Replace(points);
 
-    const vemo::BoltGroupState before = state;
-    const vemo::CalcOutcome outcome = vemo::RunCalculation(state, texts);
-    if (state.boltCount != before.boltCount || state.calcType != before.calcType ||
-        state.boltKind != before.boltKind) {
-        Fail("a run changed the bolt group", "");
-    }
-    for (int i = 0; i < count; ++i) {
-        const auto& a = state.bolts[static_cast<std::size_t>(i)];
-        const auto& b = before.bolts[static_cast<std::size_t>(i)];
-        if (std::bit_cast<std::uint64_t>(a.x) != std::bit_cast<std::uint64_t>(b.x) ||
-            std::bit_cast<std::uint64_t>(a.y) != std::bit_cast<std::uint64_t>(b.y)) {
-            Fail("a run changed the bolt table", std::to_string(i));
-        }
-    }
+    const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
 
     switch (outcome.status) {
         case vemo::CalcOutcome::Status::Stopped: {
             const bool noLoads = texts.n.empty() && texts.v.empty() && texts.m.empty();
             const char* expected = noLoads ? vemo::kMsgEnterLoads : count < 1 ? vemo::kMsgNoBolts : nullptr;
             if (!expected || outcome.message != expected) Fail("unexpected stop", outcome.message);
-            if (state.report != kPrevious) Fail("a stopped run changed the report", state.report);
+            if (!outcome.report.empty()) Fail("a stopped run gave a report", outcome.report);
             break;
         }
         case vemo::CalcOutcome::Status::Refused:
-            CheckRefusal(state, outcome, count);
+            CheckRefusal(calcCase, outcome, count);
             break;
         case vemo::CalcOutcome::Status::Done:
             if (count < 1 || (texts.n.empty() && texts.v.empty() && texts.m.empty())) {
                 Fail("a run passed its input checks wrongly", "");
             }
-            CheckReport(state.report, texts);
+            CheckReport(outcome.report, texts);
             break;
     }
     return 0;

@@ -4,24 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
-#include "calculation.h"
-#include "case_file.h"
+#include "vemo/calculation.h"
+#include "vemo/case_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vemo::cli::CalcCase calcCase;
+    vemo::CalcCase calcCase;
     try {
-        calcCase = vemo::cli::ParseCase(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (const vemo::cli::CaseError&) {
+        calcCase = vemo::ParseCase(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const vemo::CaseError&) {
         return 0;
     }
-    if (calcCase.state.boltCount < 0 || calcCase.state.boltCount > vemo::kMaxBolts) {
-        std::fprintf(stderr, "case with %d bolts accepted\n", calcCase.state.boltCount);
-        std::abort();
-    }
-    vemo::RunCalculation(calcCase.state, calcCase.loads);
+    vemo::Calculate(calcCase);
     return 0;
 }

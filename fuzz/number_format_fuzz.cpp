@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "number_format.h"
+#include "vemo/number_format.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_parse.h"
+#include "vemo/number_parse.h"
 
 namespace {
 

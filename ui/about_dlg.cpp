@@ -1,6 +1,6 @@
 #include "about_dlg.h"
 
-#include "messages.h"
+#include "vemo/messages.h"
 #include "resources.h"
 
 namespace vemo::ui {

@@ -7,14 +7,15 @@
 #include <QTreeWidget>
 
 #include "about_dlg.h"
-#include "calculation.h"
+#include "bolt_group_dlg_ids.h"
+#include "vemo/calculation.h"
 #include "layout_area.h"
-#include "messages.h"
+#include "vemo/messages.h"
 #include "modal_host.h"
-#include "number_format.h"
-#include "number_parse.h"
+#include "vemo/number_format.h"
+#include "vemo/number_parse.h"
 #include "quick_model_dlg.h"
-#include "report_file.h"
+#include "vemo/report_file.h"
 #include "report_location.h"
 #include "resources.h"
 #include "result_dlg.h"
@@ -24,24 +25,7 @@ namespace vemo::ui {
 
 namespace {
 
-constexpr int kIdCalculate = 1;
-constexpr int kIdLayout = 1001;
-constexpr int kIdBoltList = 1003;
-constexpr int kIdX = 1004;
-constexpr int kIdY = 1005;
-constexpr int kIdAdd = 1006;
-constexpr int kIdDelete = 1007;
-constexpr int kIdModify = 1008;
-constexpr int kIdN = 1009;
-constexpr int kIdV = 1010;
-constexpr int kIdM = 1011;
-constexpr int kIdTypeLeft = 1012;
-constexpr int kIdTypeRight = 1013;
-constexpr int kIdStatus = 1014;
-constexpr int kIdQuickModel = 1015;
-constexpr int kIdDeleteAll = 1016;
-constexpr int kIdHighStrength = 1020;
-constexpr int kIdOrdinary = 1021;
+using namespace bolt_group_ids;
 
 constexpr unsigned kIdmAboutBox = 0x10;
 constexpr const char* kAboutMenuText = "关于 Vemo(&A)...";
@@ -62,44 +46,44 @@ DialogTemplate MainTemplate() {
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
         .controls =
             {
-                {kIdCalculate, K::DefaultButton, QStringLiteral("计算"), 10, 316, 28, 14, kTabStop | kFlat},
-                {2, K::Button, QStringLiteral("退出"), 48, 316, 28, 14, kTabStop | kFlat},
-                {kIdLayout, K::Custom, {}, 0, 80, 183, 231, kDisabled},
+                {kCalculate, K::DefaultButton, QStringLiteral("计算"), 10, 316, 28, 14, kTabStop | kFlat},
+                {kExit, K::Button, QStringLiteral("退出"), 48, 316, 28, 14, kTabStop | kFlat},
+                {kLayout, K::Custom, {}, 0, 80, 183, 231, kDisabled},
                 {kNoId, K::Static, publisherLine, 88, 321, 217, 8},
-                {kIdStatus, K::Static, {}, 5, 65, 295, 8},
+                {kStatus, K::Static, {}, 5, 65, 295, 8},
                 {kNoId, K::GroupBox, QStringLiteral("数据输入"), 187, 76, 118, 235, kFlat},
                 {kNoId, K::Static, QStringLiteral("螺栓坐标："), 191, 88, 41, 8},
-                {kIdBoltList, K::List, {}, 191, 98, 110, 84, kTabStop},
+                {kBoltList, K::List, {}, 191, 98, 110, 84, kTabStop},
                 {kNoId, K::Static, QStringLiteral("X:"), 194, 188, 9, 8},
-                {kIdX, K::Edit, {}, 205, 184, 40, 14, kTabStop},
+                {kX, K::Edit, {}, 205, 184, 40, 14, kTabStop},
                 {kNoId, K::Static, QStringLiteral("mm"), 251, 187, 9, 8},
                 {kNoId, K::Static, QStringLiteral("Y:"), 194, 203, 9, 8},
-                {kIdY, K::Edit, {}, 205, 199, 40, 14, kTabStop},
+                {kY, K::Edit, {}, 205, 199, 40, 14, kTabStop},
                 {kNoId, K::Static, QStringLiteral("mm"), 251, 203, 9, 8},
-                {kIdAdd, K::Button, QStringLiteral("添加"), 189, 217, 24, 13, kTabStop | kFlat},
-                {kIdDelete, K::Button, QStringLiteral("删除"), 219, 217, 24, 13, kTabStop | kFlat},
-                {kIdModify, K::Button, QStringLiteral("修改"), 249, 217, 24, 13, kTabStop | kFlat},
+                {kAdd, K::Button, QStringLiteral("添加"), 189, 217, 24, 13, kTabStop | kFlat},
+                {kDelete, K::Button, QStringLiteral("删除"), 219, 217, 24, 13, kTabStop | kFlat},
+                {kModify, K::Button, QStringLiteral("修改"), 249, 217, 24, 13, kTabStop | kFlat},
                 {kNoId, K::Static, QStringLiteral("N:"), 194, 238, 9, 8},
-                {kIdN, K::Edit, {}, 205, 234, 40, 14, kTabStop},
+                {kN, K::Edit, {}, 205, 234, 40, 14, kTabStop},
                 {kNoId, K::Static, QStringLiteral("kN"), 251, 238, 9, 8},
                 {kNoId, K::Static, QStringLiteral("V:"), 194, 253, 9, 8},
-                {kIdV, K::Edit, {}, 205, 249, 40, 14, kTabStop},
+                {kV, K::Edit, {}, 205, 249, 40, 14, kTabStop},
                 {kNoId, K::Static, QStringLiteral("kN"), 251, 253, 9, 8},
                 {kNoId, K::Static, QStringLiteral("M:"), 194, 267, 9, 8},
-                {kIdM, K::Edit, {}, 205, 263, 40, 14, kTabStop},
+                {kM, K::Edit, {}, 205, 263, 40, 14, kTabStop},
                 {kNoId, K::Static, QStringLiteral("kN*m"), 251, 267, 17, 8},
                 {kNoId, K::Static, QStringLiteral("注：N、V作用在螺栓形心处"), 192, 280, 97, 8},
-                {1018, K::Picture, {}, 0, 0, 123, 61, kNoFlags, res::kBitmapShear},
-                {1019, K::Picture, {}, 185, 0, 123, 61, kNoFlags, res::kBitmapTension},
+                {kShearPicture, K::Picture, {}, 0, 0, 123, 61, kNoFlags, res::kBitmapShear},
+                {kTensionPicture, K::Picture, {}, 185, 0, 123, 61, kNoFlags, res::kBitmapTension},
                 {kNoId, K::Static, QStringLiteral("<---"), 127, 9, 17, 8},
-                {kIdTypeLeft, K::Radio, {}, 147, 9, 16, 8, kFlat},
+                {kTypeLeft, K::Radio, {}, 147, 9, 16, 8, kFlat},
                 {kNoId, K::Static, QStringLiteral("--->"), 160, 46, 17, 8},
-                {kIdTypeRight, K::Radio, {}, 147, 46, 16, 8, kFlat},
+                {kTypeRight, K::Radio, {}, 147, 46, 16, 8, kFlat},
                 {kNoId, K::Static, QStringLiteral("选择一种计算"), 129, 27, 49, 8},
-                {kIdQuickModel, K::Button, QStringLiteral("快速建模"), 264, 184, 37, 28, kTabStop | kFlat},
-                {kIdDeleteAll, K::Button, QStringLiteral("全删"), 279, 217, 24, 13, kTabStop | kFlat},
-                {kIdHighStrength, K::Radio, QStringLiteral("高强螺栓"), 193, 295, 48, 10},
-                {kIdOrdinary, K::Radio, QStringLiteral("普通螺栓"), 248, 295, 48, 10},
+                {kQuickModel, K::Button, QStringLiteral("快速建模"), 264, 184, 37, 28, kTabStop | kFlat},
+                {kDeleteAll, K::Button, QStringLiteral("全删"), 279, 217, 24, 13, kTabStop | kFlat},
+                {kHighStrength, K::Radio, QStringLiteral("高强螺栓"), 193, 295, 48, 10},
+                {kOrdinary, K::Radio, QStringLiteral("普通螺栓"), 248, 295, 48, 10},
             },
     };
 }
@@ -137,71 +121,72 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
             });
 
-    state_.boltCount = 0;
-    CheckDlgButton(kIdTypeLeft, true);
-    CheckDlgButton(kIdHighStrength, true);
-    SetDlgItemText(kIdStatus, QString::fromUtf8(kTypeLeftText));
+    state_.bolts.Clear();
+    CheckDlgButton(kTypeLeft, true);
+    CheckDlgButton(kHighStrength, true);
+    SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
     state_.calcType = CalcType::Shear;
     state_.quickModelApplied = 0;
 
     const std::pair<int, void (CBoltGroupDlg::*)()> commands[] = {
-        {kIdAdd, &CBoltGroupDlg::OnAddBolt},          {kIdTypeLeft, &CBoltGroupDlg::OnTypeLeft},
-        {kIdTypeRight, &CBoltGroupDlg::OnTypeRight},  {kIdDelete, &CBoltGroupDlg::OnDeleteBolt},
-        {kIdModify, &CBoltGroupDlg::OnModifyBolt},    {kIdQuickModel, &CBoltGroupDlg::OnQuickModel},
-        {kIdDeleteAll, &CBoltGroupDlg::OnDeleteAll},  {kIdHighStrength, &CBoltGroupDlg::OnHighStrength},
-        {kIdOrdinary, &CBoltGroupDlg::OnOrdinary},
+        {kAdd, &CBoltGroupDlg::OnAddBolt},          {kTypeLeft, &CBoltGroupDlg::OnTypeLeft},
+        {kTypeRight, &CBoltGroupDlg::OnTypeRight},  {kDelete, &CBoltGroupDlg::OnDeleteBolt},
+        {kModify, &CBoltGroupDlg::OnModifyBolt},    {kQuickModel, &CBoltGroupDlg::OnQuickModel},
+        {kDeleteAll, &CBoltGroupDlg::OnDeleteAll},  {kHighStrength, &CBoltGroupDlg::OnHighStrength},
+        {kOrdinary, &CBoltGroupDlg::OnOrdinary},
     };
     for (const auto& [id, handler] : commands) {
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     }
 }
 
-QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kIdBoltList); }
+QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kBoltList); }
 
-LayoutArea* CBoltGroupDlg::Layout() const { return controlAs<LayoutArea>(kIdLayout); }
+LayoutArea* CBoltGroupDlg::Layout() const { return controlAs<LayoutArea>(kLayout); }
 
 int CBoltGroupDlg::SelectedBolt() const {
-    return selectionMark_ >= 0 && selectionMark_ < state_.boltCount ? selectionMark_ : -1;
+    return selectionMark_ >= 0 && selectionMark_ < state_.bolts.size() ? selectionMark_ : -1;
 }
 
 void CBoltGroupDlg::AppendListRow(int index) {
-    const BoltPoint& bolt = state_.bolts[static_cast<std::size_t>(index)];
+    const BoltPoint& bolt = state_.bolts[index];
     new QTreeWidgetItem(BoltList(), {Text(FormatInt(index + 1)), Text(FormatFixed3(bolt.x)), Text(FormatFixed3(bolt.y))});
 }
 
 void CBoltGroupDlg::RefillBoltList() {
     BoltList()->clear();
     selectionMark_ = -1;
-    for (int i = 0; i < state_.boltCount; ++i) AppendListRow(i);
+    for (int i = 0; i < state_.bolts.size(); ++i) AppendListRow(i);
 }
 
 void CBoltGroupDlg::OnAddBolt() {
-    const QString xText = GetDlgItemText(kIdX);
-    const QString yText = GetDlgItemText(kIdY);
+    const QString xText = GetDlgItemText(kX);
+    const QString yText = GetDlgItemText(kY);
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    if (HasBoltAt(state_, x, y)) return;
-    if (state_.boltCount >= kMaxBolts) {
+    switch (state_.bolts.Add({x, y})) {
+    case BoltTable::Edit::Done:
+        AppendListRow(state_.bolts.size() - 1);
+        StartLayoutTimer();
+        break;
+    case BoltTable::Edit::Full:
         host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
-        return;
+        break;
+    default:  // a duplicate is refused without a word
+        break;
     }
-    state_.bolts[static_cast<std::size_t>(state_.boltCount)] = {x, y};
-    AppendListRow(state_.boltCount);
-    ++state_.boltCount;
-    StartLayoutTimer();
 }
 
 void CBoltGroupDlg::OnModifyBolt() {
     const int selected = SelectedBolt();
     if (selected < 0) return;
-    const QString xText = GetDlgItemText(kIdX);
-    const QString yText = GetDlgItemText(kIdY);
+    const QString xText = GetDlgItemText(kX);
+    const QString yText = GetDlgItemText(kY);
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    if (HasBoltAt(state_, x, y)) return;
-    state_.bolts[static_cast<std::size_t>(selected)] = {x, y};
+    if (state_.bolts.Modify(selected, {x, y}) != BoltTable::Edit::Done) return;
     RefillBoltList();
     StartLayoutTimer();
 }
@@ -209,57 +194,55 @@ void CBoltGroupDlg::OnModifyBolt() {
 void CBoltGroupDlg::OnDeleteBolt() {
     const int selected = SelectedBolt();
     if (selected < 0) return;
-    for (int i = selected; i < state_.boltCount - 1; ++i) {
-        state_.bolts[static_cast<std::size_t>(i)] = state_.bolts[static_cast<std::size_t>(i + 1)];
-    }
-    --state_.boltCount;
+    state_.bolts.Delete(selected);
     RefillBoltList();
     StartLayoutTimer();
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
     // The drawing keeps the old layout until the next paint or table change.
-    state_.boltCount = 0;
+    state_.bolts.Clear();
     BoltList()->clear();
     selectionMark_ = -1;
 }
 
 void CBoltGroupDlg::OnTypeLeft() {
-    CheckDlgButton(kIdTypeLeft, true);
-    CheckDlgButton(kIdTypeRight, false);
-    SetDlgItemText(kIdStatus, QString::fromUtf8(kTypeLeftText));
+    CheckDlgButton(kTypeLeft, true);
+    CheckDlgButton(kTypeRight, false);
+    SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
     state_.calcType = CalcType::Shear;
 }
 
 void CBoltGroupDlg::OnTypeRight() {
-    CheckDlgButton(kIdTypeLeft, false);
-    CheckDlgButton(kIdTypeRight, true);
-    SetDlgItemText(kIdStatus, QString::fromUtf8(kTypeRightText));
+    CheckDlgButton(kTypeLeft, false);
+    CheckDlgButton(kTypeRight, true);
+    SetDlgItemText(kStatus, QString::fromUtf8(kTypeRightText));
     state_.calcType = CalcType::Tension;
 }
 
 void CBoltGroupDlg::OnHighStrength() {
-    CheckDlgButton(kIdHighStrength, true);
-    CheckDlgButton(kIdOrdinary, false);
+    CheckDlgButton(kHighStrength, true);
+    CheckDlgButton(kOrdinary, false);
     state_.boltKind = BoltKind::HighStrength;
 }
 
 void CBoltGroupDlg::OnOrdinary() {
-    CheckDlgButton(kIdOrdinary, true);
-    CheckDlgButton(kIdHighStrength, false);
+    CheckDlgButton(kOrdinary, true);
+    CheckDlgButton(kHighStrength, false);
     state_.boltKind = BoltKind::Ordinary;
 }
 
 void CBoltGroupDlg::OnOK() { OnCalculate(); }
 
 void CBoltGroupDlg::OnCalculate() {
-    const LoadTexts texts{GetDlgItemText(kIdN).toStdString(), GetDlgItemText(kIdV).toStdString(),
-                          GetDlgItemText(kIdM).toStdString()};
-    const CalcOutcome outcome = RunCalculation(state_, texts);
+    const LoadTexts texts{GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(),
+                          GetDlgItemText(kM).toStdString()};
+    CalcOutcome outcome = Calculate({state_.bolts, state_.calcType, state_.boltKind, texts});
     if (outcome.status != CalcOutcome::Status::Done) {
         host_.ShowMessage(this, Text(outcome.message));
         return;
     }
+    state_.report = std::move(outcome.report);
     const QString reportPath = ReportFilePath();
     const WriteResult written = WriteReportFile(ToFilesystemPath(reportPath), state_.report);
     if (!written.ok) {
@@ -286,7 +269,7 @@ void CBoltGroupDlg::OnAbout() {
 
 void CBoltGroupDlg::StartLayoutTimer() { layoutTimer_.start(); }
 
-void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(state_); }
+void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(state_.bolts); }
 
 void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
     TemplateDialog::paintEvent(event);

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_group_state.h"
 #include "template_dialog.h"
 
 class QTreeWidget;

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "gbk.h"
-#include "messages.h"
+#include "vemo/gbk.h"
+#include "vemo/messages.h"
 #include "modal_host.h"
 
 namespace vemo::ui {

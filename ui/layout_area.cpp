@@ -8,9 +8,9 @@ namespace vemo::ui {
 
 LayoutArea::LayoutArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void LayoutArea::Redraw(const BoltGroupState& state) {
+void LayoutArea::Redraw(const BoltTable& bolts) {
     surface_.emplace(size());
-    DrawBoltLayout(*surface_, state);
+    DrawBoltLayout(*surface_, bolts);
     update();
     emit drawn();
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_table.h"
 #include "drawing/drawing_surface.h"
 
 namespace vemo::ui {
@@ -18,7 +18,7 @@ public:
     explicit LayoutArea(QWidget* parent);
 
     // Draws the layout afresh on a surface the size of the area, then shows it.
-    void Redraw(const BoltGroupState& state);
+    void Redraw(const BoltTable& bolts);
     // Null until the first drawing.
     QImage image() const;
 

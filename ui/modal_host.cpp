@@ -5,7 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "messages.h"
+#include "vemo/messages.h"
 
 namespace vemo::ui {
 

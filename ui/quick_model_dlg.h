@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_group_state.h"
 #include "template_dialog.h"
 
 namespace vemo::ui {

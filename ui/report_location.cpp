@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "report_file.h"
+#include "vemo/report_file.h"
 
 namespace vemo::ui {
 

@@ -7,7 +7,7 @@
 
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
-#include "grid.h"
+#include "vemo/grid.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ void EnsureGuiApplication() {
 
 void BM_HundredBoltLayout(benchmark::State& bench) {
     EnsureGuiApplication();
-    vemo::BoltGroupState state;
-    vemo::GenerateGrid(state, 10, 10, 80.5, 100.25);
+    vemo::BoltTable bolts;
+    vemo::GenerateGrid(bolts, 10, 10, 80.5, 100.25);
     vemo::DrawingSurface surface(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))));
     for (auto _ : bench) {
-        vemo::DrawBoltLayout(surface, state);
+        vemo::DrawBoltLayout(surface, bolts);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
-    bench.counters["bolts"] = state.boltCount;
+    bench.counters["bolts"] = bolts.size();
 }
 
 BENCHMARK(BM_HundredBoltLayout)

@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "bolt_group_dlg.h"
-#include "grid.h"
+#include "bolt_group_dlg_ids.h"
+#include "vemo/grid.h"
 #include "html_view.h"
 #include "modal_host.h"
 #include "result_dlg.h"
 
 namespace {
+
+namespace ids = vemo::ui::bolt_group_ids;
 
 // Milliseconds since the kernel started this process.
 double ProcessAgeMs() {
@@ -116,14 +119,14 @@ int main(int argc, char** argv) {
     const double shownSinceMain = double(sinceMain.nsecsElapsed()) / 1e6;
     const double shownSinceExec = ProcessAgeMs();
 
-    vemo::GenerateGrid(state, 10, 10, 80, 100);
-    dialog.controlAs<QLineEdit>(1009)->setText(QStringLiteral("100"));
-    dialog.controlAs<QLineEdit>(1010)->setText(QStringLiteral("50"));
-    dialog.controlAs<QLineEdit>(1011)->setText(QStringLiteral("20"));
+    vemo::GenerateGrid(state.bolts, 10, 10, 80, 100);
+    dialog.controlAs<QLineEdit>(ids::kN)->setText(QStringLiteral("100"));
+    dialog.controlAs<QLineEdit>(ids::kV)->setText(QStringLiteral("50"));
+    dialog.controlAs<QLineEdit>(ids::kM)->setText(QStringLiteral("20"));
 
     constexpr int kRuns = 15;
     std::vector<double> medians;
-    for (int type : {1012, 1013}) {
+    for (int type : {ids::kTypeLeft, ids::kTypeRight}) {
         dialog.button(type)->click();
         host.renderedMs.clear();
         for (int run = 0; run < kRuns; ++run) {
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
         }
         const auto [fastest, slowest] = std::minmax_element(host.renderedMs.begin(), host.renderedMs.end());
         std::printf("calculate-to-rendered, %s, 100 bolts: median %.1f ms, min %.1f ms, max %.1f ms (%zu runs)\n",
-                    type == 1012 ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
+                    type == ids::kTypeLeft ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
                     host.renderedMs.size());
     }
     std::printf("start-to-shown: %.1f ms since main, %.0f ms since exec\n", shownSinceMain, shownSinceExec);

@@ -1,4 +1,4 @@
-#include "gbk.h"
+#include "vemo/gbk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "grid.h"
+#include "vemo/grid.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,13 @@
 #include <limits>
 #include <vector>
 
-#include "messages.h"
-#include "number_parse.h"
+#include "vemo/messages.h"
+#include "vemo/number_parse.h"
 
 namespace vemo {
 namespace {
 
-std::vector<BoltPoint> TableOf(const BoltGroupState& s) {
-    return {s.bolts.begin(), s.bolts.begin() + s.boltCount};
-}
+std::vector<BoltPoint> TableOf(const BoltTable& table) { return {table.points().begin(), table.points().end()}; }
 
 struct GridCase {
     const char* name;
@@ -29,13 +27,12 @@ class GridTable : public testing::TestWithParam<GridCase> {};
 
 TEST_P(GridTable, ReplacesTheTableRowByRow) {
     const GridCase& c = GetParam();
-    BoltGroupState state;
-    state.bolts[0] = {9, 9};
-    state.boltCount = 1;
-    const auto refusal = GenerateGrid(state, ParseNumber(c.rows), ParseNumber(c.columns), ParseNumber(c.rowSpacing),
+    BoltTable table;
+    table.Add({9, 9});
+    const auto refusal = GenerateGrid(table, ParseNumber(c.rows), ParseNumber(c.columns), ParseNumber(c.rowSpacing),
                                       ParseNumber(c.columnSpacing));
     ASSERT_FALSE(refusal.has_value()) << *refusal;
-    EXPECT_EQ(TableOf(state), c.table);
+    EXPECT_EQ(TableOf(table), c.table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,17 +65,14 @@ class GridRefusal : public testing::TestWithParam<RefusedGrid> {};
 
 TEST_P(GridRefusal, ChangesNothing) {
     const RefusedGrid& c = GetParam();
-    BoltGroupState state;
-    state.bolts[0] = {9, 9};
-    state.bolts[1] = {8, 8};
-    state.boltCount = 2;
-    const BoltGroupState before = state;
-    const auto refusal = GenerateGrid(state, c.rows, c.columns, c.rowSpacing, c.columnSpacing);
+    BoltTable table;
+    table.Add({9, 9});
+    table.Add({8, 8});
+    const BoltTable before = table;
+    const auto refusal = GenerateGrid(table, c.rows, c.columns, c.rowSpacing, c.columnSpacing);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(*refusal, c.message);
-    EXPECT_EQ(state.boltCount, 2);
-    EXPECT_EQ(TableOf(state), TableOf(before));
-    EXPECT_TRUE(state.bolts[2] == before.bolts[2]);
+    EXPECT_EQ(TableOf(table), TableOf(before));
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -94,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedGrid>& info) { return std::string(info.param.name); });
 
 TEST(Grid, LargestCoordinatesThatFit) {
-    BoltGroupState state;
-    ASSERT_FALSE(GenerateGrid(state, 1, 2, 0, 2147483647.9).has_value());
-    EXPECT_EQ(state.bolts[1].x, 2147483647.0);
-    ASSERT_FALSE(GenerateGrid(state, 1, 2, 0, -2147483648.9).has_value());
-    EXPECT_EQ(state.bolts[1].x, -2147483648.0);
+    BoltTable table;
+    ASSERT_FALSE(GenerateGrid(table, 1, 2, 0, 2147483647.9).has_value());
+    EXPECT_EQ(table[1].x, 2147483647.0);
+    ASSERT_FALSE(GenerateGrid(table, 1, 2, 0, -2147483648.9).has_value());
+    EXPECT_EQ(table[1].x, -2147483648.0);
 }
 
 }  // namespace

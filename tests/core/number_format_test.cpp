@@ -1,11 +1,11 @@
-#include "number_format.h"
+#include "vemo/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "work_matrix.h"
+#include "vemo/work_matrix.h"
 
 namespace vemo {
 namespace {

@@ -1,4 +1,4 @@
-#include "report_file.h"
+#include "vemo/report_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "messages.h"
+#include "vemo/messages.h"
 
 namespace vemo {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calculation.h"
-#include "gbk.h"
-#include "messages.h"
+#include "vemo/calculation.h"
+#include "vemo/gbk.h"
+#include "vemo/messages.h"
 #include "report_test_support.h"
 
 namespace vemo {
@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::Group;
 using testing_support::ReportOf;
+using testing_support::RunCase;
 
 struct CheckCase {
     const char* name;
@@ -43,14 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputChecks,
                                          CheckCase{"ABlankIsNotEmpty", {" ", "", ""}, 1, nullptr}),
                          [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST(CalcFrame, AStoppedRunChangesNothing) {
+TEST(CalcFrame, AStoppedRunGivesNoReport) {
     for (CalcType type : {CalcType::Shear, CalcType::Tension}) {
-        BoltGroupState state = Group({}, type);
-        state.report = "former";
-        const CalcOutcome outcome = RunCalculation(state, {"", "", "5"});
+        const CalcOutcome outcome = RunCase(Group({}, type), {"", "", "5"});
         EXPECT_EQ(outcome.status, CalcOutcome::Status::Stopped);
         EXPECT_EQ(outcome.message, kMsgNoBolts);
-        EXPECT_EQ(state.report, "former");
+        EXPECT_TRUE(outcome.report.empty());
     }
 }
 
@@ -94,16 +93,15 @@ TEST(LoadParsing, NumbersComeFromTheTextsAsTyped) {
 
 struct CentroidCase {
     const char* name;
-    BoltGroupState state;
+    CalcCase calcCase;
     const char* section;
 };
 
 class CentroidSection : public testing::TestWithParam<CentroidCase> {};
 
 TEST_P(CentroidSection, TermsDivisorAndTruncatedMean) {
-    const BoltGroupState& s = GetParam().state;
     std::string body;
-    AppendCentroidSection(body, std::span<const BoltPoint>(s.bolts.data(), static_cast<std::size_t>(s.boltCount)));
+    AppendCentroidSection(body, GetParam().calcCase.bolts.points());
     EXPECT_EQ(body, GetParam().section);
 }
 
@@ -117,19 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CentroidCase>& info) { return std::string(info.param.name); });
 
 TEST(CentroidSection, AHundredBoltsDivideBy100) {
-    BoltGroupState state;
-    for (int i = 0; i < kMaxBolts; ++i) state.bolts[static_cast<std::size_t>(i)] = {1.0 * i, 0};
-    state.boltCount = kMaxBolts;
+    BoltTable table;
+    for (int i = 0; i < kMaxBolts; ++i) table.Add({1.0 * i, 0});
     std::string body;
-    const Centroid c = AppendCentroidSection(body, std::span<const BoltPoint>(state.bolts.data(), 100));
+    const Centroid c = AppendCentroidSection(body, table.points());
     EXPECT_NE(body.find("]／100.000＝49.500 mm"), std::string::npos);
     EXPECT_EQ(c.x, 49.5);
 }
 
 TEST(ReportDocument, OneLineOfGbkWrappedInHeaderAndFooter) {
-    BoltGroupState state = Group({{0, 0}, {100, 0}, {0, 200}});
-    ASSERT_EQ(RunCalculation(state, {"100", "50", "20"}).status, CalcOutcome::Status::Done);
-    const std::string& bytes = state.report;
+    const CalcOutcome outcome = RunCase(Group({{0, 0}, {100, 0}, {0, 200}}), {"100", "50", "20"});
+    ASSERT_EQ(outcome.status, CalcOutcome::Status::Done);
+    const std::string& bytes = outcome.report;
     EXPECT_EQ(bytes.rfind("<font style='font-size:13px;color=Brown;'>", 0), 0u);
     EXPECT_EQ(bytes.substr(bytes.size() - 7), "</font>");
     EXPECT_EQ(bytes.find_first_of("\r\n"), std::string::npos);
@@ -152,10 +149,11 @@ TEST(ReportDocument, OneLineOfGbkWrappedInHeaderAndFooter) {
 }
 
 TEST(ReportDocument, ASecondRunHoldsOnlyItsOwnReport) {
-    BoltGroupState state = Group({{0, 0}, {100, 0}, {0, 200}});
-    ASSERT_EQ(RunCalculation(state, {"100", "50", "20"}).status, CalcOutcome::Status::Done);
-    ASSERT_EQ(RunCalculation(state, {"7", "", ""}).status, CalcOutcome::Status::Done);
-    const std::string text = DecodeGbk(state.report);
+    const CalcCase group = Group({{0, 0}, {100, 0}, {0, 200}});
+    ASSERT_EQ(RunCase(group, {"100", "50", "20"}).status, CalcOutcome::Status::Done);
+    const CalcOutcome second = RunCase(group, {"7", "", ""});
+    ASSERT_EQ(second.status, CalcOutcome::Status::Done);
+    const std::string text = DecodeGbk(second.report);
     EXPECT_NE(text.find("N ＝ 7 kN"), std::string::npos);
     EXPECT_EQ(text.find("N ＝ 100 kN"), std::string::npos);
     EXPECT_EQ(text.find("<font style='font-size:13px;color=Brown;'>", 1), text.find("<p><p>") + 6);

@@ -3,29 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
-#include "bolt_group_state.h"
-#include "calculation.h"
-#include "gbk.h"
+#include "vemo/calculation.h"
+#include "vemo/gbk.h"
 
 namespace vemo::testing_support {
 
-inline BoltGroupState Group(std::initializer_list<BoltPoint> bolts, CalcType type = CalcType::Shear,
-                            BoltKind kind = BoltKind::HighStrength) {
-    BoltGroupState state;
-    for (const BoltPoint& b : bolts) state.bolts[static_cast<std::size_t>(state.boltCount++)] = b;
-    state.calcType = type;
-    state.boltKind = kind;
-    return state;
+// A case of these bolts, taken as given, with no loads yet.
+inline CalcCase Group(std::initializer_list<BoltPoint> bolts, CalcType type = CalcType::Shear,
+                      BoltKind kind = BoltKind::HighStrength) {
+    CalcCase c;
+    c.bolts.Replace(std::span<const BoltPoint>(bolts.begin(), bolts.size()));
+    c.type = type;
+    c.kind = kind;
+    return c;
+}
+
+inline CalcOutcome RunCase(CalcCase c, const LoadTexts& loads) {
+    c.loads = loads;
+    return Calculate(c);
 }
 
 // The report of a run that must succeed, as UTF-8.
-inline std::string ReportOf(BoltGroupState state, const LoadTexts& loads) {
-    const CalcOutcome outcome = RunCalculation(state, loads);
+inline std::string ReportOf(const CalcCase& c, const LoadTexts& loads) {
+    const CalcOutcome outcome = RunCase(c, loads);
     EXPECT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
-    return DecodeGbk(state.report);
+    return DecodeGbk(outcome.report);
 }
 
 // The part of a report between the centroid section and the wrapping's end.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "messages.h"
+#include "vemo/messages.h"
 #include "report_test_support.h"
 
 namespace vemo {
@@ -50,13 +50,13 @@ TEST(ShearCalc, WorkedExampleLineForLine) {
         "<br>N<sub>1</sub> ＝ [(113.333)<sup>2</sup>＋(36.666)<sup>2</sup>]<sup>1/2</sup> ＝ 119.117 kN"
         "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为3号螺栓，"
         "N<sub>max</sub>=119.117 kN</font></strong>";
-    const BoltGroupState state = Group({{0, 0}, {100, 0}, {0, 200}});
+    const CalcCase state = Group({{0, 0}, {100, 0}, {0, 200}});
     EXPECT_EQ(TypeSectionsOf(ReportOf(state, {"100", "50", "20"})), expected);
 }
 
 struct ResultLineCase {
     const char* name;
-    BoltGroupState state;
+    CalcCase state;
     LoadTexts loads;
     const char* resultLine;
 };
@@ -106,9 +106,8 @@ TEST(ShearCalc, NegativeMomentLowersTheSums) {
 }
 
 TEST(ShearCalc, AHundredBoltsListEveryTermAndBlock) {
-    BoltGroupState state;
-    for (int i = 0; i < kMaxBolts; ++i) state.bolts[static_cast<std::size_t>(i)] = {i * 10.0, (i % 7) * 5.0};
-    state.boltCount = kMaxBolts;
+    CalcCase state;
+    for (int i = 0; i < kMaxBolts; ++i) state.bolts.Add({i * 10.0, (i % 7) * 5.0});
     const std::string report = ReportOf(state, {"100", "50", "20"});
     EXPECT_NE(report.find("]／100.000＝"), std::string::npos);
     EXPECT_NE(report.find("计算第100个螺栓:"), std::string::npos);
@@ -123,21 +122,19 @@ TEST(ShearCalc, AHundredBoltsListEveryTermAndBlock) {
 // Where the moment cannot be shared out, no report may pretend it was.
 struct RefusalCase {
     const char* name;
-    BoltGroupState state;
+    CalcCase state;
     LoadTexts loads;
     std::string message;
 };
 
 class ShearRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(ShearRefusal, RefusesAndKeepsTheFormerReport) {
+TEST_P(ShearRefusal, RefusesWithoutAReport) {
     const RefusalCase& c = GetParam();
-    BoltGroupState state = c.state;
-    state.report = "former report";
-    const CalcOutcome outcome = CalcShearGroup(state, c.loads);
+    const CalcOutcome outcome = testing_support::RunCase(c.state, c.loads);
     EXPECT_EQ(outcome.status, CalcOutcome::Status::Refused);
     EXPECT_EQ(outcome.message, c.message);
-    EXPECT_EQ(state.report, "former report");
+    EXPECT_TRUE(outcome.report.empty());
 }
 
 const std::string kNotFinite3 = std::string(kMsgNotFiniteHead) + "3" + kMsgNotFiniteTail;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
+#include "vemo/messages.h"
 #include "report_test_support.h"
 
 namespace vemo {
@@ -15,12 +15,12 @@ using testing_support::TypeSectionsOf;
 
 const LoadTexts kExampleLoads{"100", "40", "20"};
 
-BoltGroupState Column(std::vector<double> ys, BoltKind kind) {
-    BoltGroupState state;
-    for (double y : ys) state.bolts[static_cast<std::size_t>(state.boltCount++)] = {0.0, y};
-    state.calcType = CalcType::Tension;
-    state.boltKind = kind;
-    return state;
+CalcCase Column(std::vector<double> ys, BoltKind kind) {
+    CalcCase c;
+    for (double y : ys) c.bolts.Add({0.0, y});
+    c.type = CalcType::Tension;
+    c.kind = kind;
+    return c;
 }
 
 std::string FirstCase(const char* y, const char* y1, const char* test, const char* tension) {
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SummaryCase {
     const char* name;
-    BoltGroupState state;
+    CalcCase state;
     LoadTexts loads;
     const char* largest;
 };
@@ -180,20 +180,18 @@ TEST(TensionCalc, HighStrengthWritesNoAxisOrTestLines) {
 
 struct RefusalCase {
     const char* name;
-    BoltGroupState state;
+    CalcCase state;
     LoadTexts loads;
     std::string message;
 };
 
 class TensionRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(TensionRefusal, RefusesAndKeepsTheFormerReport) {
-    BoltGroupState state = GetParam().state;
-    state.report = "former report";
-    const CalcOutcome outcome = CalcTensionGroup(state, GetParam().loads);
+TEST_P(TensionRefusal, RefusesWithoutAReport) {
+    const CalcOutcome outcome = testing_support::RunCase(GetParam().state, GetParam().loads);
     EXPECT_EQ(outcome.status, CalcOutcome::Status::Refused);
     EXPECT_EQ(outcome.message, GetParam().message);
-    EXPECT_EQ(state.report, "former report");
+    EXPECT_TRUE(outcome.report.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

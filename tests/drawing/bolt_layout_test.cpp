@@ -21,9 +21,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QSize kArea(300, 400);
 
-QImage Layout(const BoltGroupState& state, QSize size = kArea) {
+QImage Layout(const BoltTable& bolts, QSize size = kArea) {
     DrawingSurface surface(size);
-    DrawBoltLayout(surface, state);
+    DrawBoltLayout(surface, bolts);
     return surface.image();
 }
 
@@ -77,16 +77,13 @@ private slots:
         QTest::addColumn<int>("boltCount");
         QTest::newRow("no bolt") << 0;
         QTest::newRow("one bolt") << 1;
-        QTest::newRow("negative count") << -5;
     }
 
     void fewerThanTwoBoltsLeaveTheAreaCleared() {
         QFETCH(int, boltCount);
-        BoltGroupState state = GroupOf({{0, 0}, {100, 0}, {0, 200}});
         DrawingSurface surface(kArea);
-        DrawBoltLayout(surface, state);  // an earlier picture must go
-        state.boltCount = boltCount;
-        DrawBoltLayout(surface, state);
+        DrawBoltLayout(surface, GroupOf({{0, 0}, {100, 0}, {0, 200}}));  // an earlier picture must go
+        DrawBoltLayout(surface, GroupOf(QList<QPointF>{{0, 0}, {100, 0}}.first(boltCount)));
         QCOMPARE(surface.image(), Background());
     }
 

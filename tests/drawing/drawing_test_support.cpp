@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
@@ -12,11 +13,12 @@ namespace vemo::test {
 
 QRgb DrawingPixel(const QImage& image, int x, int y) { return image.pixel(x, image.height() - y); }
 
-BoltGroupState GroupOf(const QList<QPointF>& bolts) {
-    BoltGroupState state;
-    state.boltCount = static_cast<int>(std::min<qsizetype>(bolts.size(), kMaxBolts));
-    for (int i = 0; i < state.boltCount; ++i) state.bolts[i] = {bolts[i].x(), bolts[i].y()};
-    return state;
+BoltTable GroupOf(const QList<QPointF>& bolts) {
+    std::vector<BoltPoint> points;
+    for (const QPointF& p : bolts.first(std::min<qsizetype>(bolts.size(), kMaxBolts))) points.push_back({p.x(), p.y()});
+    BoltTable table;
+    table.Replace(points);
+    return table;
 }
 
 void CheckMarkAt(const QImage& image, int x, int y) {

@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_table.h"
 
 namespace vemo::test {
 
@@ -16,7 +16,7 @@ inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The pixel under drawing point (x, y): origin bottom-left, y upward.
 QRgb DrawingPixel(const QImage& image, int x, int y);
 
-BoltGroupState GroupOf(const QList<QPointF>& bolts);
+BoltTable GroupOf(const QList<QPointF>& bolts);
 
 // Checks the pixels that fix a mark's place and shape around drawing point
 // (x, y): centre, cross ends one past each other, ring edges.

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <string>
 
-#include "messages.h"
+#include "vemo/messages.h"
 #include "scratch_dir.h"
 
 namespace vemo {

@@ -7,18 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "calculation.h"
-#include "gbk.h"
-#include "grid.h"
-#include "messages.h"
-#include "number_parse.h"
+#include "vemo/calculation.h"
+#include "vemo/gbk.h"
+#include "vemo/grid.h"
+#include "vemo/messages.h"
+#include "vemo/number_parse.h"
 
 namespace vemo {
 namespace {
 
-constexpr const char* kFormer = "former report";
 constexpr const char* kHeader = "<font style='font-size:13px;color=Brown;'>青禾工坊(";
 constexpr const char* kFooterEnd = "系列结构软件进行螺栓承载力计算</font>";
 
@@ -29,7 +30,7 @@ struct LimitCase {
     CalcType type;
     BoltKind kind;
     LoadTexts loads;
-    std::function<void(BoltGroupState&)> bolts;
+    std::function<void(BoltTable&)> bolts;
     Expect expect;
     const char* inReport;  // UTF-8 text the report must hold, if any
 };
@@ -46,20 +47,19 @@ std::string Repeat(const std::string& unit, std::size_t times) {
 const std::string kLongMixed = Repeat("一<&\t", 2500);
 const std::string kLongMixedEscaped = Repeat("一&lt;&amp;&#9;", 2500);
 
-void Place(BoltGroupState& s, std::initializer_list<BoltPoint> bolts) {
-    s.boltCount = 0;
-    for (const BoltPoint& b : bolts) s.bolts[static_cast<std::size_t>(s.boltCount++)] = b;
+void Place(BoltTable& t, std::initializer_list<BoltPoint> bolts) {
+    t.Replace(std::span<const BoltPoint>(bolts.begin(), bolts.size()));
 }
 
-void HundredAt(BoltGroupState& s, BoltPoint p) {
-    for (BoltPoint& b : s.bolts) b = p;
-    s.boltCount = kMaxBolts;
+void HundredAt(BoltTable& t, BoltPoint p) {
+    const std::vector<BoltPoint> same(kMaxBolts, p);
+    t.Replace(same);
 }
 
 // A 10 x 10 grid as quick modeling makes it, 111111 mm apart: 0 .. 999999 mm.
-void KilometreGrid(BoltGroupState& s) { ASSERT_FALSE(GenerateGrid(s, 10, 10, 111111, 111111)); }
+void KilometreGrid(BoltTable& t) { ASSERT_FALSE(GenerateGrid(t, 10, 10, 111111, 111111)); }
 
-const auto kThreeBolts = [](BoltGroupState& s) { Place(s, {{0, 0}, {100, 0}, {0, 200}}); };
+const auto kThreeBolts = [](BoltTable& s) { Place(s, {{0, 0}, {100, 0}, {0, 200}}); };
 
 const LimitCase kCases[] = {
     {"LongTextEscaped", CalcType::Shear, BoltKind::HighStrength, {kLongMixed, "50", "20"}, kThreeBolts,
@@ -71,25 +71,25 @@ const LimitCase kCases[] = {
     {"LongTextOfDigitsOverflowsTension", CalcType::Tension, BoltKind::HighStrength, {"", "", std::string(10000, '9')},
      kThreeBolts, Expect::NotFinite, nullptr},
     {"Coordinates1e300Shear", CalcType::Shear, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { Place(s, {{1e300, 0}, {-1e300, 0}, {0, 1e300}}); }, Expect::NotFinite, nullptr},
+     [](BoltTable& s) { Place(s, {{1e300, 0}, {-1e300, 0}, {0, 1e300}}); }, Expect::NotFinite, nullptr},
     {"Coordinates1e300TensionHighStrength", CalcType::Tension, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { Place(s, {{0, 1e300}, {0, -1e300}, {0, 0}}); }, Expect::NotFinite, nullptr},
+     [](BoltTable& s) { Place(s, {{0, 1e300}, {0, -1e300}, {0, 0}}); }, Expect::NotFinite, nullptr},
     {"Coordinates1e300TensionOrdinary", CalcType::Tension, BoltKind::Ordinary, {"100", "50", "20"},
-     [](BoltGroupState& s) { Place(s, {{0, 1e300}, {0, 0}}); }, Expect::NotFinite, nullptr},
+     [](BoltTable& s) { Place(s, {{0, 1e300}, {0, 0}}); }, Expect::NotFinite, nullptr},
     {"OneCoordinate1e300AmongSmallOnes", CalcType::Shear, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { Place(s, {{0, 0}, {100, 0}, {1e300, 200}}); }, Expect::NotFinite, nullptr},
+     [](BoltTable& s) { Place(s, {{0, 0}, {100, 0}, {1e300, 200}}); }, Expect::NotFinite, nullptr},
     {"HundredAtOnePointShear", CalcType::Shear, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { HundredAt(s, {50, 80}); }, Expect::Coincident, nullptr},
+     [](BoltTable& s) { HundredAt(s, {50, 80}); }, Expect::Coincident, nullptr},
     {"HundredAtOnePointHighStrength", CalcType::Tension, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { HundredAt(s, {50, 80}); }, Expect::OneRow, nullptr},
+     [](BoltTable& s) { HundredAt(s, {50, 80}); }, Expect::OneRow, nullptr},
     // Ordinary bolts above y = 0 turn about the x axis, so they carry tension:
     // (20*1000 + 100*80) * 80 / (100 * 80^2) = 3.5 kN each.
     {"HundredAtOnePointOrdinaryAbove", CalcType::Tension, BoltKind::Ordinary, {"100", "50", "20"},
-     [](BoltGroupState& s) { HundredAt(s, {50, 80}); }, Expect::Report, "1号螺栓，N<sub>max</sub>=3.500 kN"},
+     [](BoltTable& s) { HundredAt(s, {50, 80}); }, Expect::Report, "1号螺栓，N<sub>max</sub>=3.500 kN"},
     {"HundredAtOnePointOrdinaryBelow", CalcType::Tension, BoltKind::Ordinary, {"100", "50", "20"},
-     [](BoltGroupState& s) { HundredAt(s, {50, -80}); }, Expect::AxisRow, nullptr},
+     [](BoltTable& s) { HundredAt(s, {50, -80}); }, Expect::AxisRow, nullptr},
     {"HundredAtAnInexactPoint", CalcType::Shear, BoltKind::HighStrength, {"100", "50", "20"},
-     [](BoltGroupState& s) { HundredAt(s, {0.1, 0.7}); }, Expect::Coincident, nullptr},
+     [](BoltTable& s) { HundredAt(s, {0.1, 0.7}); }, Expect::Coincident, nullptr},
     {"HundredOverAKilometreShear", CalcType::Shear, BoltKind::HighStrength, {"100", "50", "20"}, KilometreGrid,
      Expect::Report, "]／100.000＝499999.500 mm"},
     {"HundredOverAKilometreHighStrength", CalcType::Tension, BoltKind::HighStrength, {"100", "50", "20"},
@@ -102,18 +102,18 @@ class InputLimit : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(InputLimit, GivesASoundReportOrAClearRefusal) {
     const LimitCase& c = GetParam();
-    BoltGroupState state;
-    state.calcType = c.type;
-    state.boltKind = c.kind;
-    c.bolts(state);
-    state.report = kFormer;
+    CalcCase calcCase;
+    calcCase.type = c.type;
+    calcCase.kind = c.kind;
+    c.bolts(calcCase.bolts);
+    calcCase.loads = c.loads;
 
-    const CalcOutcome outcome = RunCalculation(state, c.loads);
+    const CalcOutcome outcome = Calculate(calcCase);
 
     switch (c.expect) {
         case Expect::Report: {
             ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
-            const std::string report = DecodeGbk(state.report);
+            const std::string report = DecodeGbk(outcome.report);
             EXPECT_EQ(report.find_first_of("\r\n"), std::string::npos);
             EXPECT_EQ(report.rfind(kHeader, 0), 0u);
             EXPECT_EQ(report.size() - report.rfind(kFooterEnd), std::string(kFooterEnd).size());
@@ -146,7 +146,7 @@ TEST_P(InputLimit, GivesASoundReportOrAClearRefusal) {
             EXPECT_EQ(outcome.message, kMsgTensionAxisRow);
             break;
     }
-    EXPECT_EQ(state.report, kFormer);
+    EXPECT_TRUE(outcome.report.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, InputLimit, testing::ValuesIn(kCases),
@@ -155,25 +155,28 @@ INSTANTIATE_TEST_SUITE_P(Limits, InputLimit, testing::ValuesIn(kCases),
 // The largest shear force of a kilometre-wide group, worked out here in
 // extended precision from the textbook formula, is the one the report names.
 TEST(InputLimitKilometre, NamesTheLargestShearForce) {
-    BoltGroupState state;
-    KilometreGrid(state);
-    const CalcOutcome outcome = RunCalculation(state, {"100", "50", "20"});
+    CalcCase calcCase;
+    KilometreGrid(calcCase.bolts);
+    calcCase.loads = {"100", "50", "20"};
+    const CalcOutcome outcome = Calculate(calcCase);
+    const BoltTable& bolts = calcCase.bolts;
+    const int n = bolts.size();
     ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
 
     long double xc = 0, yc = 0;
-    for (int i = 0; i < state.boltCount; ++i) xc += state.bolts[i].x, yc += state.bolts[i].y;
-    xc /= state.boltCount, yc /= state.boltCount;
+    for (int i = 0; i < n; ++i) xc += bolts[i].x, yc += bolts[i].y;
+    xc /= n, yc /= n;
     long double polar = 0;
-    for (int i = 0; i < state.boltCount; ++i) {
-        polar += (state.bolts[i].x - xc) * (state.bolts[i].x - xc) + (state.bolts[i].y - yc) * (state.bolts[i].y - yc);
+    for (int i = 0; i < n; ++i) {
+        polar += (bolts[i].x - xc) * (bolts[i].x - xc) + (bolts[i].y - yc) * (bolts[i].y - yc);
     }
     long double largest = 0;
-    for (int i = 0; i < state.boltCount; ++i) {
-        const long double fx = 100.0L / 100 + 20e3L * std::fabs(state.bolts[i].y - yc) / polar;
-        const long double fy = 50.0L / 100 + 20e3L * std::fabs(state.bolts[i].x - xc) / polar;
+    for (int i = 0; i < n; ++i) {
+        const long double fx = 100.0L / 100 + 20e3L * std::fabs(bolts[i].y - yc) / polar;
+        const long double fy = 50.0L / 100 + 20e3L * std::fabs(bolts[i].x - xc) / polar;
         largest = std::max(largest, std::sqrt(fx * fx + fy * fy));
     }
-    const std::string report = DecodeGbk(state.report);
+    const std::string report = DecodeGbk(outcome.report);
     const std::string marker = "号螺栓，N<sub>max</sub>=";
     const std::size_t at = report.rfind(marker);
     ASSERT_NE(at, std::string::npos);

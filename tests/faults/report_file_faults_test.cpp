@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
-#include "report_file.h"
+#include "vemo/messages.h"
+#include "vemo/report_file.h"
 #include "scratch_dir.h"
 
 namespace vemo {

@@ -15,8 +15,9 @@
 #include <memory>
 
 #include "bolt_group_dlg.h"
+#include "bolt_group_dlg_ids.h"
 #include "layout_area.h"
-#include "messages.h"
+#include "vemo/messages.h"
 #include "recording_host.h"
 #include "report_location.h"
 #include "result_dlg.h"
@@ -25,6 +26,7 @@
 using vemo::BoltGroupState;
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;
+namespace ids = vemo::ui::bolt_group_ids;
 
 namespace {
 
@@ -40,8 +42,8 @@ private:
     RecordingHost host_;
     std::unique_ptr<CBoltGroupDlg> dlg_;
 
-    QTreeWidget* list() const { return dlg_->controlAs<QTreeWidget>(1003); }
-    vemo::ui::LayoutArea* area() const { return dlg_->controlAs<vemo::ui::LayoutArea>(1001); }
+    QTreeWidget* list() const { return dlg_->controlAs<QTreeWidget>(ids::kBoltList); }
+    vemo::ui::LayoutArea* area() const { return dlg_->controlAs<vemo::ui::LayoutArea>(ids::kLayout); }
     void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
     void type(int id, const QString& text) { dlg_->controlAs<QLineEdit>(id)->setText(text); }
     QStringList rows() const {
@@ -57,9 +59,9 @@ private:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
     }
     void addBolt(const QString& x, const QString& y) {
-        type(1004, x);
-        type(1005, y);
-        click(1006);
+        type(ids::kX, x);
+        type(ids::kY, y);
+        click(ids::kAdd);
     }
     // Lets a pending layout timer expire, so that what follows starts from idle.
     void waitUntilLayoutIdle() {
@@ -76,7 +78,7 @@ private slots:
     void init() {
         state_ = BoltGroupState{};
         state_.calcType = CalcType::Tension;  // the dialog's start-up resets it
-        state_.boltCount = 5;
+        state_.bolts.Add({5.0, 5.0});
         host_ = RecordingHost{};
         dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
         dlg_->show();
@@ -86,7 +88,7 @@ private slots:
     void cleanup() { dlg_.reset(); }
 
     void startUpState() {
-        QCOMPARE(state_.boltCount, 0);
+        QCOMPARE(state_.bolts.size(), 0);
         QCOMPARE(state_.calcType, CalcType::Shear);
         QCOMPARE(state_.quickModelApplied, 0);
         QCOMPARE(list()->topLevelItemCount(), 0);
@@ -97,18 +99,18 @@ private slots:
             QCOMPARE(list()->headerItem()->text(c), headers[c]);
             QCOMPARE(list()->columnWidth(c), widths[c]);
         }
-        QVERIFY(dlg_->IsDlgButtonChecked(1012));
-        QVERIFY(!dlg_->IsDlgButtonChecked(1013));
-        QVERIFY(dlg_->IsDlgButtonChecked(1020));
-        QVERIFY(!dlg_->IsDlgButtonChecked(1021));
-        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeLeftText));
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeLeft));
+        QVERIFY(!dlg_->IsDlgButtonChecked(ids::kTypeRight));
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kHighStrength));
+        QVERIFY(!dlg_->IsDlgButtonChecked(ids::kOrdinary));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeLeftText));
         QCOMPARE(dlg_->GetDlgItemText(1), QStringLiteral("计算"));
         QCOMPARE(dlg_->GetDlgItemText(2), QStringLiteral("退出"));
-        QCOMPARE(dlg_->GetDlgItemText(1015), QStringLiteral("快速建模"));
-        QCOMPARE(dlg_->GetDlgItemText(1020), QStringLiteral("高强螺栓"));
-        QCOMPARE(dlg_->GetDlgItemText(1021), QStringLiteral("普通螺栓"));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kQuickModel), QStringLiteral("快速建模"));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kHighStrength), QStringLiteral("高强螺栓"));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kOrdinary), QStringLiteral("普通螺栓"));
         QVERIFY(!dlg_->windowIcon().isNull());
-        for (int id : {1018, 1019}) QCOMPARE(dlg_->controlAs<QLabel>(id)->pixmap().size(), QSize(184, 92));
+        for (int id : {ids::kShearPicture, ids::kTensionPicture}) QCOMPARE(dlg_->controlAs<QLabel>(id)->pixmap().size(), QSize(184, 92));
         // The 宋体 request falls back to an installed font that has Chinese.
         const QString family = QFontInfo(dlg_->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
@@ -123,7 +125,7 @@ private slots:
             visited << QApplication::focusWidget()->objectName().toInt();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QList<int>{1, 2, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1015, 1016}));
+        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd, ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel, ids::kDeleteAll}));
         QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
     }
 
@@ -172,19 +174,19 @@ private slots:
         QFETCH(bool, lastStepStartsTimer);
         runSteps(steps);
         QCOMPARE(rows(), expectedRows);
-        QCOMPARE(state_.boltCount, expectedRows.size());
+        QCOMPARE(state_.bolts.size(), expectedRows.size());
         QCOMPARE(dlg_->IsLayoutTimerPending(), lastStepStartsTimer);
         QVERIFY(host_.messages.isEmpty());
     }
 
     void addAtHundredBoltsIsRefusedWithMessage() {
         for (int i = 0; i < vemo::kMaxBolts; ++i) addBolt(QString::number(i), QStringLiteral("0"));
-        QCOMPARE(state_.boltCount, 100);
+        QCOMPARE(state_.bolts.size(), 100);
         waitUntilLayoutIdle();
         addBolt(QStringLiteral("500"), QStringLiteral("0"));
         QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgBoltTableFull)});
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
-        QCOMPARE(state_.boltCount, 100);
+        QCOMPARE(state_.bolts.size(), 100);
         QCOMPARE(list()->topLevelItemCount(), 100);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
@@ -192,23 +194,23 @@ private slots:
     void radioButtonsChooseTypeAndKind() {
         addBolt(QStringLiteral("1"), QStringLiteral("2"));
         waitUntilLayoutIdle();
-        click(1013);
+        click(ids::kTypeRight);
         QCOMPARE(state_.calcType, CalcType::Tension);
-        QVERIFY(dlg_->IsDlgButtonChecked(1013) && !dlg_->IsDlgButtonChecked(1012));
-        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeRightText));
-        click(1013);  // a second click keeps the choice
-        QVERIFY(dlg_->IsDlgButtonChecked(1013));
-        click(1012);
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && !dlg_->IsDlgButtonChecked(ids::kTypeLeft));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeRightText));
+        click(ids::kTypeRight);  // a second click keeps the choice
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight));
+        click(ids::kTypeLeft);
         QCOMPARE(state_.calcType, CalcType::Shear);
-        QVERIFY(dlg_->IsDlgButtonChecked(1012) && !dlg_->IsDlgButtonChecked(1013));
-        QCOMPARE(dlg_->GetDlgItemText(1014), Utf8(vemo::kTypeLeftText));
-        click(1021);
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeLeft) && !dlg_->IsDlgButtonChecked(ids::kTypeRight));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeLeftText));
+        click(ids::kOrdinary);
         QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
-        QVERIFY(dlg_->IsDlgButtonChecked(1021) && !dlg_->IsDlgButtonChecked(1020));
-        click(1020);
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kOrdinary) && !dlg_->IsDlgButtonChecked(ids::kHighStrength));
+        click(ids::kHighStrength);
         QCOMPARE(state_.boltKind, vemo::BoltKind::HighStrength);
-        QVERIFY(dlg_->IsDlgButtonChecked(1020) && !dlg_->IsDlgButtonChecked(1021));
-        QCOMPARE(state_.boltCount, 1);
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kHighStrength) && !dlg_->IsDlgButtonChecked(ids::kOrdinary));
+        QCOMPARE(state_.bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
@@ -225,7 +227,7 @@ private slots:
         waitUntilLayoutIdle();
         QSignalSpy drawn(area(), &vemo::ui::LayoutArea::drawn);
         addBolt(QStringLiteral("100"), QStringLiteral("50"));
-        dlg_->control(1004)->setFocus();
+        dlg_->control(ids::kX)->setFocus();
         QVERIFY(drawn.wait(2000));
         QCOMPARE(area()->image().size(), area()->size());
         QVERIFY(!drawn.wait(1500));
@@ -260,10 +262,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reportMarker);
         for (const QString& bolt : bolts) addBolt(bolt.section(' ', 0, 0), bolt.section(' ', 1, 1));
-        click(tension ? 1013 : 1012);
-        type(1009, loads[0]);
-        type(1010, loads[1]);
-        type(1011, loads[2]);
+        click(tension ? ids::kTypeRight : ids::kTypeLeft);
+        type(ids::kN, loads[0]);
+        type(ids::kV, loads[1]);
+        type(ids::kM, loads[2]);
 
         QString shown;
         bool stayedOnTop = false;
@@ -294,20 +296,20 @@ private slots:
         QFile file(vemo::ui::ReportFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), state_.report);
-        QCOMPARE(state_.boltCount, bolts.size());
+        QCOMPARE(state_.bolts.size(), bolts.size());
     }
 
     void twoRunsShowTwoReportsAndKeepTheInputs() {
         addBolt(QStringLiteral("0"), QStringLiteral("0"));
         addBolt(QStringLiteral("0"), QStringLiteral("80"));
-        click(1013);
-        click(1021);
+        click(ids::kTypeRight);
+        click(ids::kOrdinary);
         QStringList shown;
         host_.onModal = [&](QDialog& dialog) {
             shown << qobject_cast<vemo::ui::CResultDlg*>(&dialog)->view()->toPlainText();
         };
         for (const QString& n : {QStringLiteral("100"), QStringLiteral("250")}) {
-            type(1009, n);
+            type(ids::kN, n);
             click(1);
         }
         QCOMPARE(shown.size(), 2);
@@ -316,7 +318,7 @@ private slots:
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|0.000|80.000"}));
         QCOMPARE(state_.calcType, CalcType::Tension);
         QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
-        QVERIFY(dlg_->IsDlgButtonChecked(1013) && dlg_->IsDlgButtonChecked(1021));
+        QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && dlg_->IsDlgButtonChecked(ids::kOrdinary));
     }
 
     void unwritableReportFileIsReported() {
@@ -326,7 +328,7 @@ private slots:
         QVERIFY(QDir().mkpath(path + QStringLiteral("/blocker")));
         addBolt(QStringLiteral("0"), QStringLiteral("0"));
         addBolt(QStringLiteral("100"), QStringLiteral("0"));
-        type(1009, QStringLiteral("10"));
+        type(ids::kN, QStringLiteral("10"));
         click(1);
         QVERIFY(QDir(path).removeRecursively());
         QCOMPARE(host_.messages.size(), 1);
@@ -335,7 +337,7 @@ private slots:
     }
 
     void enterCalculatesAndKeepsDialogOpen() {
-        for (int id : {1004, 1009, 1011}) {
+        for (int id : {ids::kX, ids::kN, ids::kM}) {
             host_.messages.clear();
             dlg_->control(id)->setFocus();
             QTest::keyClick(dlg_->control(id), Qt::Key_Return);
@@ -356,7 +358,7 @@ private slots:
 
     void escapeExitAndCloseEndTheDialog() {
         QFETCH(QString, how);
-        if (how == "escape") QTest::keyClick(dlg_->control(1004), Qt::Key_Escape);
+        if (how == "escape") QTest::keyClick(dlg_->control(ids::kX), Qt::Key_Escape);
         if (how == "exit") click(2);
         if (how == "close") dlg_->close();
         QVERIFY(!dlg_->isVisible());
@@ -381,12 +383,12 @@ void BoltGroupDlgTest::runSteps(const QStringList& steps) {
         if (words[0] == "add") addBolt(field(1), field(2));
         if (words[0] == "select") selectRow(words[1].toInt());
         if (words[0] == "modify") {
-            type(1004, field(1));
-            type(1005, field(2));
-            click(1008);
+            type(ids::kX, field(1));
+            type(ids::kY, field(2));
+            click(ids::kModify);
         }
-        if (words[0] == "delete") click(1007);
-        if (words[0] == "deleteall") click(1016);
+        if (words[0] == "delete") click(ids::kDelete);
+        if (words[0] == "deleteall") click(ids::kDeleteAll);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "about_dlg.h"
-#include "messages.h"
+#include "vemo/messages.h"
 #include "modal_host.h"
 #include "template_dialog.h"
 

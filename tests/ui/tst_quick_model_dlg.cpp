@@ -8,14 +8,18 @@
 #include <memory>
 
 #include "bolt_group_dlg.h"
+#include "bolt_group_dlg_ids.h"
 #include "layout_area.h"
-#include "messages.h"
+#include "vemo/messages.h"
 #include "quick_model_dlg.h"
+#include "quick_model_dlg_ids.h"
 #include "recording_host.h"
 
 using vemo::BoltGroupState;
 using vemo::ui::CBoltGroupDlg;
 using vemo::ui::CQuickModelDlg;
+namespace ids = vemo::ui::bolt_group_ids;
+namespace qm = vemo::ui::quick_model_ids;
 
 namespace {
 
@@ -23,11 +27,11 @@ namespace {
 // (rows, columns, row spacing, column spacing; null leaves a field as it is)
 // and press Apply.
 void Apply(CQuickModelDlg& dialog, const QStringList& fields) {
-    const int ids[] = {1004, 1005, 1009, 1010};
+    const int fieldIds[] = {qm::kRows, qm::kColumns, qm::kRowSpacing, qm::kColumnSpacing};
     for (int i = 0; i < 4; ++i) {
-        if (!fields[i].isNull()) dialog.controlAs<QLineEdit>(ids[i])->setText(fields[i]);
+        if (!fields[i].isNull()) dialog.controlAs<QLineEdit>(fieldIds[i])->setText(fields[i]);
     }
-    QTest::mouseClick(dialog.button(1), Qt::LeftButton);
+    QTest::mouseClick(dialog.button(qm::kApply), Qt::LeftButton);
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ private:
 
     QStringList rows() const {
         QStringList shown;
-        const auto* list = dlg_->controlAs<QTreeWidget>(1003);
+        const auto* list = dlg_->controlAs<QTreeWidget>(ids::kBoltList);
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
             shown << item->text(0) + '|' + item->text(1) + '|' + item->text(2);
@@ -51,7 +55,7 @@ private:
     }
     void waitUntilLayoutIdle() {
         if (!dlg_->IsLayoutTimerPending()) return;
-        QSignalSpy drawn(dlg_->controlAs<vemo::ui::LayoutArea>(1001), &vemo::ui::LayoutArea::drawn);
+        QSignalSpy drawn(dlg_->controlAs<vemo::ui::LayoutArea>(ids::kLayout), &vemo::ui::LayoutArea::drawn);
         QVERIFY(drawn.wait(2000));
     }
     // Opens the quick modeling dialog from the main dialog and lets the test
@@ -65,7 +69,7 @@ private:
             QVERIFY(!quick->isVisible());
         };
         waitUntilLayoutIdle();
-        QTest::mouseClick(dlg_->button(1015), Qt::LeftButton);
+        QTest::mouseClick(dlg_->button(ids::kQuickModel), Qt::LeftButton);
     }
 
 private slots:
@@ -77,9 +81,9 @@ private slots:
         dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
-        dlg_->controlAs<QLineEdit>(1004)->setText(QStringLiteral("7"));
-        dlg_->controlAs<QLineEdit>(1005)->setText(QStringLiteral("7"));
-        QTest::mouseClick(dlg_->button(1006), Qt::LeftButton);
+        dlg_->controlAs<QLineEdit>(ids::kX)->setText(QStringLiteral("7"));
+        dlg_->controlAs<QLineEdit>(ids::kY)->setText(QStringLiteral("7"));
+        QTest::mouseClick(dlg_->button(ids::kAdd), Qt::LeftButton);
     }
 
     void cleanup() { dlg_.reset(); }
@@ -89,8 +93,10 @@ private slots:
             QCOMPARE(quick.windowTitle(), QStringLiteral("快速建模"));
             QVERIFY(quick.windowFlags().testFlag(Qt::Tool));
             QVERIFY(!quick.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-            QVERIFY(quick.IsDlgButtonChecked(1016));
-            for (int id : {1004, 1005, 1009, 1010, 1014}) QVERIFY(quick.GetDlgItemText(id).isEmpty());
+            QVERIFY(quick.IsDlgButtonChecked(qm::kGridKind));
+            for (int id : {qm::kRows, qm::kColumns, qm::kRowSpacing, qm::kColumnSpacing, qm::kStatus}) {
+                QVERIFY(quick.GetDlgItemText(id).isEmpty());
+            }
             QCOMPARE(quick.GetDlgItemText(1), QStringLiteral("应用"));
             QCOMPARE(quick.GetDlgItemText(2), QStringLiteral("退出"));
         });
@@ -99,7 +105,7 @@ private slots:
     void gridOfTwoByThree() {
         runQuickModel([this](CQuickModelDlg& quick) {
             Apply(quick, {"2", "3", "80", "100"});
-            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
+            QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
             QCOMPARE(state_.quickModelApplied, 1);
             QCOMPARE(rows(), QStringList{"1|7.000|7.000"});  // the list follows once the dialog closed
             QVERIFY(quick.isVisible());
@@ -113,11 +119,11 @@ private slots:
 
     void enterApplies() {
         runQuickModel([](CQuickModelDlg& quick) {
-            quick.controlAs<QLineEdit>(1004)->setText(QStringLiteral("1"));
-            quick.controlAs<QLineEdit>(1005)->setText(QStringLiteral("2"));
-            quick.controlAs<QLineEdit>(1009)->setText(QStringLiteral("10"));
-            quick.controlAs<QLineEdit>(1010)->setText(QStringLiteral("75.5"));
-            QTest::keyClick(quick.control(1010), Qt::Key_Return);
+            quick.controlAs<QLineEdit>(qm::kRows)->setText(QStringLiteral("1"));
+            quick.controlAs<QLineEdit>(qm::kColumns)->setText(QStringLiteral("2"));
+            quick.controlAs<QLineEdit>(qm::kRowSpacing)->setText(QStringLiteral("10"));
+            quick.controlAs<QLineEdit>(qm::kColumnSpacing)->setText(QStringLiteral("75.5"));
+            QTest::keyClick(quick.control(qm::kColumnSpacing), Qt::Key_Return);
             QVERIFY(quick.isVisible());
         });
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|75.000|0.000"}));
@@ -127,7 +133,7 @@ private slots:
         runQuickModel([](CQuickModelDlg& quick) {
             Apply(quick, {"2", "3", "80", "100"});
             Apply(quick, {"1", "2", " 5", "-60"});
-            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，1行，2列，行距： 5，列距：-60"));
+            QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，1行，2列，行距： 5，列距：-60"));
         });
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|-60.000|0.000"}));
     }
@@ -138,19 +144,19 @@ private slots:
             Apply(quick, {"4", "4", "80", ""});
             QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridFieldEmpty)});
             QCOMPARE(host_.messageOwners.value(0), &quick);
-            QCOMPARE(quick.GetDlgItemText(1014), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
+            QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
             QVERIFY(quick.isVisible());
         });
         QCOMPARE(rows().size(), 6);
-        QCOMPARE(state_.boltCount, 6);
+        QCOMPARE(state_.bolts.size(), 6);
     }
 
     void exitWithoutApplyChangesNothing() {
         runQuickModel([](CQuickModelDlg& quick) {
-            quick.controlAs<QLineEdit>(1004)->setText(QStringLiteral("3"));
+            quick.controlAs<QLineEdit>(qm::kRows)->setText(QStringLiteral("3"));
         });
         QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
-        QCOMPARE(state_.boltCount, 1);
+        QCOMPARE(state_.bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
@@ -158,11 +164,11 @@ private slots:
         runQuickModel([this](CQuickModelDlg& quick) {
             Apply(quick, {"11", "10", "80", "100"});
             QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridTooMany)});
-            QVERIFY(quick.GetDlgItemText(1014).isEmpty());
+            QVERIFY(quick.GetDlgItemText(qm::kStatus).isEmpty());
             QCOMPARE(state_.quickModelApplied, 0);
         });
         QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
-        QCOMPARE(state_.boltCount, 1);
+        QCOMPARE(state_.bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 };

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "gbk.h"
+#include "vemo/gbk.h"
 #include "html_view.h"
 #include "recording_host.h"
 #include "result_dlg.h"

@@ -10,8 +10,8 @@
 #include <numbers>
 #include <string>
 
-#include "number_format.h"
-#include "work_matrix.h"
+#include "vemo/number_format.h"
+#include "vemo/work_matrix.h"
 
 namespace vemo {
 
@@ -134,20 +134,20 @@ double AxisScale(double room, double span) {
 
 }  // namespace
 
-void DrawBoltLayout(DrawingSurface& surface, const BoltGroupState& state) {
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts) {
     surface.Fill(QColor::fromRgb(kLayoutBackground));
-    const int count = std::min(state.boltCount, kMaxBolts);
+    const int count = bolts.size();
     if (count < 2) return;
 
     // Positions relative to the first bolt: moving the whole group moves nothing.
     WorkMatrix relative = AllocMatrix(0, count, 0, 2);
-    const BoltPoint& first = state.bolts[0];
+    const BoltPoint& first = bolts[0];
     relative[0][0] = 0.0;
     relative[0][1] = 0.0;
     double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
     for (int i = 1; i < count; ++i) {
-        const double rx = state.bolts[i].x - first.x;
-        const double ry = state.bolts[i].y - first.y;
+        const double rx = bolts[i].x - first.x;
+        const double ry = bolts[i].y - first.y;
         relative[i][0] = rx;
         relative[i][1] = ry;
         if (rx < xMin) xMin = rx;

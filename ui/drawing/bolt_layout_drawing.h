@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bolt_group_state.h"
+#include "vemo/bolt_table.h"
 #include "drawing_surface.h"
 
 namespace vemo {
@@ -14,7 +14,7 @@ inline constexpr QRgb kLayoutBackground = qRgb(255, 255, 255);
 // surface point (x, H - y), H the surface height.
 // A group whose bolts all coincide has no scale; it is drawn as one mark at the
 // centre of the area labelled with the range of its numbers, "1~n".
-void DrawBoltLayout(DrawingSurface& surface, const BoltGroupState& state);
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);
 void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2);

@@ -1,9 +1,9 @@
-#include "grid.h"
+#include "vemo/grid.h"
 
 #include <cmath>
 #include <vector>
 
-#include "messages.h"
+#include "vemo/messages.h"
 
 namespace vemo {
 
@@ -21,12 +21,12 @@ bool FitsWholeMillimetres(double coordinate) {
 
 }  // namespace
 
-std::optional<std::string> GenerateGrid(BoltGroupState& state, double rows, double columns,
+std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns,
                                         double rowSpacing, double columnSpacing) {
     const double rowCount = WholeCount(rows);
     const double columnCount = WholeCount(columns);
     if (rowCount == 0.0 || columnCount == 0.0) {
-        state.boltCount = 0;
+        table.Clear();
         return std::nullopt;
     }
     if (rowCount * columnCount > kMaxBolts) return std::string(kMsgGridTooMany);
@@ -44,8 +44,7 @@ std::optional<std::string> GenerateGrid(BoltGroupState& state, double rows, doub
             grid.push_back(p);
         }
     }
-    std::copy(grid.begin(), grid.end(), state.bolts.begin());
-    state.boltCount = static_cast<int>(grid.size());
+    table.Replace(grid);
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-#include "report_file.h"
+#include "vemo/report_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "messages.h"
+#include "vemo/messages.h"
 
 namespace vemo {
 

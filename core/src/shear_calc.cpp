@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "calc_frame.h"
-#include "messages.h"
-#include "number_format.h"
-#include "work_matrix.h"
+#include "report_frame.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
+#include "vemo/work_matrix.h"
 
 namespace vemo {
 
@@ -45,7 +45,9 @@ double AppendComponentSum(std::string& body, const char* label, double loadShare
     return sum;
 }
 
-std::optional<std::string> AppendShearSections(std::string& body, const TypeSectionsInput& in) {
+}  // namespace
+
+std::optional<std::string> CalcShearGroup(std::string& body, const TypeSectionsInput& in) {
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
     const int n = static_cast<int>(in.bolts.size());
@@ -123,12 +125,6 @@ std::optional<std::string> AppendShearSections(std::string& body, const TypeSect
     AppendLargestForceLine(body, "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为",
                            FindLargestForce(boltForces, n, 2));
     return std::nullopt;
-}
-
-}  // namespace
-
-CalcOutcome CalcShearGroup(BoltGroupState& state, const LoadTexts& texts) {
-    return RunCalcFrame(state, texts, AppendShearSections);
 }
 
 }  // namespace vemo

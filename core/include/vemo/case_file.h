@@ -1,19 +1,11 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
-#include "bolt_group_state.h"
-#include "report_frame.h"
+#include "vemo/calculation.h"
 
-namespace vemo::cli {
-
-// A calculation case as the command line reads it from JSON.
-struct CalcCase {
-    BoltGroupState state;
-    LoadTexts loads;
-};
+namespace vemo {
 
 // A case file that is not valid; what() names what is wrong and where.
 class CaseError : public std::runtime_error {
@@ -21,6 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Reads a case file's JSON text. Throws CaseError for anything that is not a
+// valid case; never gives a half-read case.
 CalcCase ParseCase(std::string_view json);
 
-}  // namespace vemo::cli
+}  // namespace vemo

@@ -1,4 +1,4 @@
-#include "number_parse.h"
+#include "vemo/number_parse.h"
 
 #include <cstddef>
 #include <limits>

@@ -1,37 +1,37 @@
-#include "case_file.h"
+#include "vemo/case_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-namespace vemo::cli {
+namespace vemo {
 namespace {
 
 TEST(CaseFile, DefaultsAndTexts) {
     const CalcCase c = ParseCase(R"({"M": "20", "bolts": [[0, 0], ["1.5e1", " 2"], [-3.25, "abc"]]})");
-    EXPECT_EQ(c.state.calcType, CalcType::Shear);
-    EXPECT_EQ(c.state.boltKind, BoltKind::HighStrength);
+    EXPECT_EQ(c.type, CalcType::Shear);
+    EXPECT_EQ(c.kind, BoltKind::HighStrength);
     EXPECT_EQ(c.loads.n, "");
     EXPECT_EQ(c.loads.v, "");
     EXPECT_EQ(c.loads.m, "20");
-    ASSERT_EQ(c.state.boltCount, 3);
-    EXPECT_EQ(c.state.bolts[1], (BoltPoint{15.0, 2.0}));
-    EXPECT_EQ(c.state.bolts[2], (BoltPoint{-3.25, 0.0}));
+    ASSERT_EQ(c.bolts.size(), 3);
+    EXPECT_EQ(c.bolts[1], (BoltPoint{15.0, 2.0}));
+    EXPECT_EQ(c.bolts[2], (BoltPoint{-3.25, 0.0}));
 }
 
 TEST(CaseFile, TypeKindAndGrid) {
     const CalcCase c = ParseCase(
         R"({"type": "tension", "kind": "ordinary", "N": " 1", "grid": {"rows": "2", "columns": "3", "rowSpacing": "80", "columnSpacing": "100"}})");
-    EXPECT_EQ(c.state.calcType, CalcType::Tension);
-    EXPECT_EQ(c.state.boltKind, BoltKind::Ordinary);
+    EXPECT_EQ(c.type, CalcType::Tension);
+    EXPECT_EQ(c.kind, BoltKind::Ordinary);
     EXPECT_EQ(c.loads.n, " 1");
-    ASSERT_EQ(c.state.boltCount, 6);
-    EXPECT_EQ(c.state.bolts[4], (BoltPoint{100.0, 80.0}));
+    ASSERT_EQ(c.bolts.size(), 6);
+    EXPECT_EQ(c.bolts[4], (BoltPoint{100.0, 80.0}));
 }
 
 TEST(CaseFile, DuplicateBoltsAreTakenAsGiven) {
-    EXPECT_EQ(ParseCase(R"({"bolts": [[1, 1], [1, 1]]})").state.boltCount, 2);
+    EXPECT_EQ(ParseCase(R"({"bolts": [[1, 1], [1, 1]]})").bolts.size(), 2);
 }
 
 struct BadCase {
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(
                             "grid: 网格坐标超出范围"}));
 
 }  // namespace
-}  // namespace vemo::cli
+}  // namespace vemo

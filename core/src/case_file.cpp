@@ -1,12 +1,14 @@
-#include "case_file.h"
+#include "vemo/case_file.h"
+
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "grid.h"
-#include "number_format.h"
-#include "number_parse.h"
+#include "vemo/grid.h"
+#include "vemo/number_format.h"
+#include "vemo/number_parse.h"
 
-namespace vemo::cli {
+namespace vemo {
 
 namespace {
 
@@ -61,30 +63,28 @@ double Coordinate(const json& value, const std::string& where) {
     Fail(where, "a coordinate must be a number or a text");
 }
 
-void ReadBolts(const json& bolts, BoltGroupState& state) {
+void ReadBolts(const json& bolts, BoltTable& table) {
     if (!bolts.is_array()) Fail("bolts", "must be an array of [x, y] pairs");
     if (bolts.size() > static_cast<std::size_t>(kMaxBolts)) {
         Fail("bolts", "holds " + std::to_string(bolts.size()) + " bolts; at most " + FormatInt(kMaxBolts));
     }
-    int count = 0;
+    std::vector<BoltPoint> points;
     for (const json& bolt : bolts) {
-        const std::string where = "bolts[" + FormatInt(count) + "]";
+        const std::string where = "bolts[" + FormatInt(static_cast<int>(points.size())) + "]";
         if (!bolt.is_array() || bolt.size() != 2) Fail(where, "a bolt must be a pair [x, y]");
-        state.bolts[static_cast<std::size_t>(count)] = {Coordinate(bolt[0], where + "[0]"),
-                                                        Coordinate(bolt[1], where + "[1]")};
-        ++count;
+        points.push_back({Coordinate(bolt[0], where + "[0]"), Coordinate(bolt[1], where + "[1]")});
     }
-    state.boltCount = count;
+    table.Replace(points);
 }
 
-void ReadGrid(const json& grid, BoltGroupState& state) {
+void ReadGrid(const json& grid, BoltTable& table) {
     if (!grid.is_object()) Fail("grid", "must be an object with rows, columns, rowSpacing, columnSpacing");
     RejectUnknownKeys(grid, "grid", {"rows", "columns", "rowSpacing", "columnSpacing"});
     const double rows = ParseNumber(RequiredFieldText(grid, "rows"));
     const double columns = ParseNumber(RequiredFieldText(grid, "columns"));
     const double rowSpacing = ParseNumber(RequiredFieldText(grid, "rowSpacing"));
     const double columnSpacing = ParseNumber(RequiredFieldText(grid, "columnSpacing"));
-    if (auto refusal = GenerateGrid(state, rows, columns, rowSpacing, columnSpacing)) {
+    if (auto refusal = GenerateGrid(table, rows, columns, rowSpacing, columnSpacing)) {
         Fail("grid", *refusal);
     }
 }
@@ -105,9 +105,9 @@ CalcCase ParseCase(std::string_view text) {
     constexpr const char* kTypeChoices = "must be \"shear\" or \"tension\"";
     const std::string type = Choice(root, "type", "shear", kTypeChoices);
     if (type == "shear") {
-        result.state.calcType = CalcType::Shear;
+        result.type = CalcType::Shear;
     } else if (type == "tension") {
-        result.state.calcType = CalcType::Tension;
+        result.type = CalcType::Tension;
     } else {
         Fail("type", kTypeChoices);
     }
@@ -115,9 +115,9 @@ CalcCase ParseCase(std::string_view text) {
     constexpr const char* kKindChoices = "must be \"high-strength\" or \"ordinary\"";
     const std::string kind = Choice(root, "kind", "high-strength", kKindChoices);
     if (kind == "high-strength") {
-        result.state.boltKind = BoltKind::HighStrength;
+        result.kind = BoltKind::HighStrength;
     } else if (kind == "ordinary") {
-        result.state.boltKind = BoltKind::Ordinary;
+        result.kind = BoltKind::Ordinary;
     } else {
         Fail("kind", kKindChoices);
     }
@@ -127,9 +127,9 @@ CalcCase ParseCase(std::string_view text) {
     const bool hasBolts = root.contains("bolts");
     const bool hasGrid = root.contains("grid");
     if (hasBolts && hasGrid) Fail("case", "give either \"bolts\" or \"grid\", not both");
-    if (hasBolts) ReadBolts(root["bolts"], result.state);
-    if (hasGrid) ReadGrid(root["grid"], result.state);
+    if (hasBolts) ReadBolts(root["bolts"], result.bolts);
+    if (hasGrid) ReadGrid(root["grid"], result.bolts);
     return result;
 }
 
-}  // namespace vemo::cli
+}  // namespace vemo

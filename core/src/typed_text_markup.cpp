@@ -1,7 +1,7 @@
 #include "typed_text_markup.h"
 
-#include "gbk.h"
-#include "number_format.h"
+#include "vemo/gbk.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "messages.h"
-#include "number_format.h"
-#include "number_parse.h"
 #include "typed_text_markup.h"
+#include "vemo/gbk.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
+#include "vemo/number_parse.h"
 
 namespace vemo {
 
@@ -117,6 +118,97 @@ void WrapReport(std::string& body) {
     document += kPublisherUrl;
     document += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
     body = std::move(document);
+}
+
+void ForceGuard::Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
+                       const char* negligibleMessage) {
+    if (refusal_) return;
+    if (divisorNegligible) {
+        refusal_ = negligibleMessage;
+    } else if (!std::isfinite(force) || !std::isfinite(divisorSum)) {
+        refusal_ = std::string(kMsgNotFiniteHead) + FormatInt(boltNumber) + kMsgNotFiniteTail;
+    }
+}
+
+LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
+    LargestForce largest;
+    for (int i = 0; i < n; ++i) {
+        if (forces[i][column] > largest.value) {
+            largest.value = forces[i][column];
+            largest.bolt = i + 1;
+        }
+    }
+    return largest;
+}
+
+void AppendBoltHeading(std::string& body, int number) {
+    body += "<br><hr><li>计算第";
+    body += FormatInt(number);
+    body += "个螺栓:";
+}
+
+double DistanceWithoutSign(double value, double reference) {
+    double d = value - reference;
+    if (d < 0) d = d * (-1.0);
+    return d;
+}
+
+void AppendDistanceLine(std::string& body, const char* label, double value, const std::string& referenceText,
+                        double distance) {
+    body += label;
+    AppendFixed3(body, value);
+    body += "－";
+    body += referenceText;
+    body += " | ＝ ";
+    AppendFixed3(body, distance);
+    body += " (mm)";
+}
+
+void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest) {
+    body += opening;
+    body += FormatInt(largest.bolt);
+    body += "号螺栓，N<sub>max</sub>=";
+    AppendFixed3(body, largest.value);
+    body += " kN</font></strong>";
+}
+
+double AppendShareSection(std::string& body, const char* title, double load, int n, const char* resultOpening) {
+    const double share = load / static_cast<double>(n);
+    body += title;
+    AppendFixed3(body, load);
+    body += '/';
+    body += FormatInt(n);
+    body += resultOpening;
+    AppendFixed3(body, share);
+    body += " kN";
+    return share;
+}
+
+CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
+    const std::span<const BoltPoint> bolts = calcCase.bolts.points();
+    if (auto message = CheckCalcInputs(calcCase.loads, static_cast<int>(bolts.size()))) {
+        return {CalcOutcome::Status::Stopped, std::move(*message), {}};
+    }
+    const LoadInputs loads = ParseLoads(calcCase.loads);
+
+    std::string body;
+    body.reserve(1024 + 900 * bolts.size());
+    AppendLoadEcho(body, loads);
+    const Centroid centroid = AppendCentroidSection(body, bolts);
+    if (auto refusal = sections(body, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
+        return {CalcOutcome::Status::Refused, std::move(*refusal), {}};
+    }
+    WrapReport(body);
+
+    // Typed texts are escaped and every literal has a GBK form, so this
+    // only fails if a literal of ours is wrong.
+    std::optional<std::string> gbk = EncodeGbk(body);
+    if (!gbk) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable, {}};
+    return {CalcOutcome::Status::Done, {}, std::move(*gbk)};
+}
+
+CalcOutcome Calculate(const CalcCase& calcCase) {
+    return RunCalcFrame(calcCase, calcCase.type == CalcType::Shear ? CalcShearGroup : CalcTensionGroup);
 }
 
 }  // namespace vemo

@@ -4,10 +4,52 @@
 #include <span>
 #include <string>
 
-#include "calculation.h"
-#include "work_matrix.h"
+#include "vemo/calculation.h"
+#include "vemo/work_matrix.h"
+
+// The frame that both calculation types share: input checks, load parsing,
+// the two opening sections, the helpers both types' sections are written
+// with, and the wrapping. The body is assembled as UTF-8 and encoded to GBK
+// once, when the document is complete.
 
 namespace vemo {
+
+struct LoadInputs {
+    std::string textN, textV, textM;
+    double N = 0.0, V = 0.0, M = 0.0;  // kN, kN, kN*m
+};
+
+struct Centroid {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The message that stops a run, or nullopt when the run may go on.
+std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount);
+
+LoadInputs ParseLoads(const LoadTexts& texts);
+
+void AppendLoadEcho(std::string& body, const LoadInputs& loads);
+
+// Appends the centroid section and gives the centroid.
+Centroid AppendCentroidSection(std::string& body, std::span<const BoltPoint> bolts);
+
+// Appends the terms "(v－ref)<sup>2</sup>" of every bolt joined by "＋" and
+// gives their sum, accumulated in table order as d*d + sum.
+double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bolts,
+                               double BoltPoint::*coordinate, double reference);
+
+// A sum-of-squares section: the title, the terms, then "<br> ＝ sum mm<sup>2</sup>".
+double AppendSquaredDeviationSection(std::string& body, const char* title, std::span<const BoltPoint> bolts,
+                                     double BoltPoint::*coordinate, double reference);
+
+// True when every bolt lies closer than the negligible distance to the
+// reference along the coordinate: a sum of their squares is no divisor.
+bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
+                            double reference);
+
+// Replaces the body by the whole document: header, body, footer.
+void WrapReport(std::string& body);
 
 // What a calculation type adds between the centroid section and the wrapping.
 // It appends its sections and gives a refusal message when a bolt's force is
@@ -21,7 +63,11 @@ struct TypeSectionsInput {
 using TypeSections = std::optional<std::string> (*)(std::string& body, const TypeSectionsInput&);
 
 // Runs the shared frame around the type's sections.
-CalcOutcome RunCalcFrame(BoltGroupState& state, const LoadTexts& texts, TypeSections sections);
+CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections);
+
+// The two calculation types' sections.
+std::optional<std::string> CalcShearGroup(std::string& body, const TypeSectionsInput& in);
+std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSectionsInput& in);
 
 // The bolt with the strictly largest force of a column, rows 0..n-1: the first
 // in table order among equals; bolt 0 and 0.0 when none exceeds 0.0, and a

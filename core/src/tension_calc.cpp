@@ -1,10 +1,10 @@
 // End-plate bolts in tension under N and M, V shared equally; high-strength
 // bolts about the centroid line, ordinary bolts with the two-case rule.
 
-#include "calc_frame.h"
-#include "messages.h"
-#include "number_format.h"
-#include "work_matrix.h"
+#include "report_frame.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
+#include "vemo/work_matrix.h"
 
 namespace vemo {
 
@@ -108,7 +108,9 @@ double AppendSecondCase(std::string& body, const TensionTerms& t, const Rotation
     return tension;
 }
 
-std::optional<std::string> AppendTensionSections(std::string& body, const TypeSectionsInput& in) {
+}  // namespace
+
+std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSectionsInput& in) {
     const int n = static_cast<int>(in.bolts.size());
     const double count = static_cast<double>(n);
 
@@ -168,12 +170,6 @@ std::optional<std::string> AppendTensionSections(std::string& body, const TypeSe
     AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为",
                            FindLargestForce(boltTensions, n, 0));
     return std::nullopt;
-}
-
-}  // namespace
-
-CalcOutcome CalcTensionGroup(BoltGroupState& state, const LoadTexts& texts) {
-    return RunCalcFrame(state, texts, AppendTensionSections);
 }
 
 }  // namespace vemo

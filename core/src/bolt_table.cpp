@@ -1,0 +1,44 @@
+#include "vemo/bolt_table.h"
+
+#include <algorithm>
+
+namespace vemo {
+
+bool BoltTable::Contains(BoltPoint point) const {
+    const auto all = points();
+    return std::find(all.begin(), all.end(), point) != all.end();
+}
+
+BoltTable::Edit BoltTable::Add(BoltPoint point) {
+    if (Contains(point)) return Edit::Duplicate;
+    if (count_ >= kMaxBolts) return Edit::Full;
+    points_[static_cast<std::size_t>(count_++)] = point;
+    return Edit::Done;
+}
+
+BoltTable::Edit BoltTable::Modify(int index, BoltPoint point) {
+    if (index < 0 || index >= count_) return Edit::NoSuchBolt;
+    if (Contains(point)) return Edit::Duplicate;
+    points_[static_cast<std::size_t>(index)] = point;
+    return Edit::Done;
+}
+
+BoltTable::Edit BoltTable::Delete(int index) {
+    if (index < 0 || index >= count_) return Edit::NoSuchBolt;
+    std::copy(points_.begin() + index + 1, points_.begin() + count_, points_.begin() + index);
+    --count_;
+    return Edit::Done;
+}
+
+BoltTable::Edit BoltTable::Replace(std::span<const BoltPoint> points) {
+    if (points.size() > static_cast<std::size_t>(kMaxBolts)) return Edit::TooMany;
+    std::copy(points.begin(), points.end(), points_.begin());
+    count_ = static_cast<int>(points.size());
+    return Edit::Done;
+}
+
+bool operator==(const BoltTable& a, const BoltTable& b) {
+    return std::ranges::equal(a.points(), b.points());
+}
+
+}  // namespace vemo
