@@ -38,7 +38,10 @@ BoltTable::Edit BoltTable::Replace(std::span<const BoltPoint> points) {
 }
 
 bool operator==(const BoltTable& a, const BoltTable& b) {
-    return std::ranges::equal(a.points(), b.points());
+    // Not std::ranges::equal: the browser build's libc++ 13 lacks it.
+    const auto pa = a.points();
+    const auto pb = b.points();
+    return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
 }
 
 }  // namespace vemo

@@ -13,14 +13,18 @@ file(CREATE_LINK ${VEMO_JSON_INCLUDE_DIR}/nlohmann ${json_dir}/include/nlohmann 
 add_library(json_headers INTERFACE)
 target_include_directories(json_headers SYSTEM INTERFACE ${json_dir}/include)
 
-file(STRINGS ${VEMO_JSON_INCLUDE_DIR}/nlohmann/json.hpp version_lines
+file(STRINGS ${VEMO_JSON_INCLUDE_DIR}/nlohmann/detail/abi_macros.hpp version_lines
   REGEX "^#define NLOHMANN_JSON_VERSION_(MAJOR|MINOR|PATCH) [0-9]+")
 set(json_version)
 foreach(line IN LISTS version_lines)
-  string(REGEX MATCH "[0-9]+$" part "${line}")
+  string(REGEX MATCH "VERSION_[A-Z]+ ([0-9]+)" part "${line}")
+  set(part ${CMAKE_MATCH_1})
   list(APPEND json_version ${part})
 endforeach()
 list(JOIN json_version . json_version)
+if(NOT json_version MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+  message(FATAL_ERROR "cannot read nlohmann-json's version from ${VEMO_JSON_INCLUDE_DIR}/nlohmann")
+endif()
 
 file(WRITE ${json_dir}/nlohmann_jsonConfig.cmake
   "if(NOT TARGET nlohmann_json::nlohmann_json)\n"
