@@ -1,5 +1,6 @@
 #include "vemo/number_parse.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -60,7 +61,45 @@ bool OverflowsRatherThanUnderflows(std::string_view mantissa, std::string_view e
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
+std::string AsciiNumberText(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 == 0xE3 && text.substr(i, 3) == "\xE3\x80\x80") {  // U+3000
+            ascii += ' ';
+            i += 2;
+            continue;
+        }
+        if (b0 == 0xEF && i + 2 < text.size()) {
+            // U+FF01..U+FF5E are the full-width twins of '!'..'~', 0xFEE0 above them.
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            const auto b2 = static_cast<unsigned char>(text[i + 2]);
+            const char32_t codePoint = ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            const bool continuation = (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80;
+            const char twin = continuation && codePoint >= 0xFF01 && codePoint <= 0xFF5E
+                                  ? static_cast<char>(codePoint - 0xFEE0)
+                                  : '\0';
+            if ((twin >= '0' && twin <= '9') || twin == '.' || twin == '+' || twin == '-' || twin == 'e' ||
+                twin == 'E') {
+                ascii += twin;
+                i += 2;
+                continue;
+            }
+        }
+        ascii += text[i];
+    }
+    return ascii;
+}
+
+double ParseNumber(std::string_view typed) {
+    // Only a text with bytes beyond ASCII can hold a full-width sign.
+    std::string converted;
+    std::string_view text = typed;
+    if (std::any_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        converted = AsciiNumberText(typed);
+        text = converted;
+    }
     std::size_t pos = 0;
     while (pos < text.size() && IsSpace(text[pos])) ++pos;
 

@@ -34,12 +34,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1e", 1.0}, ParseCase{"1e+", 1.0}, ParseCase{"2E3x", 2000.0},
                     ParseCase{"1.0001", 1.0001}, ParseCase{"-0", -0.0}, ParseCase{".", 0.0},
                     ParseCase{"-", 0.0}, ParseCase{"+-1", 0.0}, ParseCase{"1,5", 1.0},
-                    ParseCase{"１２", 0.0},  // full-width digits are not digits
                     ParseCase{"inf", 0.0}, ParseCase{"-infinity", 0.0}, ParseCase{"nan", 0.0},
                     ParseCase{"0x10", 0.0}, ParseCase{"1e999", kInf}, ParseCase{"-1e999", -kInf},
                     ParseCase{"1e-999", 0.0}, ParseCase{"-1e-999", -0.0},
                     ParseCase{"0.000001e-400", 0.0}, ParseCase{"123456789e305", kInf},
                     ParseCase{"1e99999999999999999999", kInf}, ParseCase{"0e99999", 0.0}));
+
+// What a Chinese input method types reads as its ASCII twin.
+INSTANTIATE_TEST_SUITE_P(
+    FullWidth, ParseTable,
+    testing::Values(ParseCase{"１００", 100.0}, ParseCase{"－１２．５", -12.5}, ParseCase{"＋３", 3.0},
+                    ParseCase{"１ｅ３", 1000.0}, ParseCase{"２Ｅ－１", 0.2}, ParseCase{"\u3000\u3000７", 7.0},
+                    ParseCase{"1２.５kN", 12.5}, ParseCase{"１，５", 1.0}, ParseCase{"一百", 0.0},
+                    // a full-width sign cut short stays what it was
+                    ParseCase{"\xEF\xBC", 0.0}, ParseCase{"５\xEF\xBC", 5.0}));
+
+TEST(AsciiNumberText, ChangesOnlyTheSignsOfANumber) {
+    EXPECT_EQ(AsciiNumberText("Ｍ＝－２０\u3000ｋＮ"), "Ｍ＝-20 ｋＮ");
+    EXPECT_EQ(AsciiNumberText("１２３４５６７８９０．＋－ｅＥ"), "1234567890.+-eE");
+    EXPECT_EQ(AsciiNumberText("abc"), "abc");
+}
 
 TEST(ParseNumber, ValuesCloseToTheDoubleRange) {
     EXPECT_EQ(ParseNumber("1.7976931348623157e308"), std::numeric_limits<double>::max());
