@@ -88,6 +88,11 @@ const VemoCore = (() => {
         return code === 0 ? { ok: true, fields: JSON.parse(resultText()) } : { ok: false, message: resultText() };
       },
 
+      // The page's table with these settings as a case file's text.
+      caseJson({ tension, ordinary, n, v, m }) {
+        return withTexts([n, v, m], (pn, pv, pm) => module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
+      },
+
       parseNumber: (text) => withTexts([text], (pointer) => module._vemo_parse_number(pointer)),
       formatFixed3: (x) => module.UTF8ToString(module._vemo_format_fixed3(x)),
       formatInt: (n) => module.UTF8ToString(module._vemo_format_int(n)),

@@ -102,6 +102,27 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
     }
 }
 
+// The page's table with these settings as a case file that ParseCase and
+// vemo-calc read back to the same case. A coordinate beyond the double range
+// has no JSON number; it is written as a text that reads back as it.
+EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v,
+                                                const char* m) {
+    json bolts = json::array();
+    const auto coordinate = [](double value) -> json {
+        if (std::isfinite(value)) return value;
+        return value > 0 ? "1e999" : "-1e999";
+    };
+    for (const vemo::BoltPoint& bolt : table.points()) bolts.push_back({coordinate(bolt.x), coordinate(bolt.y)});
+    result = json{{"type", TypeName(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear)},
+                  {"kind", KindName(ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength)},
+                  {"N", n},
+                  {"V", v},
+                  {"M", m},
+                  {"bolts", std::move(bolts)}}
+                 .dump(1);
+    return result.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE double vemo_parse_number(const char* text) { return vemo::ParseNumber(text); }
 
 EMSCRIPTEN_KEEPALIVE const char* vemo_format_fixed3(double x) {
