@@ -1,7 +1,15 @@
-// One whole 100-bolt run per type and kind: body, wrapping and GBK encoding,
-// without the file write.
+// One whole 100-bolt run per type and kind, from the case to the GBK bytes,
+// without the file write; and, as the floor such a run is measured against,
+// a plain copy of as many bytes as the shear report has. At the end the
+// ratio of the median shear run to the median copy is printed.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "vemo/calculation.h"
 #include "vemo/grid.h"
@@ -36,8 +44,51 @@ void BM_TensionOrdinary100(benchmark::State& s) {
     RunHundredBolts(s, vemo::CalcType::Tension, vemo::BoltKind::Ordinary);
 }
 
-BENCHMARK(BM_Shear100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TensionHighStrength100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TensionOrdinary100)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// A copy of the shear report's size into a fresh buffer, as the run makes one.
+void BM_MemcpyShearReportSize(benchmark::State& bench) {
+    const std::string report = vemo::Calculate(HundredBolts(vemo::CalcType::Shear, vemo::BoltKind::HighStrength)).report;
+    for (auto _ : bench) {
+        std::string copy(report.size(), '\0');
+        std::memcpy(copy.data(), report.data(), report.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    bench.counters["bytes"] = static_cast<double>(report.size());
+}
+
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_Shear100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TensionHighStrength100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TensionOrdinary100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MemcpyShearReportSize)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// Shows the runs as usual and keeps each median's CPU time per iteration.
+class MedianKeeper : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double median(const std::string& name) const {
+        const auto it = medians_.find(name);
+        return it == medians_.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double shear = reporter.median("BM_Shear100");
+    const double copy = reporter.median("BM_MemcpyShearReportSize");
+    if (shear > 0.0 && copy > 0.0) std::printf("median shear run / median copy of its bytes: %.1f\n", shear / copy);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -109,6 +109,10 @@ void CheckRefusal(const vemo::CalcCase& calcCase, const vemo::CalcOutcome& outco
     const bool shear = calcCase.type == vemo::CalcType::Shear;
     bool known = shear ? m == vemo::kMsgShearCoincident
                        : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
+    for (const char* part : {vemo::kTopicCentroid, vemo::kTopicLoadShares, vemo::kTopicSumsOfSquares,
+                             vemo::kTopicRotationAxis}) {
+        known = known || m == std::string(part) + vemo::kMsgValueNotFiniteTail;
+    }
     if (!known && StartsWith(m, vemo::kMsgNotFiniteHead) && EndsWith(m, vemo::kMsgNotFiniteTail)) {
         const std::string_view head = vemo::kMsgNotFiniteHead;
         const std::string number =

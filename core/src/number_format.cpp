@@ -1,8 +1,11 @@
 #include "vemo/number_format.h"
 
+#include "fixed3_writer.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "double_charconv.h"
@@ -26,9 +29,8 @@ void AppendWholeNumber(std::string& out, double whole) {
     out.append(buffer.data(), result.ptr);
 }
 
-}  // namespace
-
-void AppendFixed3(std::string& out, double x) {
+// Any finite or non-finite value.
+void AppendFixed3Wide(std::string& out, double x) {
     const bool finite = std::isfinite(x);
     const double wholePart = finite ? std::trunc(x) : 0.0;
 
@@ -53,6 +55,60 @@ void AppendFixed3(std::string& out, double x) {
                               static_cast<char>('0' + thousandths / 10 % 10),
                               static_cast<char>('0' + thousandths % 10)};
     out.append(fraction, sizeof fraction);
+}
+
+// "00" to "99": two digits written at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+std::size_t DecimalDigits(std::uint64_t value) {
+    std::size_t digits = 1;
+    for (; value >= 100; value /= 100) digits += 2;
+    return digits + (value >= 10 ? 1 : 0);
+}
+
+// Below this magnitude x * 1000 fits a 64-bit integer, so the whole part and
+// the thousandths both come from integer truncation.
+constexpr double kShortPathLimit = 9.2e15;
+
+}  // namespace
+
+char* WriteShortFixed3(char* dest, double x) {
+    if (!(std::fabs(x) < kShortPathLimit)) return nullptr;
+    // The same digits as the wide path: the whole part truncated, the
+    // thousandths from the rounded product x * 1000.
+    const std::int64_t whole = static_cast<std::int64_t>(x);
+    const std::int64_t product = static_cast<std::int64_t>(x * 1000.0);
+    const auto thousandths = static_cast<std::uint64_t>(product < 0 ? -product : product) % 1000;
+
+    if (whole < 0 || (whole == 0 && !(x >= 0.0))) *dest++ = '-';
+    auto value = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    char* end = dest + DecimalDigits(value);
+    char* digit = end;
+    for (; value >= 100; value /= 100) {
+        digit -= 2;
+        std::memcpy(digit, kDigitPairs + (value % 100) * 2, 2);
+    }
+    if (value >= 10) {
+        std::memcpy(digit - 2, kDigitPairs + value * 2, 2);
+    } else {
+        digit[-1] = static_cast<char>('0' + value);
+    }
+    end[0] = '.';
+    end[1] = static_cast<char>('0' + thousandths / 100);
+    std::memcpy(end + 2, kDigitPairs + (thousandths % 100) * 2, 2);
+    return end + 4;
+}
+
+void AppendFixed3(std::string& out, double x) {
+    char buffer[kShortFixed3Bytes];
+    if (const char* end = WriteShortFixed3(buffer, x)) {
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+    } else {
+        AppendFixed3Wide(out, x);
+    }
 }
 
 std::string FormatFixed3(double x) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "typed_text_markup.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -14,15 +13,20 @@ namespace {
 
 constexpr double kNegligibleDistanceMm = 1e-6;
 
-void AppendTerms(std::string& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
+// A report's size is about kFixedReportBytes plus kBytesPerBolt for every
+// bolt (the shear type's block is the longest, about 630 bytes).
+constexpr std::size_t kFixedReportBytes = 2048;
+constexpr std::size_t kBytesPerBolt = 700;
+
+void AppendTerms(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
     for (std::size_t i = 0; i < bolts.size(); ++i) {
-        AppendFixed3(body, bolts[i].*coordinate);
-        if (i + 1 != bolts.size()) body += "＋";
+        body.AppendFixed3(bolts[i].*coordinate);
+        if (i + 1 != bolts.size()) body += "＋"_gbk;
     }
 }
 
 // One centroid line: "xx＝[terms]／n＝mean mm"; gives the mean.
-double AppendMeanLine(std::string& body, const char* opening, std::span<const BoltPoint> bolts,
+double AppendMeanLine(ReportText& body, GbkLiteral opening, std::span<const BoltPoint> bolts,
                       double BoltPoint::*coordinate) {
     double sum = 0.0;
     for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;
@@ -30,12 +34,17 @@ double AppendMeanLine(std::string& body, const char* opening, std::span<const Bo
     const double mean = sum / count;
     body += opening;
     AppendTerms(body, bolts, coordinate);
-    body += "]／";
-    AppendFixed3(body, count);
-    body += "＝";
-    AppendFixed3(body, mean);
-    body += " mm";
+    body += "]／"_gbk;
+    body.AppendFixed3(count);
+    body += "＝"_gbk;
+    body.AppendFixed3(mean);
+    body += " mm"_gbk;
     return mean;
+}
+
+std::string NotFiniteMessage(const ReportTopic& part) {
+    if (part.bolt > 0) return kMsgNotFiniteHead + FormatInt(part.bolt) + kMsgNotFiniteTail;
+    return std::string(part.name) + kMsgValueNotFiniteTail;
 }
 
 }  // namespace
@@ -51,25 +60,26 @@ LoadInputs ParseLoads(const LoadTexts& texts) {
                       ParseNumber(texts.m)};
 }
 
-void AppendLoadEcho(std::string& body, const LoadInputs& loads) {
-    body += "<p>螺栓群受力如下:<br>N ＝ ";
-    body += EscapeTypedText(loads.textN);
-    body += " kN ; V ＝ ";
-    body += EscapeTypedText(loads.textV);
-    body += " kN ; M ＝ ";
-    body += EscapeTypedText(loads.textM);
-    body += " kN*m";
+void AppendLoadEcho(ReportText& body, const LoadInputs& loads) {
+    body += "<p>螺栓群受力如下:<br>N ＝ "_gbk;
+    body.AppendTyped(loads.textN);
+    body += " kN ; V ＝ "_gbk;
+    body.AppendTyped(loads.textV);
+    body += " kN ; M ＝ "_gbk;
+    body.AppendTyped(loads.textM);
+    body += " kN*m"_gbk;
 }
 
-Centroid AppendCentroidSection(std::string& body, std::span<const BoltPoint> bolts) {
-    body += "<p>计算螺栓形心：";
+Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolts) {
+    body.SetTopic({kTopicCentroid});
+    body += "<p>计算螺栓形心："_gbk;
     Centroid c;
-    c.x = AppendMeanLine(body, "<br>xx＝[", bolts, &BoltPoint::x);
-    c.y = AppendMeanLine(body, "<br>yy＝[", bolts, &BoltPoint::y);
+    c.x = AppendMeanLine(body, "<br>xx＝["_gbk, bolts, &BoltPoint::x);
+    c.y = AppendMeanLine(body, "<br>yy＝["_gbk, bolts, &BoltPoint::y);
     return c;
 }
 
-double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bolts,
+double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts,
                                double BoltPoint::*coordinate, double reference) {
     double sum = 0.0;
     const std::string referenceText = FormatFixed3(reference);
@@ -78,22 +88,23 @@ double AppendSquaredDeviations(std::string& body, std::span<const BoltPoint> bol
         const double d = value - reference;
         sum = d * d + sum;
         body += '(';
-        AppendFixed3(body, value);
-        body += "－";
-        body += referenceText;
-        body += ")<sup>2</sup>";
-        if (i + 1 != bolts.size()) body += "＋";
+        body.AppendFixed3(value);
+        body += "－"_gbk;
+        body.AppendFixed3Text(referenceText, reference);
+        body += ")<sup>2</sup>"_gbk;
+        if (i + 1 != bolts.size()) body += "＋"_gbk;
     }
     return sum;
 }
 
-double AppendSquaredDeviationSection(std::string& body, const char* title, std::span<const BoltPoint> bolts,
+double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltPoint> bolts,
                                      double BoltPoint::*coordinate, double reference) {
+    body.SetTopic({kTopicSumsOfSquares});
     body += title;
     const double sum = AppendSquaredDeviations(body, bolts, coordinate, reference);
-    body += "<br> ＝ ";
-    AppendFixed3(body, sum);
-    body += " mm<sup>2</sup>";
+    body += "<br> ＝ "_gbk;
+    body.AppendFixed3(sum);
+    body += " mm<sup>2</sup>"_gbk;
     return sum;
 }
 
@@ -105,29 +116,23 @@ bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::
     return true;
 }
 
-void WrapReport(std::string& body) {
-    std::string document;
-    document.reserve(body.size() + 512);
-    document += "<font style='font-size:13px;color=Brown;'>青禾工坊(";
-    document += kPublisherUrl;
-    document += ")为您计算，并整理过程如下：</font><p>";
-    document += "<font style='font-size:13px;color=black;'>";
-    document += body;
-    document += "</font>";
-    document += "<p><p><font style='font-size:13px;color=Brown;'>当您已经完成螺栓内力计算后，您可以去<a href=";
-    document += kPublisherUrl;
-    document += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
-    body = std::move(document);
+void AppendReportHeader(ReportText& report) {
+    report += "<font style='font-size:13px;color=Brown;'>青禾工坊("_gbk;
+    report.AppendAscii(kPublisherUrl);
+    report += ")为您计算，并整理过程如下：</font><p>"_gbk;
+    report += "<font style='font-size:13px;color=black;'>"_gbk;
 }
 
-void ForceGuard::Check(int boltNumber, double force, double divisorSum, bool divisorNegligible,
-                       const char* negligibleMessage) {
-    if (refusal_) return;
-    if (divisorNegligible) {
-        refusal_ = negligibleMessage;
-    } else if (!std::isfinite(force) || !std::isfinite(divisorSum)) {
-        refusal_ = std::string(kMsgNotFiniteHead) + FormatInt(boltNumber) + kMsgNotFiniteTail;
-    }
+void AppendReportFooter(ReportText& report) {
+    report += "</font>"_gbk;
+    report += "<p><p><font style='font-size:13px;color=Brown;'>当您已经完成螺栓内力计算后，您可以去<a href="_gbk;
+    report.AppendAscii(kPublisherUrl);
+    report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
+}
+
+double MomentTerm(double M, double distance, double sum) {
+    if (M == 0.0) return 0.0;
+    return ((M * 1000) * distance) / sum;
 }
 
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
@@ -141,10 +146,11 @@ LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
     return largest;
 }
 
-void AppendBoltHeading(std::string& body, int number) {
-    body += "<br><hr><li>计算第";
-    body += FormatInt(number);
-    body += "个螺栓:";
+void AppendBoltHeading(ReportText& body, int number) {
+    body.SetTopic({nullptr, number});
+    body += "<br><hr><li>计算第"_gbk;
+    body.AppendInt(number);
+    body += "个螺栓:"_gbk;
 }
 
 double DistanceWithoutSign(double value, double reference) {
@@ -153,34 +159,35 @@ double DistanceWithoutSign(double value, double reference) {
     return d;
 }
 
-void AppendDistanceLine(std::string& body, const char* label, double value, const std::string& referenceText,
+void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::string_view referenceText,
                         double distance) {
     body += label;
-    AppendFixed3(body, value);
-    body += "－";
-    body += referenceText;
-    body += " | ＝ ";
-    AppendFixed3(body, distance);
-    body += " (mm)";
+    body.AppendFixed3(value);
+    body += "－"_gbk;
+    body.AppendAscii(referenceText);
+    body += " | ＝ "_gbk;
+    body.AppendFixed3(distance);
+    body += " (mm)"_gbk;
 }
 
-void AppendLargestForceLine(std::string& body, const char* opening, const LargestForce& largest) {
+void AppendLargestForceLine(ReportText& body, GbkLiteral opening, const LargestForce& largest) {
     body += opening;
-    body += FormatInt(largest.bolt);
-    body += "号螺栓，N<sub>max</sub>=";
-    AppendFixed3(body, largest.value);
-    body += " kN</font></strong>";
+    body.AppendInt(largest.bolt);
+    body += "号螺栓，N<sub>max</sub>="_gbk;
+    body.AppendFixed3(largest.value);
+    body += " kN</font></strong>"_gbk;
 }
 
-double AppendShareSection(std::string& body, const char* title, double load, int n, const char* resultOpening) {
+double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening) {
+    body.SetTopic({kTopicLoadShares});
     const double share = load / static_cast<double>(n);
     body += title;
-    AppendFixed3(body, load);
+    body.AppendFixed3(load);
     body += '/';
-    body += FormatInt(n);
+    body.AppendInt(n);
     body += resultOpening;
-    AppendFixed3(body, share);
-    body += " kN";
+    body.AppendFixed3(share);
+    body += " kN"_gbk;
     return share;
 }
 
@@ -191,20 +198,26 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
     }
     const LoadInputs loads = ParseLoads(calcCase.loads);
 
-    std::string body;
-    body.reserve(1024 + 900 * bolts.size());
-    AppendLoadEcho(body, loads);
-    const Centroid centroid = AppendCentroidSection(body, bolts);
-    if (auto refusal = sections(body, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
+    // Header, body and footer go into one buffer, reserved for what a
+    // bolt's block of either type takes, so it is not copied while it grows.
+    ReportText report;
+    report.reserve(kFixedReportBytes + kBytesPerBolt * bolts.size() + 8 * calcCase.loads.n.size() +
+                   8 * calcCase.loads.v.size() + 8 * calcCase.loads.m.size());
+    AppendReportHeader(report);
+    AppendLoadEcho(report, loads);
+    const Centroid centroid = AppendCentroidSection(report, bolts);
+    if (auto refusal = sections(report, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
         return {CalcOutcome::Status::Refused, std::move(*refusal), {}};
     }
-    WrapReport(body);
+    if (const auto& part = report.notFinite()) {
+        return {CalcOutcome::Status::Refused, NotFiniteMessage(*part), {}};
+    }
+    AppendReportFooter(report);
 
-    // Typed texts are escaped and every literal has a GBK form, so this
-    // only fails if a literal of ours is wrong.
-    std::optional<std::string> gbk = EncodeGbk(body);
-    if (!gbk) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable, {}};
-    return {CalcOutcome::Status::Done, {}, std::move(*gbk)};
+    // Typed texts are escaped and every fragment has a GBK form, so this
+    // only fails if a fragment of ours is wrong.
+    if (!report.complete()) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable, {}};
+    return {CalcOutcome::Status::Done, {}, std::move(report).Take()};
 }
 
 CalcOutcome Calculate(const CalcCase& calcCase) {

@@ -1,6 +1,9 @@
 // End-plate bolts in tension under N and M, V shared equally; high-strength
 // bolts about the centroid line, ordinary bolts with the two-case rule.
 
+#include <cmath>
+#include <vector>
+
 #include "report_frame.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -10,10 +13,6 @@ namespace vemo {
 
 namespace {
 
-constexpr const char* kTestFormulaLine = "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>";
-constexpr const char* kFirstCaseLine = "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0";
-constexpr const char* kSecondCaseLine = "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0";
-
 // Texts and values that every bolt's derivation repeats.
 struct TensionTerms {
     double N, M, count, yc, Sc;
@@ -21,29 +20,29 @@ struct TensionTerms {
 };
 
 // "N/n op M*1000*y1/Sc" with the operator sign given.
-void AppendCentroidFormulaNumbers(std::string& body, const TensionTerms& t, const char* sign,
+void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLiteral sign,
                                   double y1) {
-    body += "<br> ＝";
-    body += t.nText;
+    body += "<br> ＝"_gbk;
+    body.AppendFixed3Text(t.nText, t.N);
     body += '/';
-    body += t.countText;
+    body.AppendFixed3Text(t.countText, t.count);
     body += sign;
-    body += t.mText;
-    body += "*1000*";
-    AppendFixed3(body, y1);
+    body.AppendFixed3Text(t.mText, t.M);
+    body += "*1000*"_gbk;
+    body.AppendFixed3(y1);
     body += '/';
-    body += t.scText;
+    body.AppendFixed3Text(t.scText, t.Sc);
 }
 
 // The first case, also the whole rule of high-strength bolts.
-double AppendFirstCase(std::string& body, const TensionTerms& t, double y1) {
-    body += kFirstCaseLine;
-    const double tension = (t.N / t.count) + (((t.M * 1000) * y1) / t.Sc);
-    body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>";
-    AppendCentroidFormulaNumbers(body, t, "＋", y1);
-    body += "<br> ＝";
-    AppendFixed3(body, tension);
-    body += " kN";
+double AppendFirstCase(ReportText& body, const TensionTerms& t, double y1) {
+    body += "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk;
+    const double tension = (t.N / t.count) + MomentTerm(t.M, y1, t.Sc);
+    body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
+    AppendCentroidFormulaNumbers(body, t, "＋"_gbk, y1);
+    body += "<br> ＝"_gbk;
+    body.AppendFixed3(tension);
+    body += " kN"_gbk;
     return tension;
 }
 
@@ -56,22 +55,23 @@ struct RotationAxis {
     std::string yMinText;
 };
 
-RotationAxis AppendRotationAxis(std::string& body, const TensionTerms& t, std::span<const BoltPoint> bolts) {
+RotationAxis AppendRotationAxis(ReportText& body, const TensionTerms& t, std::span<const BoltPoint> bolts) {
     RotationAxis axis;
     for (const BoltPoint& bolt : bolts) {
         if (bolt.y < axis.yMin) axis.yMin = bolt.y;
     }
     axis.yMinText = FormatFixed3(axis.yMin);
-    body += "<br>y<sub>min</sub> ＝ ";
-    body += axis.yMinText;
+    body.SetTopic({kTopicRotationAxis});
+    body += "<br>y<sub>min</sub> ＝ "_gbk;
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
 
     axis.e = t.yc - axis.yMin;
-    body += "<br>e ＝ ";
-    body += t.ycText;
-    body += " － ";
-    body += axis.yMinText;
+    body += "<br>e ＝ "_gbk;
+    body.AppendFixed3Text(t.ycText, t.yc);
+    body += " － "_gbk;
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
 
-    axis.Sm = AppendSquaredDeviationSection(body, "<p>∑(△y<sup>1</sup><sup>2</sup><sub>i</sub>) ＝ ", bolts,
+    axis.Sm = AppendSquaredDeviationSection(body, "<p>∑(△y<sup>1</sup><sup>2</sup><sub>i</sub>) ＝ "_gbk, bolts,
                                             &BoltPoint::y, axis.yMin);
     axis.negligible = AllDistancesNegligible(bolts, &BoltPoint::y, axis.yMin);
     return axis;
@@ -79,97 +79,124 @@ RotationAxis AppendRotationAxis(std::string& body, const TensionTerms& t, std::s
 
 // The second case of ordinary bolts: rotation about the axis, with N acting
 // at its eccentricity.
-double AppendSecondCase(std::string& body, const TensionTerms& t, const RotationAxis& axis, double yi) {
-    body += kSecondCaseLine;
+double AppendSecondCase(ReportText& body, const TensionTerms& t, const RotationAxis& axis, double yi) {
+    body += "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk;
     const double y1Axis = yi - axis.yMin;
-    body += "<br>y<sup>1</sup> ＝ ";
-    AppendFixed3(body, yi);
-    body += " － ";
-    body += axis.yMinText;
-    body += " ＝ ";
-    AppendFixed3(body, y1Axis);
-    body += " mm";
+    body += "<br>y<sup>1</sup> ＝ "_gbk;
+    body.AppendFixed3(yi);
+    body += " － "_gbk;
+    body.AppendFixed3Text(axis.yMinText, axis.yMin);
+    body += " ＝ "_gbk;
+    body.AppendFixed3(y1Axis);
+    body += " mm"_gbk;
 
     const double tension = (((t.M * 1000) + (t.N * axis.e)) * y1Axis) / axis.Sm;
-    body += "<br> N<SUB>t</sub> ＝ (M＋N*e)*y<sup>1</sup>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>";
-    body += "<br> ＝ (";
-    body += t.mText;
-    body += "*1000＋";
-    body += t.nText;
+    body += "<br> N<SUB>t</sub> ＝ (M＋N*e)*y<sup>1</sup>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk;
+    body += "<br> ＝ ("_gbk;
+    body.AppendFixed3Text(t.mText, t.M);
+    body += "*1000＋"_gbk;
+    body.AppendFixed3Text(t.nText, t.N);
     body += '*';
-    AppendFixed3(body, axis.e);
-    body += ")*";
-    AppendFixed3(body, y1Axis);
+    body.AppendFixed3(axis.e);
+    body += ")*"_gbk;
+    body.AppendFixed3(y1Axis);
     body += '/';
-    AppendFixed3(body, axis.Sm);
-    body += "<br> ＝ ";
-    AppendFixed3(body, tension);
-    body += " kN";
+    body.AppendFixed3(axis.Sm);
+    body += "<br> ＝ "_gbk;
+    body.AppendFixed3(tension);
+    body += " kN"_gbk;
     return tension;
 }
 
-}  // namespace
-
-std::optional<std::string> CalcTensionGroup(std::string& body, const TypeSectionsInput& in) {
+std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSectionsInput& in) {
     const int n = static_cast<int>(in.bolts.size());
     const double count = static_cast<double>(n);
 
     WorkMatrix shareForces = AllocMatrix(0, n, 0, 2);
     WorkMatrix boltTensions = AllocMatrix(0, n, 0, 1);
-    shareForces[0][0] = AppendShareSection(body, "<p>V<sub>ix</sub>＝V/n<br>＝", in.loads.V, n, "<br> =");
+    shareForces[0][0] = AppendShareSection(body, "<p>V<sub>ix</sub>＝V/n<br>＝"_gbk, in.loads.V, n, "<br> ="_gbk);
 
     TensionTerms t;
     t.N = in.loads.N;
     t.M = in.loads.M;
     t.count = count;
     t.yc = in.centroid.y;
-    t.Sc = AppendSquaredDeviationSection(body, "<p>∑(△y<sup>1</sup><sub>i</sub><sup>2</sup>) ＝ ", in.bolts,
+    t.Sc = AppendSquaredDeviationSection(body, "<p>∑(△y<sup>1</sup><sub>i</sub><sup>2</sup>) ＝ "_gbk, in.bolts,
                                          &BoltPoint::y, t.yc);
     t.nText = FormatFixed3(t.N);
     t.countText = FormatFixed3(count);
     t.mText = FormatFixed3(t.M);
     t.ycText = FormatFixed3(t.yc);
     t.scText = FormatFixed3(t.Sc);
-    const bool negligibleSc = AllDistancesNegligible(in.bolts, &BoltPoint::y, t.yc);
+    // With the bolts on one row the moment has no lever about the centroid
+    // line: it cannot be shared out by that rule.
+    const bool momentWithoutLever = t.M != 0.0 && AllDistancesNegligible(in.bolts, &BoltPoint::y, t.yc);
 
     const bool ordinary = in.boltKind == BoltKind::Ordinary;
+    if (momentWithoutLever && !ordinary) return std::string(kMsgTensionOneRow);
     const RotationAxis axis = ordinary ? AppendRotationAxis(body, t, in.bolts) : RotationAxis{};
 
-    ForceGuard guard;
-    body += "<p>开始逐个计算螺栓内力：";
+    body += "<p>开始逐个计算螺栓内力："_gbk;
     for (int i = 0; i < n; ++i) {
         const double yi = in.bolts[i].y;
         AppendBoltHeading(body, i + 1);
         const double y1 = DistanceWithoutSign(yi, t.yc);
-        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| ", yi, t.ycText, y1);
+        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| "_gbk, yi, t.ycText, y1);
 
         // High-strength bolts always take the rule about the centroid line;
         // ordinary bolts only where the test value is not negative.
         bool aboutCentroidLine = true;
         if (ordinary) {
-            const double test = (t.N / count) - (((t.M * 1000) * y1) / t.Sc);
-            body += kTestFormulaLine;
-            AppendCentroidFormulaNumbers(body, t, "-", y1);
-            body += "<br> ＝";
-            AppendFixed3(body, test);
-            aboutCentroidLine = test >= 0;
+            body += "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
+            AppendCentroidFormulaNumbers(body, t, "-"_gbk, y1);
+            if (momentWithoutLever) {
+                // M * y1 / ∑y² grows without bound as the row's lever vanishes.
+                body += "<br> ＝-∞"_gbk;
+                aboutCentroidLine = false;
+            } else {
+                const double test = (t.N / count) - MomentTerm(t.M, y1, t.Sc);
+                body += "<br> ＝"_gbk;
+                body.AppendFixed3(test);
+                aboutCentroidLine = test >= 0;
+            }
         }
         if (aboutCentroidLine) {
             boltTensions[i][0] = AppendFirstCase(body, t, y1);
-            guard.Check(i + 1, boltTensions[i][0], t.Sc, negligibleSc, kMsgTensionOneRow);
         } else {
+            if (axis.negligible) return std::string(kMsgTensionAxisRow);
             boltTensions[i][0] = AppendSecondCase(body, t, axis, yi);
-            guard.Check(i + 1, boltTensions[i][0], axis.Sm, axis.negligible, kMsgTensionAxisRow);
         }
     }
-    if (auto refusal = guard.refusal()) return refusal;
 
-    body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为";
-    AppendFixed3(body, shareForces[0][0]);
-    body += " kN</font></strong>";
-    AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为",
+    body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为"_gbk;
+    body.AppendFixed3(shareForces[0][0]);
+    body += " kN</font></strong>"_gbk;
+    AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为"_gbk,
                            FindLargestForce(boltTensions, n, 0));
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in) {
+    // Both rules put the tension side on top. Under a negative moment the
+    // bottom is in tension: the group turned upside down, under the moment's
+    // magnitude, is the same joint as drawn.
+    if (in.loads.M < 0.0) {
+        body += "<p>注：M 为负值，受拉侧在下方；以下按上下翻转的螺栓坐标（y 取 -y）及 M 的绝对值计算。"_gbk;
+        std::vector<BoltPoint> mirrored;
+        mirrored.reserve(in.bolts.size());
+        double ySum = 0.0;
+        for (const BoltPoint& bolt : in.bolts) {
+            mirrored.push_back({bolt.x, 0.0 - bolt.y});
+            ySum += mirrored.back().y;
+        }
+        const Centroid mirroredCentroid{in.centroid.x, ySum / static_cast<double>(mirrored.size())};
+        LoadInputs loads = in.loads;
+        loads.M = std::fabs(in.loads.M);
+        return AppendTensionSections(body, {loads, mirroredCentroid, mirrored, in.boltKind});
+    }
+    return AppendTensionSections(body, in);
 }
 
 }  // namespace vemo

@@ -76,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                    std::numeric_limits<std::int32_t>::min()},
         Fixed3Case{5e-324, "0.000", 0}, Fixed3Case{-5e-324, "-0.000", 0}));
 
+// Either side of where the short integer path ends and the wide one takes
+// over. Near 2^53 the thousandths of the rounded product x * 1000 are not the
+// decimals of x; the report has always printed them so.
+INSTANTIATE_TEST_SUITE_P(
+    ShortPathEdges, Fixed3Table,
+    testing::Values(Fixed3Case{9199999999999998.0, "9199999999999998.952", std::numeric_limits<std::int32_t>::max()},
+                    Fixed3Case{-9199999999999998.0, "-9199999999999998.952",
+                               std::numeric_limits<std::int32_t>::min()},
+                    Fixed3Case{9200000000000000.0, "9200000000000000.000", std::numeric_limits<std::int32_t>::max()},
+                    Fixed3Case{9007199254740991.0, "9007199254740991.976",
+                               std::numeric_limits<std::int32_t>::max()},
+                    Fixed3Case{1234567890123.4567, "1234567890123.456", std::numeric_limits<std::int32_t>::max()},
+                    Fixed3Case{2.9999999999999996, "2.999", 2}, Fixed3Case{-2.9999999999999996, "-2.999", -2},
+                    Fixed3Case{0.9999999999999999, "0.999", 0}, Fixed3Case{-0.9999999999999999, "-0.999", 0},
+                    Fixed3Case{99.995, "99.995", 99}, Fixed3Case{100.0, "100.000", 100},
+                    Fixed3Case{-100.5, "-100.500", -100}));
+
 TEST(FormatInt, DecimalDigitsWithSign) {
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(7), "7");

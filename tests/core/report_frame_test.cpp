@@ -62,9 +62,9 @@ struct EchoCase {
 class LoadEcho : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(LoadEcho, EchoesTheTextsAsTyped) {
-    std::string body;
+    ReportText body;
     AppendLoadEcho(body, ParseLoads(GetParam().loads));
-    EXPECT_EQ(body, GetParam().echo);
+    EXPECT_EQ(DecodeGbk(body.bytes()), GetParam().echo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,9 +100,9 @@ struct CentroidCase {
 class CentroidSection : public testing::TestWithParam<CentroidCase> {};
 
 TEST_P(CentroidSection, TermsDivisorAndTruncatedMean) {
-    std::string body;
+    ReportText body;
     AppendCentroidSection(body, GetParam().calcCase.bolts.points());
-    EXPECT_EQ(body, GetParam().section);
+    EXPECT_EQ(DecodeGbk(body.bytes()), GetParam().section);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CentroidSection, AHundredBoltsDivideBy100) {
     BoltTable table;
     for (int i = 0; i < kMaxBolts; ++i) table.Add({1.0 * i, 0});
-    std::string body;
+    ReportText body;
     const Centroid c = AppendCentroidSection(body, table.points());
-    EXPECT_NE(body.find("]／100.000＝49.500 mm"), std::string::npos);
+    EXPECT_NE(DecodeGbk(body.bytes()).find("]／100.000＝49.500 mm"), std::string::npos);
     EXPECT_EQ(c.x, 49.5);
 }
 

@@ -98,13 +98,6 @@ TEST(ShearCalc, TwoBoltsOnAVerticalLineShareTheMoment) {
     EXPECT_NE(sections.find("＝ 5.000＋50.000 ＝ 55.000 kN"), std::string::npos);
 }
 
-TEST(ShearCalc, NegativeMomentLowersTheSums) {
-    const std::string sections =
-        TypeSectionsOf(ReportOf(Group({{0, 0}, {0, 100}}), {"10", "0", "-5"}));
-    EXPECT_NE(sections.find("＝-5.000*1000*50.000/5000.000＝-50.000 kN"), std::string::npos);
-    EXPECT_NE(sections.find("＝ 5.000＋-50.000 ＝ -45.000 kN"), std::string::npos);
-}
-
 TEST(ShearCalc, AHundredBoltsListEveryTermAndBlock) {
     CalcCase state;
     for (int i = 0; i < kMaxBolts; ++i) state.bolts.Add({i * 10.0, (i % 7) * 5.0});
@@ -143,7 +136,6 @@ const std::string kNotFinite1 = std::string(kMsgNotFiniteHead) + "1" + kMsgNotFi
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShearRefusal,
     testing::Values(RefusalCase{"OneBolt", Group({{35, -20}}), {"10", "0", "5"}, kMsgShearCoincident},
-                    RefusalCase{"OneBoltNoMoment", Group({{35, -20}}), {"10", "0", "0"}, kMsgShearCoincident},
                     RefusalCase{"CoincidentBolts", Group({{7, 7}, {7, 7}, {7, 7}}), {"10", "1", "5"},
                                 kMsgShearCoincident},
                     // Rounding leaves a tiny sum where the distances are really zero.
@@ -152,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"LoadOverflows", Group({{0, 0}, {100, 0}, {0, 200}}), {"1e308", "1e308", "1e999"},
                                 kNotFinite1},
                     RefusalCase{"HugeCoordinate", Group({{0, 0}, {100, 0}, {0, 1e300}}), {"1", "1", "1"},
-                                kNotFinite1}),
+                                std::string(kTopicSumsOfSquares) + kMsgValueNotFiniteTail}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

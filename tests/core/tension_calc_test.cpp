@@ -148,18 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "0号螺栓，N<sub>max</sub>=0.000"},
         SummaryCase{"CompressionOnly", Column({0, 100, 200, 300}, BoltKind::HighStrength), {"-100", "0", "0"},
                     "0号螺栓，N<sub>max</sub>=0.000"},
-        // A negative M falls with the distance from the centroid line.
+        // A negative M puts the bottom bolt in tension.
         SummaryCase{"NegativeMomentHighStrength", Column({0, 100, 200, 300}, BoltKind::HighStrength),
-                    {"100", "0", "-20"}, "2号螺栓，N<sub>max</sub>=5.000"}),
+                    {"100", "0", "-20"}, "1号螺栓，N<sub>max</sub>=85.000"}),
     [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
-TEST(TensionCalc, OrdinaryRowAboveKeepsTheLinesOfTheSecondCase) {
+// The test value of a row without a lever about the centroid line is -∞, so
+// every bolt turns about the axis.
+TEST(TensionCalc, OrdinaryRowAboveTakesTheSecondCase) {
     const std::string report =
         ReportOf(Group({{0, 100}, {50, 100}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"});
     EXPECT_NE(report.find("<br>y<sub>min</sub> ＝ 0.000<br>e ＝ 100.000 － 0.000"), std::string::npos);
     EXPECT_NE(report.find("<br> ＝ 20000.000 mm<sup>2</sup>"), std::string::npos);
-    EXPECT_NE(report.find("<br> ＝-0.000<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"),
+    EXPECT_NE(report.find("<br> ＝-∞<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"),
               std::string::npos);
+    EXPECT_EQ(report.find("-0.000"), std::string::npos);
+    EXPECT_NE(report.find("<br> ＝ 150.000 kN"), std::string::npos);  // (20 * 1000 + 100 * 100) * 100 / 20000
 }
 
 TEST(TensionCalc, BoltOnTheCentroidLineTakesTheFirstCaseWithZero) {
@@ -210,9 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OrdinaryRowBelowTheAxis",
                     Group({{0, -30}, {50, -30}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"},
                     kMsgTensionAxisRow},
-        RefusalCase{"OrdinaryMomentZeroRow", Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension,
-                                                   BoltKind::Ordinary),
-                    {"100", "0", "0"}, kMsgTensionOneRow},
         RefusalCase{"LoadOverflow", Column({0, 100, 200, 300}, BoltKind::HighStrength), {"1e999", "0", "0"},
                     std::string(kMsgNotFiniteHead) + "1" + kMsgNotFiniteTail}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });

@@ -130,8 +130,9 @@ TEST_P(InputLimit, GivesASoundReportOrAClearRefusal) {
         }
         case Expect::NotFinite:
             ASSERT_EQ(outcome.status, CalcOutcome::Status::Refused);
-            EXPECT_EQ(outcome.message.rfind(kMsgNotFiniteHead, 0), 0u) << outcome.message;
-            EXPECT_NE(outcome.message.find(kMsgNotFiniteTail), std::string::npos) << outcome.message;
+            // A bolt's block or another part of the calculation, named.
+            EXPECT_TRUE(outcome.message.ends_with(kMsgValueNotFiniteTail)) << outcome.message;
+            EXPECT_GT(outcome.message.size(), std::string_view(kMsgValueNotFiniteTail).size());
             break;
         case Expect::Coincident:
             ASSERT_EQ(outcome.status, CalcOutcome::Status::Refused);

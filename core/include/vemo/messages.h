@@ -28,6 +28,13 @@ inline constexpr const char* kMsgTensionAxisRow =
 inline constexpr const char* kMsgNotFiniteHead = "第";
 inline constexpr const char* kMsgNotFiniteTail =
     "号螺栓的内力超出了数值范围，不是有限数。请检查荷载和螺栓坐标是否过大。计算书未生成。";
+// A part of the report other than a bolt's block, followed by kMsgValueNotFiniteTail.
+inline constexpr const char* kMsgValueNotFiniteTail =
+    "超出了数值范围，不是有限数。请检查荷载和螺栓坐标是否过大。计算书未生成。";
+inline constexpr const char* kTopicCentroid = "螺栓形心坐标";
+inline constexpr const char* kTopicLoadShares = "荷载平均分配到各螺栓的力（N/n、V/n）";
+inline constexpr const char* kTopicSumsOfSquares = "螺栓距离的平方和";
+inline constexpr const char* kTopicRotationAxis = "转动轴位置 y_min 或偏心距 e";
 
 inline constexpr const char* kMsgBoltTableFull = "螺栓数量已达上限（100个），不能再添加。";
 inline constexpr const char* kMsgGridTooMany = "网格螺栓数超过上限100个（行数×列数不能大于100），未应用。";
