@@ -1,0 +1,204 @@
+// The page's commands as the desktop's dialog has them: the bolt table's
+// editing rules, quick modeling, the type and kind, the messages, case files,
+// the report view, and the page opened as a file.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { after, before, beforeEach, describe, it } = require('node:test');
+
+const browser = require('./browser.js');
+const { typeInto, takeMessage, messageShown, calculated, downloadOf } = browser;
+
+const listRows = (page) =>
+  page.$$eval('#bolt-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
+
+async function addBolt(page, x, y) {
+  await typeInto(page, '#x', x);
+  await typeInto(page, '#y', y);
+  await page.click('#add');
+}
+
+async function applyGrid(page, rows, columns, rowSpacing, columnSpacing) {
+  await page.click('#quick-model');
+  await typeInto(page, '#grid-rows', rows);
+  await typeInto(page, '#grid-columns', columns);
+  await typeInto(page, '#grid-row-spacing', rowSpacing);
+  await typeInto(page, '#grid-column-spacing', columnSpacing);
+  await page.click('#grid-apply');
+}
+
+describe('page commands', () => {
+  let session;
+  let page;
+  before(async () => {
+    session = await browser.start();
+    page = session.page;
+  });
+  after(async () => {
+    if (!session) return;
+    await session.close();
+    assert.deepEqual(page.pageErrors, []);
+  });
+  beforeEach(async () => {
+    await page.click('#delete-all');
+  });
+
+  it('adds bolts; an empty field or a duplicate changes nothing', async () => {
+    await addBolt(page, '0', '0');
+    await addBolt(page, '12.5', '');
+    await addBolt(page, '0', '0');
+    await addBolt(page, '１２.５', '-3');
+    assert.deepEqual(await listRows(page), [
+      ['1', '0.000', '0.000'],
+      ['2', '12.500', '-3.000'],
+    ]);
+  });
+
+  it('modifies and deletes the selected bolt', async () => {
+    for (const [x, y] of [['0', '0'], ['100', '0'], ['0', '200']]) await addBolt(page, x, y);
+    await page.click('#modify'); // nothing selected
+    await page.click('#bolt-rows tr:nth-child(2)');
+    await addBolt(page, '0', '200'); // a duplicate: Add refuses, the selection stays
+    await page.click('#modify'); // (0, 200) is taken: refused too
+    await typeInto(page, '#x', '150');
+    await page.click('#modify');
+    assert.deepEqual(await listRows(page), [
+      ['1', '0.000', '0.000'],
+      ['2', '150.000', '200.000'],
+      ['3', '0.000', '200.000'],
+    ]);
+    await page.click('#delete'); // the list was refilled: nothing selected
+    await page.click('#bolt-rows tr:nth-child(1)');
+    await page.click('#delete');
+    assert.deepEqual(await listRows(page), [
+      ['1', '150.000', '200.000'],
+      ['2', '0.000', '200.000'],
+    ]);
+  });
+
+  it('delete all empties the list; the drawing follows the next change', async () => {
+    await addBolt(page, '0', '0');
+    await addBolt(page, '100', '0');
+    await page.waitForFunction(() => document.getElementById('layout').dataset.drawn === '2');
+    await page.click('#delete-all');
+    assert.deepEqual(await listRows(page), []);
+    assert.equal(await page.$eval('#layout', (canvas) => canvas.dataset.drawn), '2');
+    await addBolt(page, '5', '5');
+    await page.waitForFunction(() => document.getElementById('layout').dataset.drawn === '1');
+  });
+
+  it('the type radios name the chosen type', async () => {
+    await page.click('#type-right');
+    assert.equal(await page.$eval('#status', (s) => s.value), '您选择了：第二种（右侧）类型计算；程序提醒您螺栓宜对称布置');
+    await page.click('#type-left');
+    assert.equal(await page.$eval('#status', (s) => s.value), '您选择了：第一种（左侧）类型计算；程序提醒您螺栓宜对称布置');
+  });
+
+  it('quick modeling applies a grid, shown once the dialog closes', async () => {
+    await addBolt(page, '9', '9');
+    await applyGrid(page, '2', '3', '80', '');
+    assert.equal(await takeMessage(page), '有未填入的数据！');
+    await typeInto(page, '#grid-column-spacing', '100');
+    await page.click('#grid-apply');
+    assert.equal(await messageShown(page), false);
+    assert.equal(await page.$eval('#grid-status', (s) => s.value), '已应用，2行，3列，行距：80，列距：100');
+    assert.deepEqual(await listRows(page), [['1', '9.000', '9.000']]);
+    await page.click('#grid-exit');
+    assert.deepEqual(await listRows(page), [
+      ['1', '0.000', '0.000'],
+      ['2', '100.000', '0.000'],
+      ['3', '200.000', '0.000'],
+      ['4', '0.000', '80.000'],
+      ['5', '100.000', '80.000'],
+      ['6', '200.000', '80.000'],
+    ]);
+  });
+
+  it('a hundred bolts are the most, by quick modeling and by Add', async () => {
+    await applyGrid(page, '11', '10', '10', '10');
+    assert.equal(await takeMessage(page), '网格螺栓数超过上限100个（行数×列数不能大于100），未应用。');
+    await typeInto(page, '#grid-rows', '10');
+    await page.click('#grid-apply');
+    await page.keyboard.press('Escape'); // Escape leaves the dialog as 退出 does
+    assert.equal((await listRows(page)).length, 100);
+    await addBolt(page, '-1', '-1');
+    assert.equal(await takeMessage(page), '螺栓数量已达上限（100个），不能再添加。');
+    assert.equal((await listRows(page)).length, 100);
+  });
+
+  it('a run stopped by a check says why', async () => {
+    await typeInto(page, '#load-n', '');
+    await typeInto(page, '#load-v', '');
+    await typeInto(page, '#load-m', '');
+    await page.click('#calculate');
+    assert.equal(await takeMessage(page), '请输入作用力！');
+    await typeInto(page, '#load-n', '100');
+    await page.click('#calculate');
+    assert.equal(await takeMessage(page), '未输入螺栓！');
+  });
+
+  it('a saved case opens to the same table, type, kind and loads', async () => {
+    await addBolt(page, '-0', '1e999');
+    await addBolt(page, '0.1', '123456789.123456789');
+    await page.click('#type-right');
+    await page.click('#kind-ordinary');
+    await typeInto(page, '#load-n', '100');
+    await typeInto(page, '#load-v', '<五十>');
+    await typeInto(page, '#load-m', '');
+    const saved = await downloadOf(page, '#save-case');
+    const before = await listRows(page);
+
+    await page.click('#delete-all');
+    await page.click('#type-left');
+    await page.click('#kind-high-strength');
+    await typeInto(page, '#load-v', '');
+    const file = path.join(browser.artifacts, 'saved-case.json');
+    fs.writeFileSync(file, saved.bytes);
+    await (await page.$('#case-file')).uploadFile(file);
+    await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 2);
+    assert.deepEqual(await listRows(page), before);
+    assert.deepEqual(
+      await page.evaluate(() => ['type-right', 'kind-ordinary'].map((id) => document.getElementById(id).checked)),
+      [true, true],
+    );
+    assert.deepEqual(
+      await page.evaluate(() => ['load-n', 'load-v', 'load-m'].map((id) => document.getElementById(id).value)),
+      ['100', '<五十>', ''],
+    );
+    // Saved again, the same file: every coordinate came back bit for bit.
+    assert.ok((await downloadOf(page, '#save-case')).bytes.equals(saved.bytes));
+  });
+
+  it('shows the report with its colours and downloads its exact bytes', async () => {
+    await addBolt(page, '0', '0');
+    await addBolt(page, '100', '0');
+    await typeInto(page, '#load-n', '100');
+    await typeInto(page, '#load-v', '50');
+    await typeInto(page, '#load-m', '20');
+    await page.click('#type-left');
+    await calculated(page, () => page.click('#calculate'));
+    const shown = await page.$eval('#report-view', (frame) => frame.srcdoc);
+    assert.match(shown, /style='[^']*color:/);
+    assert.doesNotMatch(shown, /style='[^']*color=/);
+    const report = await downloadOf(page, '#download-report');
+    assert.match(report.bytes.toString('latin1'), /style='[^']*color=/);
+    const frame = await (await page.$('#report-view')).contentFrame();
+    assert.match(await frame.$eval('body', (body) => body.innerText), /计算螺栓形心/);
+  });
+
+  it('works opened as a file', async () => {
+    const filePage = await browser.openPage(session.browser, pathToFileURL(path.join(browser.site, 'index.html')).href);
+    await typeInto(filePage, '#x', '0');
+    await typeInto(filePage, '#y', '0');
+    await filePage.click('#add');
+    await typeInto(filePage, '#x', '100');
+    await filePage.click('#add');
+    await typeInto(filePage, '#load-n', '100');
+    await calculated(filePage, () => filePage.click('#calculate'));
+    assert.deepEqual(filePage.pageErrors, []);
+    await filePage.close();
+  });
+});
