@@ -6,7 +6,9 @@
 //   const vemo = await VemoCore.load();
 //   const outcome = vemo.run('{"N": "100", "bolts": [[0, 0], [100, 0]]}');
 //   // outcome.status: 'done' | 'stopped' | 'refused' | 'invalid'
-//   // outcome.report: the GBK bytes of the report file (Uint8Array) when 'done'
+//   // outcome.report: the GBK bytes of the report file when 'done': a view
+//   //   into the module's memory, valid until the next run (.slice() keeps it;
+//   //   vemo.lastReport() copies the last report at any time)
 //   // outcome.message: what stopped the run, or what is wrong with the case
 //
 // A classic script, so that the page also works opened as a file; in Node
@@ -37,16 +39,17 @@ const VemoCore = (() => {
       }
     }
 
-    // The result buffer's bytes, copied out of the module's memory.
-    function resultBytes() {
-      const data = module._vemo_result_data();
-      return module.HEAPU8.slice(data, data + module._vemo_result_size());
-    }
-    const resultText = () => utf8.decode(resultBytes());
+    // Views into the module's memory, taken afresh after each call (memory
+    // that grows leaves older views empty).
+    const view = (data, size) => module.HEAPU8.subarray(data, data + size);
+    const resultText = () => utf8.decode(view(module._vemo_result_data(), module._vemo_result_size()));
+    // A report is read in place: a browser allocates a new array of this
+    // size far more slowly than the core writes the report.
+    const reportView = () => view(module._vemo_report_data(), module._vemo_report_size());
 
     function outcome(code) {
       const status = kRunStatus[code];
-      if (status === 'done') return { status, message: '', report: resultBytes() };
+      if (status === 'done') return { status, message: '', report: reportView() };
       return { status, message: resultText(), report: null };
     }
 
@@ -92,6 +95,9 @@ const VemoCore = (() => {
       caseJson({ tension, ordinary, n, v, m }) {
         return withTexts([n, v, m], (pn, pv, pm) => module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
       },
+
+      // A copy of the last report a run gave (an empty array before any).
+      lastReport: () => reportView().slice(),
 
       parseNumber: (text) => withTexts([text], (pointer) => module._vemo_parse_number(pointer)),
       formatFixed3: (x) => module.UTF8ToString(module._vemo_format_fixed3(x)),

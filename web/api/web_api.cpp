@@ -1,8 +1,10 @@
 // The functions the page calls in the WebAssembly module; web/api/vemo-api.js
 // wraps them for JavaScript. Texts cross as NUL-terminated UTF-8, numbers as
-// doubles. A call that hands back text or bytes leaves them in the result
-// buffer (vemo_result_data, vemo_result_size), which holds them until the next
-// such call.
+// doubles. A call that hands back text leaves it in the result buffer
+// (vemo_result_data, vemo_result_size), which holds it until the next such
+// call. A report stays in a buffer of its own (vemo_report_data,
+// vemo_report_size) until the next report replaces it: the page reads it in
+// place, and copies it only to keep it.
 //
 // The page's bolt table lives here, in the core's own BoltTable, so the page
 // edits it under the same rules as the desktop's dialog does.
@@ -30,12 +32,13 @@ using nlohmann::json;
 enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 };
 
 std::string result;
+std::string report;
 vemo::BoltTable table;
 
 int Status(vemo::CalcOutcome outcome) {
     switch (outcome.status) {
     case vemo::CalcOutcome::Status::Done:
-        result = std::move(outcome.report);
+        report = std::move(outcome.report);
         return kDone;
     case vemo::CalcOutcome::Status::Stopped:
         result = std::move(outcome.message);
@@ -58,6 +61,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* vemo_result_data() { return result.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_result_size() { return static_cast<int>(result.size()); }
+EMSCRIPTEN_KEEPALIVE const char* vemo_report_data() { return report.data(); }
+EMSCRIPTEN_KEEPALIVE int vemo_report_size() { return static_cast<int>(report.size()); }
 
 // A case file's text, calculated as vemo-calc calculates it: kDone with the
 // report's GBK bytes, kStopped or kRefused with the message, kInvalidCase with

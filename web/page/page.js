@@ -69,7 +69,7 @@
     const { table, messages } = vemo;
     let selected = -1; // the list's selection mark
     let layoutTimer = 0;
-    let report = null; // GBK bytes of the last report
+    let reported = false; // a report is shown
 
     controls.publisher.textContent = `青禾工坊（${messages.publisherUrl}）在线计算配套软件`;
 
@@ -169,20 +169,22 @@
     controls.typeRight.addEventListener('change', showType);
 
     function showReport(bytes) {
-      report = bytes;
+      reported = true;
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
       // Links in the report open apart from the page.
       controls.reportView.srcdoc = `<base target="_blank">${html}`;
       controls.results.hidden = false;
       controls.results.dataset.reports = String(Number(controls.results.dataset.reports || 0) + 1);
+      performance.mark('vemo-report-handed');
     }
     controls.reportView.addEventListener('load', () => {
-      if (report) performance.mark('vemo-report-shown');
+      if (reported) performance.mark('vemo-report-shown');
     });
 
     // 计算, and Enter in any field of the dialog.
     controls.form.addEventListener('submit', (event) => {
       event.preventDefault();
+      performance.mark('vemo-calculate');
       const outcome = vemo.calculate({
         tension: controls.typeRight.checked,
         ordinary: controls.ordinary.checked,
@@ -198,7 +200,7 @@
     });
 
     controls.downloadReport.addEventListener('click', () => {
-      if (report) download(report, 'text/html; charset=gbk', kReportFileName);
+      if (reported) download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
     });
 
     // The case: the table with the dialog's type, kind and load texts.
