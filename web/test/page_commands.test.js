@@ -107,6 +107,8 @@ describe('page commands', () => {
     assert.equal(await page.$eval('#grid-status', (s) => s.value), '已应用，2行，3列，行距：80，列距：100');
     assert.deepEqual(await listRows(page), [['1', '9.000', '9.000']]);
     await page.click('#grid-exit');
+    await page.waitForSelector('#quick-model-dialog:not([open])');
+    await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 6);
     assert.deepEqual(await listRows(page), [
       ['1', '0.000', '0.000'],
       ['2', '100.000', '0.000'],
@@ -123,7 +125,7 @@ describe('page commands', () => {
     await typeInto(page, '#grid-rows', '10');
     await page.click('#grid-apply');
     await page.keyboard.press('Escape'); // Escape leaves the dialog as 退出 does
-    assert.equal((await listRows(page)).length, 100);
+    await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 100);
     await addBolt(page, '-1', '-1');
     assert.equal(await takeMessage(page), '螺栓数量已达上限（100个），不能再添加。');
     assert.equal((await listRows(page)).length, 100);
