@@ -238,6 +238,31 @@
       startLayoutTimer();
     });
 
+    // Coordinates from a spreadsheet: the paste dialog, or Ctrl+V anywhere
+    // outside a text field.
+    async function pasteCoordinates(text) {
+      const pasted = VemoPaste.append(vemo, text);
+      if (pasted.status === 'appended') {
+        refillList();
+        startLayoutTimer();
+      }
+      await showMessage(pasted.message);
+    }
+    const pasteDialog = byId('paste-dialog');
+    controls.pasteBolts.addEventListener('click', () => {
+      byId('paste-text').value = '';
+      pasteDialog.returnValue = '';
+      pasteDialog.showModal();
+    });
+    pasteDialog.addEventListener('close', () => {
+      if (pasteDialog.returnValue === 'append') pasteCoordinates(byId('paste-text').value);
+    });
+    document.addEventListener('paste', (event) => {
+      if (event.target.closest('input, textarea') || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      pasteCoordinates(event.clipboardData.getData('text/plain'));
+    });
+
     QuickModel(vemo, showMessage, () => {
       refillList();
       startLayoutTimer();

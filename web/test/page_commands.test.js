@@ -131,6 +131,75 @@ describe('page commands', () => {
     assert.equal((await listRows(page)).length, 100);
   });
 
+  // Coordinates pasted into the paste dialog, appended to the table as it stands.
+  const pasteCases = [
+    {
+      name: 'rows copied from a spreadsheet, heading skipped',
+      table: [],
+      text: 'X(mm)\tY(mm)\r\n0\t0\r\n100\t-20.5\r\n\r\n',
+      message: '已添加2个螺栓。',
+      rows: [['1', '0.000', '0.000'], ['2', '100.000', '-20.500']],
+    },
+    {
+      name: 'commas, semicolons, blanks and full-width digits',
+      table: [],
+      text: '１００，２００\n"5";"6"\n  7   8  ',
+      message: '已添加3个螺栓。',
+      rows: [['1', '100.000', '200.000'], ['2', '5.000', '6.000'], ['3', '7.000', '8.000']],
+    },
+    {
+      name: 'duplicates skipped',
+      table: [['0', '0']],
+      text: '0 0\n50 50\n50 50',
+      message: '已添加1个螺栓。第1、3行与已有螺栓重合，已跳过。',
+      rows: [['1', '0.000', '0.000'], ['2', '50.000', '50.000']],
+    },
+    {
+      name: 'a bad row refuses the whole paste',
+      table: [['1', '1']],
+      text: '0\t0\n12mm\t5\n',
+      message: '第2行不是X、Y两个数：“12mm\t5”。未添加任何螺栓。',
+      rows: [['1', '1.000', '1.000']],
+    },
+    {
+      name: 'nothing to add',
+      table: [],
+      text: 'X\tY\n',
+      message: '没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。',
+      rows: [],
+    },
+  ];
+  for (const c of pasteCases) {
+    it(`paste: ${c.name}`, async () => {
+      for (const [x, y] of c.table) await addBolt(page, x, y);
+      await page.click('#paste-bolts');
+      await page.$eval('#paste-text', (area, text) => {
+        area.value = text;
+      }, c.text);
+      await page.click('#paste-append');
+      assert.equal(await takeMessage(page), c.message);
+      assert.deepEqual(await listRows(page), c.rows);
+    });
+  }
+
+  it('paste: Ctrl+V outside the fields; a bolt past the hundredth refuses the whole paste', async () => {
+    await applyGrid(page, '11', '9', '10', '10');
+    await page.click('#grid-exit');
+    await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 99);
+    const paste = (text) =>
+      page.evaluate((text) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', text);
+        document.getElementById('bolt-list').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+      }, text);
+    await paste('1000 0\n1001 0');
+    assert.equal(await takeMessage(page), '第2行将是第101个螺栓，超过上限100个。未添加任何螺栓。');
+    assert.equal((await listRows(page)).length, 99);
+    await paste('1000 0');
+    assert.equal(await takeMessage(page), '已添加1个螺栓。');
+    assert.deepEqual((await listRows(page))[99], ['100', '1000.000', '0.000']);
+  });
+
   it('a run stopped by a check says why', async () => {
     await typeInto(page, '#load-n', '');
     await typeInto(page, '#load-v', '');
