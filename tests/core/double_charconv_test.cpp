@@ -161,5 +161,41 @@ TEST(WholeToChars, SaysWhenTheDigitsDoNotFit) {
     EXPECT_EQ(result.ptr, buffer.data() + buffer.size());
 }
 
+void ExpectSameShortest(double value) {
+    std::array<char, 64> want{};
+    std::array<char, 64> got{};
+    const auto w = std::to_chars(want.data(), want.data() + want.size(), value);
+    const auto g = charconv_fallback::ShortestToChars(got.data(), got.data() + got.size(), value);
+    ASSERT_EQ(g.ec, std::errc{}) << value;
+    EXPECT_EQ(std::string(got.data(), g.ptr), std::string(want.data(), w.ptr));
+}
+
+class ShortestTable : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(ShortestTable, WritesTheLibrarysText) { ExpectSameShortest(GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortestTable,
+    testing::Values(WholeCase{"Zero", 0.0}, WholeCase{"NegativeZero", -0.0}, WholeCase{"Hundred", 100.0},
+                    WholeCase{"OneTenth", 0.1}, WholeCase{"TenThousandth", 0.0001}, WholeCase{"Small", 1e-5},
+                    WholeCase{"TenToThe21", 1e21}, WholeCase{"TenToThe22", 1e22}, WholeCase{"TenToThe23", 1e23},
+                    WholeCase{"Negative", -12.5}, WholeCase{"Largest", std::numeric_limits<double>::max()},
+                    WholeCase{"SmallestNormal", std::numeric_limits<double>::min()},
+                    WholeCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min()},
+                    WholeCase{"TwoToThe63", 9223372036854775808.0}, WholeCase{"NineNines", 999999999.0},
+                    WholeCase{"JustBelowOne", 0.9999999999999999}),
+    [](const testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
+
+// Random doubles of every size, and the powers of two, whose neighbours below
+// lie half as far as those above.
+TEST(ShortestToChars, WritesTheLibrarysTextAcrossTheRange) {
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value)) ExpectSameShortest(value);
+    }
+    for (int exponent = -1074; exponent <= 1023; ++exponent) ExpectSameShortest(std::ldexp(1.0, exponent));
+}
+
 }  // namespace
 }  // namespace vemo

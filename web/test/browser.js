@@ -61,7 +61,6 @@ async function launchBrowser() {
       '--disable-component-update',
       '--disable-sync',
       '--font-render-hinting=none',
-      ...(process.env.VEMO_CHROMIUM_FLAGS ? process.env.VEMO_CHROMIUM_FLAGS.split(' ') : []),
     ],
   });
 }
