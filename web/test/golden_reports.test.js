@@ -36,6 +36,37 @@ function native(caseFile) {
   return { status: run.status, report: run.stdout, message: stderr, caseError };
 }
 
+// Deterministic made-up case files.
+function generatedCases(count) {
+  let state = 20261217;
+  const random = () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return state / 2147483648;
+  };
+  const pick = (items) => items[Math.floor(random() * items.length)];
+  // Mostly what engineers type, now and then what they should not.
+  const loads = ['100', '-20.5', '0', '１２．５', '1e5', '3.14159', '-0', '  7 kN', '20', '-50', '五十', '<b>&"\'', '😀', ''];
+  const load = () => (random() < 0.8 ? pick(loads.slice(0, 10)) : pick(loads));
+  const coordinate = () => {
+    const roll = random();
+    if (roll < 0.6) return Math.round(random() * 2000 - 1000);
+    if (roll < 0.9) return random() * 500 - 250;
+    return pick(['１２.５', '-0', '80.5mm', '1e3', '.5', 0.1, 123456789.123456789]);
+  };
+  return Array.from({ length: count }, () => {
+    const bolts = Array.from({ length: Math.floor(random() * 101) }, () => [coordinate(), coordinate()]);
+    if (bolts.length > 0 && random() < 0.1) bolts[0][0] = pick([1e300, -1e-300, 1e154]);
+    return JSON.stringify({
+      type: pick(['shear', 'tension']),
+      kind: pick(['high-strength', 'ordinary']),
+      N: load(),
+      V: load(),
+      M: load(),
+      bolts,
+    });
+  });
+}
+
 describe('golden cases', () => {
   let session;
   before(async () => {
@@ -93,6 +124,35 @@ describe('golden cases', () => {
       if (want.status === 2) assert.equal(got.message, want.caseError);
     });
   }
+
+  // Cases made up here, many and odd: loads and coordinates of every kind the
+  // fields take, through the page's API and through vemo-calc.
+  it('generated cases: run(caseJson) as vemo-calc runs them', async () => {
+    const cases = generatedCases(150);
+    const directory = path.join(require('./browser.js').artifacts, 'generated');
+    fs.mkdirSync(directory, { recursive: true });
+    const got = await session.page.evaluate(async (texts) => {
+      const vemo = await VemoCore.load();
+      return texts.map((text) => {
+        const outcome = vemo.run(text);
+        return { status: outcome.status, message: outcome.message, report: outcome.report && Array.from(outcome.report) };
+      });
+    }, cases);
+    let done = 0;
+    cases.forEach((text, i) => {
+      const file = path.join(directory, `case-${i}.json`);
+      fs.writeFileSync(file, text);
+      const want = native(file);
+      if (want.status === 0) {
+        ++done;
+        assert.equal(got[i].status, 'done', `${file}: ${got[i].message}`);
+        assert.ok(Buffer.from(got[i].report).equals(want.report), `${file}: the reports differ`);
+      } else {
+        assert.equal(got[i].message, want.status === 2 ? want.caseError : want.message, file);
+      }
+    });
+    assert.ok(done > 100, `only ${done} cases gave a report`);
+  });
 
   // The examples once more, typed in bolt by bolt as a user would.
   for (const caseFile of caseFiles.filter((file) => file.includes(`${path.sep}examples${path.sep}`))) {
