@@ -10,6 +10,7 @@
 
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
+#include "vemo/control_escape.h"
 #include "vemo/report_file.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr const char* kUsage = R"(Usage: vemo-calc CASE.json [-o OUT]
 Computes the forces of a bolt group and writes the report as one line of
 GBK-encoded HTML, exactly as the desktop application's report file holds it.
 CASE "-" reads the case from standard input. With -o the report replaces OUT
-atomically; without it the report goes to standard output.
+atomically; a device, a pipe or /dev/stdout is written into instead, and a
+directory is an error. Without -o the report goes to standard output.
 
 Case file (JSON):
   {"type": "shear" | "tension",            default "shear"
@@ -36,6 +38,9 @@ Case file (JSON):
   empty text is an error. At most 100 bolts, taken as given (no duplicate
   rule). Instead of "bolts", a grid built like the quick modeling command:
    "grid": {"rows": "2", "columns": "3", "rowSpacing": "80", "columnSpacing": "100"}
+  The file holds this one object and nothing after it but white space. A
+  coordinate beyond the range of a number (a text such as "1e999") is an
+  error.
 
 Exit status:
   0  report written
@@ -46,8 +51,13 @@ Exit status:
   3  the report could not be written (the path and the reason are given)
 )";
 
+// One line of standard error. Paths and case texts are the user's own and
+// may hold anything; a terminal is shown no control character of theirs.
+void Complain(const std::string& line) { std::cerr << vemo::EscapeControlCharacters(line) << '\n'; }
+
 int BadUsage(const std::string& what) {
-    std::cerr << "vemo-calc: " << what << "\nTry 'vemo-calc --help'.\n";
+    Complain("vemo-calc: " + what);
+    std::cerr << "Try 'vemo-calc --help'.\n";
     return kExitBadCase;
 }
 
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
 
     std::string json;
     if (!ReadAll(casePath, json)) {
-        std::cerr << "vemo-calc: " << casePath << ": cannot be read\n";
+        Complain("vemo-calc: " + casePath + ": cannot be read");
         return kExitBadCase;
     }
 
@@ -102,13 +112,13 @@ int main(int argc, char** argv) {
     try {
         calcCase = vemo::ParseCase(json);
     } catch (const vemo::CaseError& e) {
-        std::cerr << "vemo-calc: " << casePath << ": " << e.what() << '\n';
+        Complain("vemo-calc: " + casePath + ": " + e.what());
         return kExitBadCase;
     }
 
     const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
     if (outcome.status != vemo::CalcOutcome::Status::Done) {
-        std::cerr << outcome.message << '\n';
+        Complain(outcome.message);
         return kExitStopped;
     }
 
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
     if (haveOut) {
         const vemo::WriteResult written = vemo::WriteReportFile(outPath, report);
         if (!written.ok) {
-            std::cerr << written.error << '\n';
+            Complain(written.error);
             return kExitNotWritten;
         }
         return 0;
@@ -124,7 +134,7 @@ int main(int argc, char** argv) {
     std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
     std::cout.flush();
     if (!std::cout) {
-        std::cerr << "vemo-calc: standard output could not be written\n";
+        Complain("vemo-calc: standard output could not be written");
         return kExitNotWritten;
     }
     return 0;

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth
+  poppler-utils
   clang libclang-rt-14-dev llvm
   locales
   emscripten chromium

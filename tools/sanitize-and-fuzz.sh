@@ -8,9 +8,10 @@
 #                      by side, so this is also about the wall time of the step
 #
 # New inputs a fuzzer finds stay in build-fuzz/fuzz-work/; nothing is copied
-# into fuzz/corpus/ automatically. A crashing input is left in
-# build-fuzz/fuzz-artifacts/<target>/ and its path printed; once the fault is
-# fixed, commit it to fuzz/corpus/<target>/ as a regression case.
+# into fuzz/corpus/ here (tools/fuzz-campaign.sh does that after long runs).
+# A crashing input is left in build-fuzz/fuzz-artifacts/<target>/ and its path
+# printed; once the fault is fixed, commit it to fuzz/corpus/<target>/ as a
+# regression case. Flags and sanitizer options: fuzz/settings.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,33 +20,21 @@ start=$SECONDS
 tools/install-deps.sh
 
 fuzz_seconds="${VEMO_FUZZ_SECONDS:-60}"
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+source fuzz/settings.sh
 
 echo "== Sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DCMAKE_CXX_FLAGS="$sanitize" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
+  -DCMAKE_CXX_FLAGS="$sanitize_flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize_flags" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize_flags" \
   -DVEMO_BUILD_BENCHMARKS=OFF
 cmake --build build-asan --parallel
 ctest --test-dir build-asan --output-on-failure --parallel 2
 
 echo "== Fuzz targets (build-fuzz)"
-targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz)
-cmake -S . -B build-fuzz -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-  -DVEMO_BUILD_FUZZERS=ON -DVEMO_BUILD_GUI=OFF -DVEMO_BUILD_TESTS=OFF -DVEMO_BUILD_BENCHMARKS=OFF
-cmake --build build-fuzz --parallel --target "${targets[@]}"
-
-# A formatting input is read as eight-byte doubles; eight of them are plenty.
-declare -A max_len=([number_format_fuzz]=64 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096)
+targets=("${fuzz_targets[@]}")
+build_fuzz_targets "${targets[@]}"
 
 pids=()
 for t in "${targets[@]}"; do
@@ -55,7 +44,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   # The first directory receives what the run discovers; the committed seeds
   # are only read.
-  "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" -timeout=30 -rss_limit_mb=2048 -max_len="${max_len[$t]}" \
+  "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$t" \
     >"build-fuzz/fuzz-work/$t.log" 2>&1 &
   pids+=($!)

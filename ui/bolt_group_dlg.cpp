@@ -121,6 +121,9 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
             });
 
+    const std::pair<int, const char*> tips[] = {{kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
+    for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
+
     state_.bolts.Clear();
     CheckDlgButton(kTypeLeft, true);
     CheckDlgButton(kHighStrength, true);
@@ -173,6 +176,9 @@ void CBoltGroupDlg::OnAddBolt() {
     case BoltTable::Edit::Full:
         host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
         break;
+    case BoltTable::Edit::NotFinite:
+        host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
+        break;
     default:  // a duplicate is refused without a word
         break;
     }
@@ -186,7 +192,9 @@ void CBoltGroupDlg::OnModifyBolt() {
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    if (state_.bolts.Modify(selected, {x, y}) != BoltTable::Edit::Done) return;
+    const BoltTable::Edit edit = state_.bolts.Modify(selected, {x, y});
+    if (edit == BoltTable::Edit::NotFinite) host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
+    if (edit != BoltTable::Edit::Done) return;
     RefillBoltList();
     StartLayoutTimer();
 }
@@ -200,10 +208,11 @@ void CBoltGroupDlg::OnDeleteBolt() {
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
-    // The drawing keeps the old layout until the next paint or table change.
     state_.bolts.Clear();
     BoltList()->clear();
     selectionMark_ = -1;
+    // At once, not after the layout delay: bolts that are gone are not shown.
+    Layout()->Redraw(state_.bolts);
 }
 
 void CBoltGroupDlg::OnTypeLeft() {

@@ -9,8 +9,13 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
@@ -41,6 +46,57 @@ QString WithCssColours(const QString& html) {
         offset += attribute.size() - match.capturedLength();
     }
     return shown;
+}
+
+// A copy of the shown document for a printer or a PDF. QTextDocument lays
+// out for the device at the device's resolution, where a font size in px
+// counts device dots: the report's 13px came out under 1 pt on a 1200 dpi
+// PDF. The copy gives every px size in points at CSS's 96 px to the inch,
+// the size a screen shows.
+std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
+    constexpr double kPointsPerCssPixel = 72.0 / 96.0;
+    std::unique_ptr<QTextDocument> copy(shown.clone());
+    const auto inPoints = [&](QTextCharFormat format) {
+        const double points = format.intProperty(QTextFormat::FontPixelSize) * kPointsPerCssPixel;
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(points);
+        return format;
+    };
+    QFont font = copy->defaultFont();
+    if (font.pixelSize() > 0) {
+        font.setPointSizeF(font.pixelSize() * kPointsPerCssPixel);
+        copy->setDefaultFont(font);
+    }
+
+    // Collected first: a new format can merge fragments under an iterator.
+    struct Span {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Span> spans;
+    std::vector<std::pair<int, QTextCharFormat>> blockFormats;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+            blockFormats.emplace_back(block.position(), inPoints(block.charFormat()));
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+                spans.push_back({fragment.position(), fragment.length(), inPoints(fragment.charFormat())});
+            }
+        }
+    }
+    QTextCursor cursor(copy.get());
+    for (const auto& [position, format] : blockFormats) {
+        cursor.setPosition(position);
+        cursor.setBlockCharFormat(format);
+    }
+    for (const Span& span : spans) {
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(span.format);
+    }
+    return copy;
 }
 
 }  // namespace
@@ -82,7 +138,7 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
 
 void HtmlView::PrintDocument() {
     QPrinter printer;
-    if (host_.AskPrint(this, printer)) document()->print(&printer);
+    if (host_.AskPrint(this, printer)) PrintableCopy(*document())->print(&printer);
 }
 
 void HtmlView::ExportPdf() {
@@ -92,7 +148,7 @@ void HtmlView::ExportPdf() {
     if (saved.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&saved);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        document()->print(&writer);
+        PrintableCopy(*document())->print(&writer);
     }
     if (!saved.commit()) host_.ShowMessage(this, FailureText(kMsgFileNotSaved, target, saved.errorString()));
 }

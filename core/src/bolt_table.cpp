@@ -1,6 +1,7 @@
 #include "vemo/bolt_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vemo {
 
@@ -9,7 +10,10 @@ bool BoltTable::Contains(BoltPoint point) const {
     return std::find(all.begin(), all.end(), point) != all.end();
 }
 
+bool BoltTable::IsFinite(BoltPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 BoltTable::Edit BoltTable::Add(BoltPoint point) {
+    if (!IsFinite(point)) return Edit::NotFinite;
     if (Contains(point)) return Edit::Duplicate;
     if (count_ >= kMaxBolts) return Edit::Full;
     points_[static_cast<std::size_t>(count_++)] = point;
@@ -18,6 +22,7 @@ BoltTable::Edit BoltTable::Add(BoltPoint point) {
 
 BoltTable::Edit BoltTable::Modify(int index, BoltPoint point) {
     if (index < 0 || index >= count_) return Edit::NoSuchBolt;
+    if (!IsFinite(point)) return Edit::NotFinite;
     if (Contains(point)) return Edit::Duplicate;
     points_[static_cast<std::size_t>(index)] = point;
     return Edit::Done;
@@ -32,6 +37,7 @@ BoltTable::Edit BoltTable::Delete(int index) {
 
 BoltTable::Edit BoltTable::Replace(std::span<const BoltPoint> points) {
     if (points.size() > static_cast<std::size_t>(kMaxBolts)) return Edit::TooMany;
+    if (!std::ranges::all_of(points, IsFinite)) return Edit::NotFinite;
     std::copy(points.begin(), points.end(), points_.begin());
     count_ = static_cast<int>(points.size());
     return Edit::Done;

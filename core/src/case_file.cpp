@@ -1,9 +1,13 @@
 #include "vemo/case_file.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "vemo/control_escape.h"
 #include "vemo/grid.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
@@ -14,9 +18,12 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw CaseError(where + ": " + what);
-}
+// Every message quotes the file's own text here and there (a key, a
+// coordinate, what the JSON parser last read); none may carry a control
+// character to the terminal that shows it.
+[[noreturn]] void Throw(const std::string& message) { throw CaseError(EscapeControlCharacters(message)); }
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { Throw(where + ": " + what); }
 
 void RejectUnknownKeys(const json& object, const std::string& where,
                        std::initializer_list<std::string_view> known) {
@@ -54,13 +61,15 @@ std::string RequiredFieldText(const json& grid, const char* key) {
 }
 
 double Coordinate(const json& value, const std::string& where) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (text.empty()) Fail(where, "empty coordinate text");
-        return ParseNumber(text);
+    if (value.is_number()) return value.get<double>();  // the parser refuses one beyond the double range
+    if (!value.is_string()) Fail(where, "a coordinate must be a number or a text");
+    const std::string text = value.get<std::string>();
+    if (text.empty()) Fail(where, "empty coordinate text");
+    const double coordinate = ParseNumber(text);
+    if (!std::isfinite(coordinate)) {
+        Fail(where, "\"" + text + "\" is beyond the range of a number, not finite (螺栓坐标超出了数值范围)");
     }
-    Fail(where, "a coordinate must be a number or a text");
+    return coordinate;
 }
 
 void ReadBolts(const json& bolts, BoltTable& table) {
@@ -74,7 +83,7 @@ void ReadBolts(const json& bolts, BoltTable& table) {
         if (!bolt.is_array() || bolt.size() != 2) Fail(where, "a bolt must be a pair [x, y]");
         points.push_back({Coordinate(bolt[0], where + "[0]"), Coordinate(bolt[1], where + "[1]")});
     }
-    table.Replace(points);
+    if (table.Replace(points) != BoltTable::Edit::Done) Fail("bolts", "the table refused them");
 }
 
 void ReadGrid(const json& grid, BoltTable& table) {
@@ -92,11 +101,18 @@ void ReadGrid(const json& grid, BoltTable& table) {
 }  // namespace
 
 CalcCase ParseCase(std::string_view text) {
+    // The parser takes a NUL for the end of its input and would never look at
+    // what follows; a case file is the whole file.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const int at = static_cast<int>(std::min<std::size_t>(nul + 1, std::numeric_limits<int>::max()));
+        Throw("not valid JSON: a NUL byte at byte " + FormatInt(at) +
+              "; a case file is text, one JSON object and nothing after it");
+    }
     json root;
     try {
         root = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {  // also a number beyond the double range
-        throw CaseError(std::string("not valid JSON: ") + e.what());
+    } catch (const json::exception& e) {  // also a number beyond the double range, or bytes after the value
+        Throw(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object()) Fail("case", "must be a JSON object");
     RejectUnknownKeys(root, "case", {"type", "kind", "N", "V", "M", "bolts", "grid"});

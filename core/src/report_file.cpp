@@ -7,7 +7,12 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <signal.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #endif
 
 #include "vemo/messages.h"
@@ -16,31 +21,146 @@ namespace vemo {
 
 namespace {
 
-std::string PathText(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+std::string PathText(const fs::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
 
-WriteResult Failure(const std::filesystem::path& path, const std::string& reason) {
+WriteResult Failure(const fs::path& path, const std::string& reason) {
     return {false, std::string(kMsgReportNotWritten) + PathText(path) + "（" + reason + "）"};
 }
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
-// A new, exclusively created file beside the target.
-std::FILE* CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& created,
-                                 int& error) {
-    std::random_device entropy;
-    std::mt19937_64 random(
-        (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        created = target;
-        created += ".tmp-" + std::to_string(random() % 1000000000000ULL);
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
 #ifdef _WIN32
-        std::FILE* file = _wfopen(created.c_str(), L"wbx");
+    const std::string narrow(mode);
+    return _wfopen(path.c_str(), std::wstring(narrow.begin(), narrow.end()).c_str());
 #else
-        std::FILE* file = std::fopen(created.c_str(), "wbx");
+    return std::fopen(path.c_str(), mode);
 #endif
+}
+
+// How the report reaches what stands at the path.
+enum class Target {
+    Replace,    // a regular file, a planted link, or nothing yet: a new file is renamed over it
+    WriteInto,  // a device, a pipe or one of the caller's open streams: the bytes go into it
+    Directory,
+    BlockDevice,
+};
+
+// Whether following the link at path passes a link of /proc, such as
+// /dev/stdout -> /proc/self/fd/1: that names a stream the caller holds open,
+// whatever it leads to, and is never a name to replace.
+bool LeadsThroughProc([[maybe_unused]] const fs::path& path) {
+#ifdef __linux__
+    fs::path hop = path;
+    for (int links = 0; links < 40; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(hop, ec))) return false;
+        const fs::path directory = hop.has_parent_path() ? hop.parent_path() : fs::path(".");
+        struct statfs fileSystem {};
+        if (::statfs(directory.c_str(), &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC) return true;
+        const fs::path next = fs::read_symlink(hop, ec);
+        if (ec) return false;
+        hop = next.is_absolute() ? next : directory / next;
+    }
+#endif
+    return false;
+}
+
+bool IsStream(const fs::file_status& status) {
+    return fs::is_character_file(status) || fs::is_fifo(status) || fs::is_socket(status);
+}
+
+Target Classify(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (fs::is_directory(own)) return Target::Directory;
+    if (fs::is_block_file(own)) return Target::BlockDevice;
+    if (IsStream(own)) return Target::WriteInto;
+    if (!fs::is_symlink(own)) return Target::Replace;
+
+    if (LeadsThroughProc(path)) return Target::WriteInto;
+    const fs::file_status reached = fs::status(path, ec);
+    if (IsStream(reached)) return Target::WriteInto;
+    if (fs::is_block_file(reached)) return Target::BlockDevice;
+    return Target::Replace;  // a link to a file, a directory or nothing is replaced, never written through
+}
+
+#ifndef _WIN32
+// Keeps SIGPIPE from ending the process while the bytes go into a pipe whose
+// reader has gone: the write fails with EPIPE instead.
+class SigpipeHeld {
+public:
+    SigpipeHeld() {
+        sigemptyset(&pipeSignal_);
+        sigaddset(&pipeSignal_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipeSignal_, &former_);
+    }
+    ~SigpipeHeld() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            sigtimedwait(&pipeSignal_, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &former_, nullptr);
+    }
+    SigpipeHeld(const SigpipeHeld&) = delete;
+    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+private:
+    sigset_t pipeSignal_;
+    sigset_t former_;
+    bool wasPending_ = false;
+};
+#endif
+
+// Writes the bytes and closes the file; the errno of the first failure, or 0.
+int WriteAndClose(std::FILE* file, std::string_view bytes, bool sync) {
+    int error = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) error = errno;
+#ifndef _WIN32
+    if (error == 0 && sync && ::fsync(fileno(file)) != 0) error = errno;
+#else
+    (void)sync;
+#endif
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    return error;
+}
+
+WriteResult WriteIntoStream(const fs::path& path, std::string_view bytes) {
+#ifndef _WIN32
+    const SigpipeHeld held;
+#endif
+    // Appending, so that a stream the shell opened with >> keeps what it had;
+    // a device or a pipe has no end to truncate.
+    std::FILE* file = OpenFile(path, "ab");
+    if (!file) return Failure(path, ErrnoText(errno));
+    const int error = WriteAndClose(file, bytes, false);
+    if (error != 0) return Failure(path, ErrnoText(error));
+    return {true, {}};
+}
+
+// A new, exclusively created file beside the target. Its name is short and
+// independent of the target's, so that a target of the longest name the file
+// system allows still has room for it.
+std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& created, int& error) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device entropy;
+    std::mt19937_64 random((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name = ".vemo-";
+        for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+        created = target.parent_path() / name;
+        std::FILE* file = OpenFile(created, "wbx");
         if (file) return file;
         error = errno;
         if (error != EEXIST) return nullptr;
@@ -51,11 +171,11 @@ std::FILE* CreateTemporaryBeside(const std::filesystem::path& target, std::files
 // A report the user marked read-only is kept, although the rename below could
 // replace it; the write permission bits count even for root, who may write
 // anything.
-bool IsReadOnlyFile(const std::filesystem::path& path) {
-    using std::filesystem::perms;
+bool IsReadOnlyFile(const fs::path& path) {
+    using fs::perms;
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
-    if (ec || !std::filesystem::is_regular_file(status)) return false;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec || !fs::is_regular_file(status)) return false;
     const perms writable = perms::owner_write | perms::group_write | perms::others_write;
     if ((status.permissions() & writable) == perms::none) return true;
 #ifndef _WIN32
@@ -65,48 +185,50 @@ bool IsReadOnlyFile(const std::filesystem::path& path) {
 #endif
 }
 
-}  // namespace
-
-WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes) {
+WriteResult ReplaceAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
-    const std::filesystem::path directory = path.parent_path();
+    const fs::path directory = path.parent_path();
     if (!directory.empty()) {
-        std::filesystem::create_directories(directory, ec);
+        fs::create_directories(directory, ec);
         if (ec) return Failure(directory, ec.message());
     }
 
     if (IsReadOnlyFile(path)) return Failure(path, ErrnoText(EACCES));
 
-    std::filesystem::path temporary;
+    fs::path temporary;
     int error = 0;
     std::FILE* file = CreateTemporaryBeside(path, temporary, error);
     if (!file) return Failure(path, ErrnoText(error));
 
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    if (!written) error = errno;
-#ifndef _WIN32
-    if (written && ::fsync(fileno(file)) != 0) {
-        written = false;
-        error = errno;
-    }
-#endif
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        std::filesystem::remove(temporary, ec);
+    error = WriteAndClose(file, bytes, true);
+    if (error != 0) {
+        fs::remove(temporary, ec);
         return Failure(path, ErrnoText(error));
     }
 
-    std::filesystem::rename(temporary, path, ec);
+    fs::rename(temporary, path, ec);
     if (ec) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        fs::remove(temporary, ignored);
         return Failure(path, ec.message());
     }
     return {true, {}};
+}
+
+}  // namespace
+
+WriteResult WriteReportFile(const fs::path& path, std::string_view bytes) {
+    switch (Classify(path)) {
+    case Target::Directory:
+        return Failure(path, ErrnoText(EISDIR));
+    case Target::BlockDevice:
+        return Failure(path, kMsgReasonBlockDevice);
+    case Target::WriteInto:
+        return WriteIntoStream(path, bytes);
+    case Target::Replace:
+        break;
+    }
+    return ReplaceAtomically(path, bytes);
 }
 
 }  // namespace vemo

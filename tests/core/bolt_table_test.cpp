@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "vemo/bolt_group_state.h"
@@ -74,6 +76,58 @@ TEST(BoltTable, ReplaceTakesTheWholeListOrNothing) {
     EXPECT_EQ(table.Replace(twice), Edit::Done);
     EXPECT_EQ(Points(table), twice);
 }
+
+// Each edit meets each kind of coordinate that is not a number the table can
+// hold; whatever else would have refused the edit, it is refused as
+// NotFinite, and the table is as it was.
+struct NonFiniteEdit {
+    const char* name;
+    BoltTable (*start)();
+    std::function<Edit(BoltTable&, BoltPoint)> edit;
+};
+
+void PrintTo(const NonFiniteEdit& e, std::ostream* os) { *os << e.name; }
+
+BoltTable TwoBolts() {
+    BoltTable table;
+    table.Add({1, 1});
+    table.Add({2, 2});
+    return table;
+}
+
+const NonFiniteEdit kNonFiniteEdits[] = {
+    {"AddToEmpty", [] { return BoltTable{}; }, [](BoltTable& t, BoltPoint p) { return t.Add(p); }},
+    {"AddToFull", FullTable, [](BoltTable& t, BoltPoint p) { return t.Add(p); }},
+    {"Modify", TwoBolts, [](BoltTable& t, BoltPoint p) { return t.Modify(1, p); }},
+    {"ReplaceAmongFinite", TwoBolts,
+     [](BoltTable& t, BoltPoint p) {
+         const std::vector<BoltPoint> points{{0, 0}, p, {5, 5}};
+         return t.Replace(points);
+     }},
+};
+
+class NonFiniteCoordinate : public testing::TestWithParam<NonFiniteEdit> {};
+
+TEST_P(NonFiniteCoordinate, IsRefusedAndTheTableKept) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // ParseNumber's infinity is what "1e999" typed in a field gives.
+    const BoltPoint points[] = {{ParseNumber("1e999"), 0}, {0, -inf}, {nan, 1}, {1, nan}, {inf, inf}};
+    const BoltTable start = GetParam().start();
+    for (const BoltPoint point : points) {
+        BoltTable table = start;
+        EXPECT_EQ(GetParam().edit(table, point), Edit::NotFinite) << point.x << ", " << point.y;
+        EXPECT_EQ(table, start);
+    }
+    // The largest finite coordinate is a coordinate like any other.
+    BoltTable table = start;
+    if (table.size() < kMaxBolts) {
+        EXPECT_EQ(GetParam().edit(table, {std::numeric_limits<double>::max(), -1e308}), Edit::Done);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, NonFiniteCoordinate, testing::ValuesIn(kNonFiniteEdits),
+                         [](const testing::TestParamInfo<NonFiniteEdit>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vemo

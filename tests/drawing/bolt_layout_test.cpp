@@ -6,7 +6,6 @@
 #include <QPointF>
 #include <QTest>
 
-#include <limits>
 
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
@@ -17,8 +16,6 @@ namespace {
 using namespace vemo;
 using namespace vemo::test;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const QSize kArea(300, 400);
 
 QImage Layout(const BoltTable& bolts, QSize size = kArea) {
@@ -115,12 +112,8 @@ private slots:
         QTest::newRow("spread of 2e300") << QList<QPointF>{{1e300, 0}, {-1e300, 0}} << kArea << none;
         QTest::newRow("spread beyond the double range")
             << QList<QPointF>{{0, 0}, {1.5e308, -1.5e308}, {-1.5e308, 1.5e308}} << kArea << none;
-        QTest::newRow("infinite bolt") << QList<QPointF>{{kInf, 0}, {0, 0}} << kArea << none;
-        QTest::newRow("infinite first bolt") << QList<QPointF>{{0, 0}, {-kInf, kInf}} << kArea << none;
-        QTest::newRow("not-a-number first bolt")
-            << QList<QPointF>{{kNaN, kNaN}, {0, 0}, {1, 1}} << kArea << none;
-        QTest::newRow("not-a-number bolt among good ones")
-            << QList<QPointF>{{-60, 0}, {kNaN, 0}, {60, 0}} << kArea << QList<QPoint>{{50, 200}, {250, 200}};
+        // An infinite or not-a-number bolt never reaches the drawing: the
+        // table refuses it (bolt_table_test).
         QTest::newRow("one huge axis, one tiny") << QList<QPointF>{{0, 0}, {1e300, 1e-300}} << kArea << none;
         QTest::newRow("area smaller than its margins")
             << QList<QPointF>{{0, 0}, {100, 0}, {0, 200}} << QSize(60, 80) << none;

@@ -17,7 +17,7 @@ BoltTable GroupOf(const QList<QPointF>& bolts) {
     std::vector<BoltPoint> points;
     for (const QPointF& p : bolts.first(std::min<qsizetype>(bolts.size(), kMaxBolts))) points.push_back({p.x(), p.y()});
     BoltTable table;
-    table.Replace(points);
+    if (table.Replace(points) != BoltTable::Edit::Done) QTest::qFail("the table refused the group", __FILE__, __LINE__);
     return table;
 }
 

@@ -39,9 +39,15 @@ struct CliRun {
     std::string standardError;
 };
 
+// Runs vemo-calc through the shell; standard error is what the run gives back.
+CliRun RunShell(const std::string& command);
+
 CliRun RunCalc(const fs::path& casePath, const fs::path& out) {
-    const std::string command = std::string("'") + VEMO_CALC_PATH + "' '" + casePath.string() + "' -o '" +
-                                out.string() + "' 2>&1 >/dev/null";
+    return RunShell(std::string("'") + VEMO_CALC_PATH + "' '" + casePath.string() + "' -o '" + out.string() +
+                    "' 2>&1 >/dev/null");
+}
+
+CliRun RunShell(const std::string& command) {
     CliRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -131,6 +137,63 @@ TEST(CliCaseLimit, ACoordinateBeyondTheDoubleRangeIsRejected) {
     EXPECT_NE(run.standardError.find("1e400"), std::string::npos) << run.standardError;
     EXPECT_FALSE(fs::exists(dir / "out.htm"));
 }
+
+// -o through a link to the descriptor of standard output, as /dev/stdout is:
+// the report lands in the file the shell opened, and the link stays.
+TEST(CliOutStream, StandardOutputThroughALinkTakesTheReport) {
+    ScratchDir scratch;
+    const fs::path dir = scratch.path();
+    Write(dir / "case.json", kCase);
+    fs::create_symlink("/proc/self/fd/1", dir / "stdout");
+
+    const CliRun run = RunShell(std::string("'") + VEMO_CALC_PATH + "' '" + (dir / "case.json").string() + "' -o '" +
+                                (dir / "stdout").string() + "' 2>&1 >'" + (dir / "captured").string() + "'");
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_EQ(Read(dir / "captured").rfind("<font style='font-size:13px;color=Brown;'>", 0), 0u);
+    EXPECT_TRUE(fs::is_symlink(dir / "stdout"));
+}
+
+// Case files that are not one JSON object and nothing else, or that quote
+// control characters back: status 2, and standard error holds no control
+// character but its line ends.
+struct BadCaseFile {
+    const char* name;
+    std::string bytes;
+    const char* told;  // part of what standard error must say
+    const char* fileName = "case.json";
+};
+
+void PrintTo(const BadCaseFile& c, std::ostream* os) { *os << c.name; }
+
+const BadCaseFile kBadCaseFiles[] = {
+    {"NulThenGarbage", std::string(kCase) + std::string("\0\x1b[2Jgarbage", 12), "a NUL byte at byte 74"},
+    {"GarbageAfterTheObject", std::string(kCase) + "\n}", "not valid JSON"},
+    {"EscapeAfterTheObject", std::string(kCase) + "\x1b]0;owned\x07", "not valid JSON"},
+    {"EscapeInAKey", R"({"N": "1", "\u001b[31mred": 1})", "unknown key \"\\u001b[31mred\""},
+    {"CoordinateBeyondTheRange", R"({"N": "1", "bolts": [[0, 0], ["1e999", 5]]})", "bolts[1][0]: \"1e999\""},
+    {"EscapeInTheFileName", R"({"type": 1})", "case\\u001b[2J.json: type: must be", "case\x1b[2J.json"},
+};
+
+class CliBadCaseFile : public testing::TestWithParam<BadCaseFile> {
+protected:
+    ScratchDir scratch_;
+};
+
+TEST_P(CliBadCaseFile, IsRefusedAndToldWithoutControlCharacters) {
+    const fs::path dir = scratch_.path();
+    Write(dir / GetParam().fileName, GetParam().bytes);
+    const CliRun run = RunCalc(dir / GetParam().fileName, dir / "out.htm");
+    EXPECT_EQ(run.exitStatus, kExitBadCase) << run.standardError;
+    EXPECT_NE(run.standardError.find(GetParam().told), std::string::npos) << run.standardError;
+    for (const char c : run.standardError) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F) << "byte " << int(byte) << ": " << run.standardError;
+    }
+    EXPECT_FALSE(fs::exists(dir / "out.htm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliBadCaseFile, testing::ValuesIn(kBadCaseFiles),
+                         [](const testing::TestParamInfo<BadCaseFile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vemo

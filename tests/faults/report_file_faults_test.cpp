@@ -4,10 +4,8 @@
 // and the checks are made here.
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +21,8 @@
 
 #include "vemo/messages.h"
 #include "vemo/report_file.h"
+#include "child_process.h"
+#include "mount_namespace.h"
 #include "scratch_dir.h"
 
 namespace vemo {
@@ -47,23 +47,9 @@ struct Observed {
     std::vector<std::string> entries;  // names in the directory given to the fault
 };
 
-constexpr int kCannotArrange = 77;
-
-// A tiny tmpfs over dir, in a mount namespace of this process alone: as root
-// directly, otherwise as root of a new user namespace.
+// A tiny tmpfs over dir, in a mount namespace of this process alone.
 bool MountTinyFileSystem(const fs::path& dir) {
-    if (::geteuid() == 0) {
-        if (::unshare(CLONE_NEWNS) != 0) return false;
-    } else {
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+    return EnterPrivateMountNamespace() && ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
 }
 
 // Fills the file system that holds dir until no byte more fits.
@@ -127,34 +113,19 @@ const Fault kFaults[] = {
 // Arranges the fault and writes the report in a child; nullopt when the fault
 // cannot be arranged in this environment.
 std::optional<Observed> WriteUnderFault(const Fault& fault, const fs::path& dir, const std::string& bytes) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        if (!fault.arrange(dir)) ::_exit(kCannotArrange);
+    const std::optional<std::string> received = RunInChild([&]() -> std::optional<std::string> {
+        if (!fault.arrange(dir)) return std::nullopt;
         const WriteResult result = WriteReportFile(dir / fault.report, bytes);
         std::string message = result.ok ? "1" : "0";
         message += '\0' + result.error + '\0' + Read(dir / fault.kept) + '\0';
         for (const auto& entry : fs::directory_iterator(dir)) message += entry.path().filename().string() + '\0';
-        const auto size = static_cast<ssize_t>(message.size());
-        ::_exit(::write(pipeFds[1], message.data(), message.size()) == size ? 0 : 1);
-    }
-    ::close(pipeFds[1]);
-    std::string received;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-        received.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) return std::nullopt;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+        return message;
+    });
+    if (!received) return std::nullopt;
 
     std::vector<std::string> fields;
-    for (std::size_t start = 0, end; (end = received.find('\0', start)) != std::string::npos; start = end + 1) {
-        fields.push_back(received.substr(start, end - start));
+    for (std::size_t start = 0, end; (end = received->find('\0', start)) != std::string::npos; start = end + 1) {
+        fields.push_back(received->substr(start, end - start));
     }
     if (fields.size() < 3) return Observed{false, "(the child reported nothing)", {}, {}};
     return Observed{fields[0] == "1", fields[1], fields[2], {fields.begin() + 3, fields.end()}};

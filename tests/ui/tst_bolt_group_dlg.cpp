@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <memory>
 
 #include "bolt_group_dlg.h"
@@ -189,6 +193,102 @@ private slots:
         QCOMPARE(state_.bolts.size(), 100);
         QCOMPARE(list()->topLevelItemCount(), 100);
         QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+
+    // A coordinate beyond the range of a number never enters the table: the
+    // user is told, the table, the list and the drawing stay, and the fields
+    // keep what was typed so it can be corrected.
+    void nonFiniteCoordinateIsRefusedWithMessage_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+
+        QTest::newRow("add, X overflows") << QStringList{"add 1 1", "add 1e999 0"} << "1e999" << "0";
+        QTest::newRow("add, Y overflows negative") << QStringList{"add 1 1", "add 0 -1e400"} << "0" << "-1e400";
+        QTest::newRow("add, full-width digits") << QStringList{"add 1 1", "add ２ １ｅ９９９"} << "２" << "１ｅ９９９";
+        QTest::newRow("add to a full table names the number first")
+            << QStringList{"fill", "add 1e999 1e999"} << "1e999" << "1e999";
+        QTest::newRow("modify") << QStringList{"add 1 1", "add 2 2", "select 1", "modify 2 9e9999"} << "2"
+                                << "9e9999";
+    }
+
+    void nonFiniteCoordinateIsRefusedWithMessage() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        if (steps.first() == "fill") {
+            for (int i = 0; i < vemo::kMaxBolts; ++i) addBolt(QString::number(i), QStringLiteral("0"));
+            steps.removeFirst();
+        }
+        runSteps(steps.mid(0, steps.size() - 1));
+        const QStringList rowsBefore = rows();
+        waitUntilLayoutIdle();
+        runSteps(steps.mid(steps.size() - 1));
+
+        QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgCoordinateNotFinite)});
+        QCOMPARE(host_.messageOwners.value(0), dlg_.get());
+        QCOMPARE(rows(), rowsBefore);
+        QCOMPARE(state_.bolts.size(), rowsBefore.size());
+        for (const vemo::BoltPoint& bolt : state_.bolts.points()) QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
+        QCOMPARE(dlg_->GetDlgItemText(ids::kX), x);
+        QCOMPARE(dlg_->GetDlgItemText(ids::kY), y);
+        QVERIFY(!dlg_->IsLayoutTimerPending());
+    }
+
+    // 全删 takes the drawing of the bolts away at once, while the layout
+    // timer stays idle as before.
+    void deleteAllClearsTheDrawingAtOnce_data() {
+        QTest::addColumn<bool>("drawnBefore");
+        QTest::newRow("drawing shown") << true;
+        QTest::newRow("drawing still pending") << false;
+    }
+
+    void deleteAllClearsTheDrawingAtOnce() {
+        QFETCH(bool, drawnBefore);
+        const auto greenPixels = [](const QImage& image) {
+            int count = 0;
+            const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < rgb.height(); ++y) {
+                for (int x = 0; x < rgb.width(); ++x) count += rgb.pixel(x, y) == qRgb(0, 255, 0);
+            }
+            return count;
+        };
+        addBolt(QStringLiteral("0"), QStringLiteral("0"));
+        addBolt(QStringLiteral("100"), QStringLiteral("50"));
+        if (drawnBefore) {
+            waitUntilLayoutIdle();
+            QVERIFY(greenPixels(area()->grab().toImage()) > 0);
+        }
+        click(ids::kDeleteAll);
+        QCOMPARE(greenPixels(area()->image()), 0);
+        QCOMPARE(greenPixels(area()->grab().toImage()), 0);
+        QCOMPARE(area()->image().size(), area()->size());
+        QCOMPARE(dlg_->IsLayoutTimerPending(), !drawnBefore);  // Delete all starts no timer of its own
+        waitUntilLayoutIdle();
+        QCOMPARE(greenPixels(area()->grab().toImage()), 0);
+    }
+
+    // Hovering over a load field or the ordinary bolt kind tells the
+    // convention behind it.
+    void conventionsShowAsTooltips_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("N") << ids::kN << Utf8(vemo::kTipLoadN);
+        QTest::newRow("V") << ids::kV << Utf8(vemo::kTipLoadV);
+        QTest::newRow("M") << ids::kM << Utf8(vemo::kTipLoadM);
+        QTest::newRow("普通螺栓") << ids::kOrdinary << Utf8(vemo::kTipOrdinary);
+    }
+
+    void conventionsShowAsTooltips() {
+        QFETCH(int, id);
+        QFETCH(QString, tip);
+        QWidget* field = dlg_->control(id);
+        const QPoint at = field->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     void radioButtonsChooseTypeAndKind() {

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 
 #include <memory>
 
+#include "vemo/calculation.h"
 #include "vemo/gbk.h"
 #include "html_view.h"
 #include "recording_host.h"
@@ -179,6 +182,68 @@ private slots:
         menuAction(menu.get(), "导出为 PDF…")->trigger();
         QVERIFY(host_.messages.isEmpty());
         QVERIFY(Contents(host_.saveFileName).startsWith("%PDF"));
+    }
+
+    // The PDF shows the report at the sizes the screen shows: the header and
+    // the footer, set in 13px, at 9.75 pt; the 16px result line at 12 pt; the
+    // body's paragraphs in the window's 10 pt font; on an A4 page. pdftotext
+    // gives each word's box, about 1.2 times its font's size (once 1/10 of it,
+    // when px were taken as the PDF's 1200 dpi dots).
+    void exportedPdfKeepsTheTextSizes_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<double>("points");
+        QTest::newRow("header") << QStringLiteral("青禾工坊(") << 9.75;
+        QTest::newRow("load echo") << QStringLiteral("螺栓群受力如下:") << 10.0;
+        QTest::newRow("body line") << QStringLiteral("计算螺栓形心：") << 10.0;
+        QTest::newRow("result line") << QStringLiteral("受剪力最大的螺栓为") << 12.0;
+        QTest::newRow("footer") << QStringLiteral("当您已经完成螺栓内力计算后") << 9.75;
+    }
+
+    void exportedPdfKeepsTheTextSizes() {
+        QFETCH(QString, words);
+        QFETCH(double, points);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils, see tools/install-deps.sh) is not installed");
+
+        vemo::CalcCase calcCase;
+        calcCase.loads = {"100", "50", "20"};
+        for (const vemo::BoltPoint bolt : {vemo::BoltPoint{0, 0}, {100, 0}, {0, 200}}) calcCase.bolts.Add(bolt);
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        QCOMPARE(outcome.status, vemo::CalcOutcome::Status::Done);
+        QFile report(reportPath_);
+        QVERIFY(report.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        report.write(outcome.report.data(), qint64(outcome.report.size()));
+        report.close();
+        dlg_->view()->Navigate(reportPath_);
+
+        host_.saveFileName = dir_.filePath(QStringLiteral("report.pdf"));
+        const std::unique_ptr<QMenu> menu(contextMenu());
+        menuAction(menu.get(), "导出为 PDF…")->trigger();
+        QVERIFY(host_.messages.isEmpty());
+
+        QProcess boxes;
+        boxes.start(pdftotext, {QStringLiteral("-bbox"), host_.saveFileName, QStringLiteral("-")});
+        QVERIFY(boxes.waitForFinished(30000));
+        QCOMPARE(boxes.exitCode(), 0);
+        const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+        static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+        const QRegularExpressionMatch pageSize = page.match(html);
+        QVERIFY(pageSize.hasMatch());
+        QCOMPARE(qRound(pageSize.captured(1).toDouble()), 595);  // A4, in points
+        QCOMPARE(qRound(pageSize.captured(2).toDouble()), 842);
+
+        static const QRegularExpression word(
+            QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+        double height = -1;
+        for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.captured(3).contains(words)) {
+                height = match.captured(2).toDouble() - match.captured(1).toDouble();
+                break;
+            }
+        }
+        QVERIFY2(height > 0, qPrintable(words + QStringLiteral(" not in the PDF")));
+        QVERIFY2(height > 0.9 * points && height < 1.6 * points, qPrintable(QString::number(height)));
     }
 
     void unwritableTargetIsReported() {

@@ -25,6 +25,7 @@ public:
         Full,        // the table already holds kMaxBolts bolts
         NoSuchBolt,  // the index names no bolt
         TooMany,     // a replacement of more than kMaxBolts bolts
+        NotFinite,   // a coordinate is infinite or not a number
     };
 
     int size() const { return count_; }
@@ -35,6 +36,11 @@ public:
     // Exact (no tolerance) duplicate test.
     bool Contains(BoltPoint point) const;
 
+    // Every coordinate in the table is finite: no drawing, list or report
+    // ever meets an infinity or a NaN. Add, Modify and Replace refuse any
+    // other point before they look at anything else.
+    static bool IsFinite(BoltPoint point);
+
     // Appends the point unless it is a duplicate or the table is full
     // (a duplicate is reported first, as the editing commands always have).
     Edit Add(BoltPoint point);
@@ -43,7 +49,7 @@ public:
     // Removes bolt index; the bolts after it move up one place.
     Edit Delete(int index);
     void Clear() { count_ = 0; }
-    // The whole table at once, as given (no duplicate rule).
+    // The whole table at once, as given (no duplicate rule), or nothing.
     Edit Replace(std::span<const BoltPoint> points);
 
     friend bool operator==(const BoltTable& a, const BoltTable& b);

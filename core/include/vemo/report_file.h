@@ -14,11 +14,24 @@ struct WriteResult {
     std::string error;  // UTF-8: the path and the system's reason
 };
 
-// Replaces the file at path by exactly these bytes, atomically: the bytes go
-// to a new file beside it, which is then renamed over the old one, so a crash
-// never leaves half a report and a link planted at path is replaced, never
-// written through. Creates the directory as needed. A former report marked
-// read-only is not replaced: that is a failure.
+// Puts exactly these bytes where path points; what that means depends on
+// what stands there:
+// - a regular file, nothing yet, or a link to a file, a directory or nothing
+//   (a link planted at path): replaced atomically. The bytes go to a new file
+//   beside it (a short name of its own, so a name of NAME_MAX bytes works),
+//   which is then renamed over path, so a crash never leaves half a report
+//   and a link is replaced, never written through. Creates the directory as
+//   needed. A former report marked read-only is not replaced: that is a
+//   failure.
+// - a character device, a FIFO or a socket, directly or through links
+//   (/dev/null, /dev/tty), and any link that leads through /proc to a stream
+//   the caller holds open (/dev/stdout, /dev/fd/3), whatever that stream is:
+//   the bytes are written into it, appended, and nothing is created or
+//   replaced. A pipe whose reader has gone is a failure (EPIPE), never a
+//   signal; opening a FIFO waits for its reader, as a shell's > does. A
+//   socket cannot be opened as a file: that is a failure.
+// - a directory or a block device: a failure, and it is left alone.
+// A failure names the path and the system's reason.
 WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace vemo
