@@ -19,7 +19,7 @@ const VemoCore = (() => {
   // The order of web_api.cpp's RunStatus.
   const kRunStatus = ['done', 'stopped', 'refused', 'invalid'];
   // The order of BoltTable::Edit.
-  const kEdit = ['done', 'duplicate', 'full', 'no-such-bolt', 'too-many'];
+  const kEdit = ['done', 'duplicate', 'full', 'no-such-bolt', 'too-many', 'not-finite'];
 
   function wrap(module) {
     const utf8 = new TextDecoder('utf-8');

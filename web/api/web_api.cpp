@@ -108,16 +108,12 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
 }
 
 // The page's table with these settings as a case file that ParseCase and
-// vemo-calc read back to the same case. A coordinate beyond the double range
-// has no JSON number; it is written as a text that reads back as it.
+// vemo-calc read back to the same case (the table holds finite coordinates
+// only, and JSON numbers read back to the same doubles).
 EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v,
                                                 const char* m) {
     json bolts = json::array();
-    const auto coordinate = [](double value) -> json {
-        if (std::isfinite(value)) return value;
-        return value > 0 ? "1e999" : "-1e999";
-    };
-    for (const vemo::BoltPoint& bolt : table.points()) bolts.push_back({coordinate(bolt.x), coordinate(bolt.y)});
+    for (const vemo::BoltPoint& bolt : table.points()) bolts.push_back({bolt.x, bolt.y});
     result = json{{"type", TypeName(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear)},
                   {"kind", KindName(ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength)},
                   {"N", n},
@@ -147,7 +143,8 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
                   {"typeLeft", vemo::kTypeLeftText},
                   {"typeRight", vemo::kTypeRightText},
                   {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
-                  {"boltTableFull", vemo::kMsgBoltTableFull}}
+                  {"boltTableFull", vemo::kMsgBoltTableFull},
+                  {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite}}
                  .dump();
     return result.c_str();
 }

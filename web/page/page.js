@@ -134,6 +134,8 @@
       const edit = table.add(point.x, point.y);
       if (edit === 'full') {
         showMessage(messages.boltTableFull);
+      } else if (edit === 'not-finite') {
+        showMessage(messages.coordinateNotFinite);
       } else if (edit === 'done') {
         controls.rows.append(listRow(table.size - 1));
         startLayoutTimer();
@@ -144,7 +146,10 @@
       const index = selectedBolt();
       if (index < 0) return;
       const point = typedPoint();
-      if (!point || table.modify(index, point.x, point.y) !== 'done') return;
+      if (!point) return;
+      const edit = table.modify(index, point.x, point.y);
+      if (edit === 'not-finite') showMessage(messages.coordinateNotFinite);
+      if (edit !== 'done') return;
       refillList();
       startLayoutTimer();
     });

@@ -46,10 +46,12 @@ describe('page commands', () => {
     await page.click('#delete-all');
   });
 
-  it('adds bolts; an empty field or a duplicate changes nothing', async () => {
+  it('adds bolts; an empty field or a duplicate changes nothing, a coordinate beyond range is refused', async () => {
     await addBolt(page, '0', '0');
     await addBolt(page, '12.5', '');
     await addBolt(page, '0', '0');
+    await addBolt(page, '1e999', '0');
+    assert.equal(await takeMessage(page), '输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。');
     await addBolt(page, '１２.５', '-3');
     assert.deepEqual(await listRows(page), [
       ['1', '0.000', '0.000'],
@@ -212,7 +214,7 @@ describe('page commands', () => {
   });
 
   it('a saved case opens to the same table, type, kind and loads', async () => {
-    await addBolt(page, '-0', '1e999');
+    await addBolt(page, '-0', '-1e-310');
     await addBolt(page, '0.1', '123456789.123456789');
     await page.click('#type-right');
     await page.click('#kind-ordinary');
