@@ -186,17 +186,22 @@
       if (reported) performance.mark('vemo-report-shown');
     });
 
-    // 计算, and Enter in any field of the dialog.
-    controls.form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      performance.mark('vemo-calculate');
-      const outcome = vemo.calculate({
+    // The case: the table with the dialog's type, kind and load texts.
+    function currentSettings() {
+      return {
         tension: controls.typeRight.checked,
         ordinary: controls.ordinary.checked,
         n: controls.n.value,
         v: controls.v.value,
         m: controls.m.value,
-      });
+      };
+    }
+
+    // 计算, and Enter in any field of the dialog.
+    controls.form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      performance.mark('vemo-calculate');
+      const outcome = vemo.calculate(currentSettings());
       if (outcome.status === 'done') {
         showReport(outcome.report);
       } else {
@@ -208,16 +213,6 @@
       if (reported) download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
     });
 
-    // The case: the table with the dialog's type, kind and load texts.
-    function currentSettings() {
-      return {
-        tension: controls.typeRight.checked,
-        ordinary: controls.ordinary.checked,
-        n: controls.n.value,
-        v: controls.v.value,
-        m: controls.m.value,
-      };
-    }
     controls.saveCase.addEventListener('click', () => {
       download(vemo.caseJson(currentSettings()), 'application/json', kCaseFileName);
     });
