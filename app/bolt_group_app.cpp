@@ -24,7 +24,7 @@ CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) 
 }
 
 bool CBoltGroupApp::InitInstance() {
-    ui::CBoltGroupDlg dialog(state_, host_);
+    ui::CBoltGroupDlg dialog(state_, host_, nullptr, &settings_);
     dialog.exec();
     return false;
 }

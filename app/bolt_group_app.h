@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
 
 #include "vemo/bolt_group_state.h"
 #include "modal_host.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     QApplication application_;
+    QSettings settings_;
     BoltGroupState state_;
     ui::PlatformModalHost host_;
 };

@@ -11,6 +11,7 @@
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/control_escape.h"
+#include "vemo/case_summary.h"
 #include "vemo/report_file.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr int kExitStopped = 1;     // an input check stopped the run, or it was
 constexpr int kExitBadCase = 2;     // the case file or the command line is not valid
 constexpr int kExitNotWritten = 3;  // the report could not be written
 
-constexpr const char* kUsage = R"(Usage: vemo-calc CASE.json [-o OUT]
+constexpr const char* kUsage = R"(Usage: vemo-calc CASE.json [-o OUT] [--summary]
        vemo-calc --help
 
 Computes the forces of a bolt group and writes the report as one line of
@@ -27,6 +28,13 @@ GBK-encoded HTML, exactly as the desktop application's report file holds it.
 CASE "-" reads the case from standard input. With -o the report replaces OUT
 atomically; a device, a pipe or /dev/stdout is written into instead, and a
 directory is an error. Without -o the report goes to standard output.
+
+--summary prints one line of JSON on standard output instead of the report
+(with -o the report still goes to OUT):
+  {"type", "kind", "bolts", "governingBolt", "maxForce"}, and with a check
+  "check": {"shearCapacity", "bearingCapacity" (null for friction),
+            "tensionCapacity", "governingBolt", "utilization", "passes"}
+  Forces and capacities in kN as plain numbers, not the report's texts.
 
 Case file (JSON):
   {"type": "shear" | "tension",            default "shear"
@@ -41,9 +49,23 @@ Case file (JSON):
   The file holds this one object and nothing after it but white space. A
   coordinate beyond the range of a number (a text such as "1e999") is an
   error.
+  Optionally the bolts' capacity check to GB 50017-2017:
+   "check": {"connection": "friction" | "bearing" | "ordinary",
+             "grade": "4.6" | "4.8" | "5.6" | "8.8" (ordinary),
+                      "8.8" | "10.9" (bearing), "8.8S" | "10.9S" (friction),
+             "diameter": 16 | 20 | 22 | 24 | 27 | 30,
+             "steel": "Q235" | "Q355" | "Q390" | "Q420" | "Q460",
+             ordinary and bearing:
+             "shearPlanes": 1, "bearingThickness": 12 (mm),
+             bearing also "threadsInShearPlane": false,
+             friction:
+             "frictionPlanes": 1, "surface": "grit" | "shot" | "wire-brush"
+             or "slipCoefficient": 0.45 (0 < mu <= 0.5),
+             "hole": "standard" | "oversized" | "slot-perpendicular" | "slot-parallel"}
+  The connection must fit "kind"; members it does not use may be left out.
 
 Exit status:
-  0  report written
+  0  report (or summary) written
   1  run stopped by an input check (请输入作用力！, 未输入螺栓！) or refused
      because a bolt's force would not be a number; the message goes to
      standard error and nothing is written
@@ -79,14 +101,16 @@ bool ReadAll(const std::string& source, std::string& text) {
 int main(int argc, char** argv) {
     std::string casePath;
     std::string outPath;
-    bool haveCase = false, haveOut = false;
+    bool haveCase = false, haveOut = false, summary = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
         }
-        if (arg == "-o") {
+        if (arg == "--summary") {
+            summary = true;
+        } else if (arg == "-o") {
             if (i + 1 >= argc) return BadUsage("-o needs a file name");
             if (haveOut) return BadUsage("-o given twice");
             outPath = argv[++i];
@@ -129,9 +153,13 @@ int main(int argc, char** argv) {
             Complain(written.error);
             return kExitNotWritten;
         }
-        return 0;
+        if (!summary) return 0;
     }
-    std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+    if (summary) {
+        std::cout << vemo::CaseSummaryJson(calcCase, outcome) << '\n';
+    } else {
+        std::cout.write(report.data(), static_cast<std::streamsize>(report.size()));
+    }
     std::cout.flush();
     if (!std::cout) {
         Complain("vemo-calc: standard output could not be written");

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QPaintEvent>
 #include <QHeaderView>
+#include <QSettings>
 #include <QTreeWidget>
 
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
+#include "capacity_check_dlg.h"
 #include "vemo/calculation.h"
 #include "layout_area.h"
 #include "vemo/messages.h"
@@ -29,6 +31,7 @@ using namespace bolt_group_ids;
 
 constexpr unsigned kIdmAboutBox = 0x10;
 constexpr const char* kAboutMenuText = "关于 Vemo(&A)...";
+constexpr const char* kCapacityCheckMenuText = "承载力验算(&C)…";
 constexpr int kLayoutDelayMs = 500;
 
 DialogTemplate MainTemplate() {
@@ -84,6 +87,8 @@ DialogTemplate MainTemplate() {
                 {kDeleteAll, K::Button, QStringLiteral("全删"), 279, 217, 24, 13, kTabStop | kFlat},
                 {kHighStrength, K::Radio, QStringLiteral("高强螺栓"), 193, 295, 48, 10},
                 {kOrdinary, K::Radio, QStringLiteral("普通螺栓"), 248, 295, 48, 10},
+                // In the free room right of the load fields.
+                {kCapacityCheck, K::Button, QStringLiteral("承载力\n验算…"), 271, 234, 31, 28, kTabStop | kFlat},
             },
     };
 }
@@ -92,17 +97,22 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent)
+CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent, QSettings* settings)
     : TemplateDialog(MainTemplate(), parent,
                      [](const ControlTemplate&, QWidget* owner) { return new LayoutArea(owner); }),
       state_(state),
-      host_(host) {
+      host_(host),
+      settings_(settings),
+      check_(settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck()) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
     connect(&layoutTimer_, &QTimer::timeout, this, &CBoltGroupDlg::OnLayoutTimer);
 
     const QString aboutText = QString::fromUtf8(kAboutMenuText);
     AppendSystemMenuEntry(this, kIdmAboutBox, aboutText);
+    auto* capacityCheck = new QAction(QString::fromUtf8(kCapacityCheckMenuText), this);
+    connect(capacityCheck, &QAction::triggered, this, &CBoltGroupDlg::OnCapacityCheck);
+    addAction(capacityCheck);
     auto* about = new QAction(aboutText, this);
     connect(about, &QAction::triggered, this, &CBoltGroupDlg::OnAbout);
     addAction(about);
@@ -136,7 +146,7 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
         {kTypeRight, &CBoltGroupDlg::OnTypeRight},  {kDelete, &CBoltGroupDlg::OnDeleteBolt},
         {kModify, &CBoltGroupDlg::OnModifyBolt},    {kQuickModel, &CBoltGroupDlg::OnQuickModel},
         {kDeleteAll, &CBoltGroupDlg::OnDeleteAll},  {kHighStrength, &CBoltGroupDlg::OnHighStrength},
-        {kOrdinary, &CBoltGroupDlg::OnOrdinary},
+        {kOrdinary, &CBoltGroupDlg::OnOrdinary},    {kCapacityCheck, &CBoltGroupDlg::OnCapacityCheck},
     };
     for (const auto& [id, handler] : commands) {
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -170,6 +180,7 @@ void CBoltGroupDlg::OnAddBolt() {
     const double y = ParseNumber(yText.toStdString());
     switch (state_.bolts.Add({x, y})) {
     case BoltTable::Edit::Done:
+        ForgetCheckMark();
         AppendListRow(state_.bolts.size() - 1);
         StartLayoutTimer();
         break;
@@ -195,6 +206,7 @@ void CBoltGroupDlg::OnModifyBolt() {
     const BoltTable::Edit edit = state_.bolts.Modify(selected, {x, y});
     if (edit == BoltTable::Edit::NotFinite) host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
     if (edit != BoltTable::Edit::Done) return;
+    ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
 }
@@ -203,12 +215,14 @@ void CBoltGroupDlg::OnDeleteBolt() {
     const int selected = SelectedBolt();
     if (selected < 0) return;
     state_.bolts.Delete(selected);
+    ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
     state_.bolts.Clear();
+    ForgetCheckMark();
     BoltList()->clear();
     selectionMark_ = -1;
     // At once, not after the layout delay: bolts that are gone are not shown.
@@ -246,7 +260,22 @@ void CBoltGroupDlg::OnOK() { OnCalculate(); }
 void CBoltGroupDlg::OnCalculate() {
     const LoadTexts texts{GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(),
                           GetDlgItemText(kM).toStdString()};
-    CalcOutcome outcome = Calculate({state_.bolts, state_.calcType, state_.boltKind, texts});
+    CalcCase calcCase;
+    calcCase.bolts = state_.bolts;
+    calcCase.type = state_.calcType;
+    calcCase.kind = state_.boltKind;
+    calcCase.loads = texts;
+    if (check_.enabled) calcCase.check = check_.inputs;
+    CalcOutcome outcome = Calculate(calcCase);
+    // The mark shows the last run's check, and nothing once a run has none.
+    std::optional<RingMark> mark;
+    if (outcome.check) {
+        mark = RingMark{outcome.check->governingBolt - 1, outcome.check->passes ? kVerdictPasses : kVerdictFails};
+    }
+    if (mark != checkMark_) {
+        checkMark_ = mark;
+        StartLayoutTimer();
+    }
     if (outcome.status != CalcOutcome::Status::Done) {
         host_.ShowMessage(this, Text(outcome.message));
         return;
@@ -267,6 +296,7 @@ void CBoltGroupDlg::OnQuickModel() {
     host_.RunModal(quickModel);
     if (state_.quickModelApplied != 1) return;
     state_.quickModelApplied = 0;
+    ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
 }
@@ -276,9 +306,18 @@ void CBoltGroupDlg::OnAbout() {
     host_.RunModal(about);
 }
 
+void CBoltGroupDlg::OnCapacityCheck() {
+    CCapacityCheckDlg dialog(check_, state_.boltKind, host_, this);
+    if (host_.RunModal(dialog) != QDialog::Accepted) return;
+    check_ = dialog.settings();
+    if (settings_) SaveCapacityCheck(*settings_, check_);
+}
+
+void CBoltGroupDlg::ForgetCheckMark() { checkMark_.reset(); }
+
 void CBoltGroupDlg::StartLayoutTimer() { layoutTimer_.start(); }
 
-void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(state_.bolts); }
+void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(state_.bolts, checkMark_); }
 
 void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
     TemplateDialog::paintEvent(event);

@@ -2,9 +2,14 @@
 
 #include <QTimer>
 
+#include <optional>
+
+#include "capacity_check_settings.h"
+#include "drawing/bolt_layout_drawing.h"
 #include "vemo/bolt_group_state.h"
 #include "template_dialog.h"
 
+class QSettings;
 class QTreeWidget;
 
 namespace vemo::ui {
@@ -13,11 +18,19 @@ class LayoutArea;
 class ModalHost;
 
 // The main dialog: the bolt table, the loads, the calculation type and bolt
-// kind, the layout drawing and the Calculate command.
+// kind, the layout drawing and the Calculate command, and the capacity check
+// that 承载力验算… sets (button and context menu).
 class CBoltGroupDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr);
+    // The last used capacity check is kept in settings; without them, for
+    // this run only.
+    CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr, QSettings* settings = nullptr);
+
+    const CapacityCheckSettings& capacityCheck() const { return check_; }
+    // The ring the layout marks: the governing bolt of the last run's
+    // capacity check, until the table changes.
+    std::optional<RingMark> checkMark() const { return checkMark_; }
 
     void OnAddBolt();
     void OnModifyBolt();
@@ -30,6 +43,7 @@ public:
     void OnCalculate();
     void OnQuickModel();
     void OnAbout();
+    void OnCapacityCheck();
 
     // Starts, or restarts, the 500 ms until the layout is drawn again.
     void StartLayoutTimer();
@@ -48,11 +62,16 @@ private:
     void AppendListRow(int index);
     void RefillBoltList();
     void OnLayoutTimer();
+    // The table changed: the last check's mark no longer names its bolt.
+    void ForgetCheckMark();
 
     BoltGroupState& state_;
     ModalHost& host_;
     QTimer layoutTimer_;
     int selectionMark_ = -1;
+    QSettings* settings_;
+    CapacityCheckSettings check_;
+    std::optional<RingMark> checkMark_;
 };
 
 }  // namespace vemo::ui

@@ -25,5 +25,6 @@ inline constexpr int kShearPicture = 1018;
 inline constexpr int kTensionPicture = 1019;
 inline constexpr int kHighStrength = 1020;
 inline constexpr int kOrdinary = 1021;
+inline constexpr int kCapacityCheck = 1022;
 
 }  // namespace vemo::ui::bolt_group_ids

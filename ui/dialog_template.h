@@ -21,6 +21,8 @@ enum class ControlKind {
     Picture,  // a bitmap resource, shown at its own size
     Icon,     // an icon resource
     Radio,    // automatic radio button; the handlers keep pairs consistent
+    CheckBox, // automatic check box
+    DropList, // drop-down list of fixed choices, filled by the owning dialog
     Custom,   // a widget the owning dialog supplies
 };
 

@@ -8,9 +8,9 @@ namespace vemo::ui {
 
 LayoutArea::LayoutArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void LayoutArea::Redraw(const BoltTable& bolts) {
+void LayoutArea::Redraw(const BoltTable& bolts, std::optional<RingMark> mark) {
     surface_.emplace(size());
-    DrawBoltLayout(*surface_, bolts);
+    DrawBoltLayout(*surface_, bolts, mark);
     update();
     emit drawn();
 }

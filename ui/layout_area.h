@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "vemo/bolt_table.h"
+#include "drawing/bolt_layout_drawing.h"
 #include "drawing/drawing_surface.h"
 
 namespace vemo::ui {
@@ -17,8 +18,9 @@ class LayoutArea : public QWidget {
 public:
     explicit LayoutArea(QWidget* parent);
 
-    // Draws the layout afresh on a surface the size of the area, then shows it.
-    void Redraw(const BoltTable& bolts);
+    // Draws the layout afresh on a surface the size of the area, then shows
+    // it; a mark gives one bolt's ring its own colour.
+    void Redraw(const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt);
     // Null until the first drawing.
     QImage image() const;
 

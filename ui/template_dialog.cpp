@@ -1,5 +1,7 @@
 #include "template_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -73,6 +75,10 @@ QWidget* CreateStandardControl(const ControlTemplate& item, QWidget* parent) {
         radio->setAutoExclusive(false);
         return radio;
     }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::DropList:
+        return new QComboBox(parent);
     case ControlKind::Custom:
         break;
     }
@@ -158,6 +164,7 @@ QString TemplateDialog::GetDlgItemText(int id) const {
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* abstractButton = qobject_cast<QAbstractButton*>(widget)) return abstractButton->text();
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->currentText();
     return {};
 }
 

@@ -5,9 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "vemo/control_escape.h"
+#include "case_file_check.h"
+#include "case_json.h"
 #include "vemo/grid.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
@@ -16,23 +15,10 @@ namespace vemo {
 
 namespace {
 
-using nlohmann::json;
-
-// Every message quotes the file's own text here and there (a key, a
-// coordinate, what the JSON parser last read); none may carry a control
-// character to the terminal that shows it.
-[[noreturn]] void Throw(const std::string& message) { throw CaseError(EscapeControlCharacters(message)); }
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { Throw(where + ": " + what); }
-
-void RejectUnknownKeys(const json& object, const std::string& where,
-                       std::initializer_list<std::string_view> known) {
-    for (const auto& item : object.items()) {
-        bool found = false;
-        for (std::string_view k : known) found = found || item.key() == k;
-        if (!found) Fail(where, "unknown key \"" + item.key() + "\"");
-    }
-}
+using case_json::Fail;
+using case_json::json;
+using case_json::RejectUnknownKeys;
+using case_json::Throw;
 
 // A text member naming one of a few choices; absent gives the fallback.
 std::string Choice(const json& object, const char* key, const char* fallback, const char* choices) {
@@ -115,14 +101,14 @@ CalcCase ParseCase(std::string_view text) {
         Throw(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object()) Fail("case", "must be a JSON object");
-    RejectUnknownKeys(root, "case", {"type", "kind", "N", "V", "M", "bolts", "grid"});
+    RejectUnknownKeys(root, "case", {"type", "kind", "N", "V", "M", "bolts", "grid", "check"});
 
     CalcCase result;
     constexpr const char* kTypeChoices = "must be \"shear\" or \"tension\"";
     const std::string type = Choice(root, "type", "shear", kTypeChoices);
-    if (type == "shear") {
+    if (type == CalcTypeKey(CalcType::Shear)) {
         result.type = CalcType::Shear;
-    } else if (type == "tension") {
+    } else if (type == CalcTypeKey(CalcType::Tension)) {
         result.type = CalcType::Tension;
     } else {
         Fail("type", kTypeChoices);
@@ -130,9 +116,9 @@ CalcCase ParseCase(std::string_view text) {
 
     constexpr const char* kKindChoices = "must be \"high-strength\" or \"ordinary\"";
     const std::string kind = Choice(root, "kind", "high-strength", kKindChoices);
-    if (kind == "high-strength") {
+    if (kind == BoltKindKey(BoltKind::HighStrength)) {
         result.kind = BoltKind::HighStrength;
-    } else if (kind == "ordinary") {
+    } else if (kind == BoltKindKey(BoltKind::Ordinary)) {
         result.kind = BoltKind::Ordinary;
     } else {
         Fail("kind", kKindChoices);
@@ -145,7 +131,12 @@ CalcCase ParseCase(std::string_view text) {
     if (hasBolts && hasGrid) Fail("case", "give either \"bolts\" or \"grid\", not both");
     if (hasBolts) ReadBolts(root["bolts"], result.bolts);
     if (hasGrid) ReadGrid(root["grid"], result.bolts);
+    if (root.contains("check")) result.check = ReadCheck(root["check"], result.kind);
     return result;
 }
+
+const char* CalcTypeKey(CalcType type) { return type == CalcType::Tension ? "tension" : "shear"; }
+
+const char* BoltKindKey(BoltKind kind) { return kind == BoltKind::Ordinary ? "ordinary" : "high-strength"; }
 
 }  // namespace vemo

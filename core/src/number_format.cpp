@@ -111,6 +111,18 @@ void AppendFixed3(std::string& out, double x) {
     }
 }
 
+double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t thousandths = numerator * 1000 / denominator;  // truncated toward zero, as printed
+    const double awayFromZero = numerator < 0 ? -HUGE_VAL : HUGE_VAL;
+    double x = static_cast<double>(numerator) / static_cast<double>(denominator);
+    // The thousandths are read from the rounded product x × 1000; a quotient
+    // stored just short of a whole thousandth loses it.
+    for (int step = 0; step < 4 && static_cast<std::int64_t>(x * 1000.0) != thousandths; ++step) {
+        x = std::nextafter(x, awayFromZero);
+    }
+    return x;
+}
+
 std::string FormatFixed3(double x) {
     std::string text;
     AppendFixed3(text, x);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "capacity_section.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -192,9 +193,20 @@ double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n
 }
 
 CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
+    CalcOutcome outcome;
+    const auto fail = [&outcome](CalcOutcome::Status status, std::string message) {
+        outcome.status = status;
+        outcome.message = std::move(message);
+        return outcome;
+    };
     const std::span<const BoltPoint> bolts = calcCase.bolts.points();
     if (auto message = CheckCalcInputs(calcCase.loads, static_cast<int>(bolts.size()))) {
-        return {CalcOutcome::Status::Stopped, std::move(*message), {}};
+        return fail(CalcOutcome::Status::Stopped, std::move(*message));
+    }
+    if (calcCase.check) {
+        if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
+            return fail(CalcOutcome::Status::Stopped, std::move(*message));
+        }
     }
     const LoadInputs loads = ParseLoads(calcCase.loads);
 
@@ -206,18 +218,34 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
     AppendReportHeader(report);
     AppendLoadEcho(report, loads);
     const Centroid centroid = AppendCentroidSection(report, bolts);
-    if (auto refusal = sections(report, TypeSectionsInput{loads, centroid, bolts, calcCase.kind})) {
-        return {CalcOutcome::Status::Refused, std::move(*refusal), {}};
+    TypeSectionsResult typeResult;
+    if (auto refusal = sections(report, TypeSectionsInput{loads, centroid, bolts, calcCase.kind}, typeResult)) {
+        return fail(CalcOutcome::Status::Refused, std::move(*refusal));
     }
     if (const auto& part = report.notFinite()) {
-        return {CalcOutcome::Status::Refused, NotFiniteMessage(*part), {}};
+        return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
+    }
+    if (calcCase.check) {
+        outcome.check = CheckBolts(*calcCase.check, typeResult.forces);
+        AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, typeResult.forces, *outcome.check);
+        if (const auto& part = report.notFinite()) {
+            outcome.check.reset();
+            return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
+        }
     }
     AppendReportFooter(report);
 
     // Typed texts are escaped and every fragment has a GBK form, so this
     // only fails if a fragment of ours is wrong.
-    if (!report.complete()) return {CalcOutcome::Status::Refused, kMsgReportNotEncodable, {}};
-    return {CalcOutcome::Status::Done, {}, std::move(report).Take()};
+    if (!report.complete()) {
+        outcome.check.reset();
+        return fail(CalcOutcome::Status::Refused, kMsgReportNotEncodable);
+    }
+    outcome.status = CalcOutcome::Status::Done;
+    outcome.report = std::move(report).Take();
+    outcome.governingBolt = typeResult.largest.bolt;
+    outcome.maxForce = typeResult.largest.value;
+    return outcome;
 }
 
 CalcOutcome Calculate(const CalcCase& calcCase) {

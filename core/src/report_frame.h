@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "report_text.h"
 #include "vemo/calculation.h"
@@ -62,15 +63,6 @@ struct TypeSectionsInput {
     std::span<const BoltPoint> bolts;
     BoltKind boltKind;
 };
-using TypeSections = std::optional<std::string> (*)(ReportText& body, const TypeSectionsInput&);
-
-// Runs the shared frame around the type's sections.
-CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections);
-
-// The two calculation types' sections.
-std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in);
-std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in);
-
 // The bolt with the strictly largest force of a column, rows 0..n-1: the first
 // in table order among equals; bolt 0 and 0.0 when none exceeds 0.0, and a
 // force that is not a number never wins.
@@ -78,6 +70,26 @@ struct LargestForce {
     int bolt = 0;
     double value = 0.0;
 };
+
+// What a type's sections give besides the body, once they have run to the
+// end: every bolt's shear and tension as the capacity check takes them, in
+// table order, and the bolt that the result line names.
+struct TypeSectionsResult {
+    std::vector<BoltForces> forces;
+    LargestForce largest;
+};
+using TypeSections = std::optional<std::string> (*)(ReportText& body, const TypeSectionsInput&,
+                                                    TypeSectionsResult&);
+
+// Runs the shared frame around the type's sections, and the capacity check
+// after them when the case has one.
+CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections);
+
+// The two calculation types' sections.
+std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out);
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in,
+                                            TypeSectionsResult& out);
+
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
 
 // "<br><hr><li>计算第k个螺栓:", the opening of a bolt's block.

@@ -45,7 +45,7 @@ double AppendComponentSum(ReportText& body, GbkLiteral label, double loadShare, 
     return sum;
 }
 
-std::optional<std::string> AppendShearSections(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> AppendShearSections(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out) {
     const double N = in.loads.N, V = in.loads.V, M = in.loads.M;
     const double xc = in.centroid.x, yc = in.centroid.y;
     const int n = static_cast<int>(in.bolts.size());
@@ -118,14 +118,17 @@ std::optional<std::string> AppendShearSections(ReportText& body, const TypeSecti
         body += " kN"_gbk;
     }
 
+    out.largest = FindLargestForce(boltForces, n, 2);
     AppendLargestForceLine(body, "<hr><p><strong><font style='color=green;font-size:16px;'>受剪力最大的螺栓为"_gbk,
-                           FindLargestForce(boltForces, n, 2));
+                           out.largest);
+    // A bolt in shear carries its resultant and no tension.
+    for (int i = 0; i < n; ++i) out.forces.push_back({boltForces[i][2], 0.0});
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out) {
     // The sections add every component with a plus sign, which holds for the
     // loads as drawn. Against a load acting the other way, the magnitudes
     // give each component in its most unfavourable direction: never less
@@ -136,9 +139,9 @@ std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsIn
         magnitudes.N = std::fabs(in.loads.N);
         magnitudes.V = std::fabs(in.loads.V);
         magnitudes.M = std::fabs(in.loads.M);
-        return AppendShearSections(body, {magnitudes, in.centroid, in.bolts, in.boltKind});
+        return AppendShearSections(body, {magnitudes, in.centroid, in.bolts, in.boltKind}, out);
     }
-    return AppendShearSections(body, in);
+    return AppendShearSections(body, in, out);
 }
 
 }  // namespace vemo

@@ -108,7 +108,8 @@ double AppendSecondCase(ReportText& body, const TensionTerms& t, const RotationA
     return tension;
 }
 
-std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSectionsInput& in,
+                                                 TypeSectionsResult& out) {
     const int n = static_cast<int>(in.bolts.size());
     const double count = static_cast<double>(n);
 
@@ -171,14 +172,19 @@ std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSec
     body += "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为"_gbk;
     body.AppendFixed3(shareForces[0][0]);
     body += " kN</font></strong>"_gbk;
+    out.largest = FindLargestForce(boltTensions, n, 0);
     AppendLargestForceLine(body, "<p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为"_gbk,
-                           FindLargestForce(boltTensions, n, 0));
+                           out.largest);
+    // Every bolt carries the same share of V, whichever its sign.
+    const double shear = std::fabs(shareForces[0][0]);
+    for (int i = 0; i < n; ++i) out.forces.push_back({shear, boltTensions[i][0]});
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in) {
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in,
+                                            TypeSectionsResult& out) {
     // Both rules put the tension side on top. Under a negative moment the
     // bottom is in tension: the group turned upside down, under the moment's
     // magnitude, is the same joint as drawn.
@@ -194,9 +200,9 @@ std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSections
         const Centroid mirroredCentroid{in.centroid.x, ySum / static_cast<double>(mirrored.size())};
         LoadInputs loads = in.loads;
         loads.M = std::fabs(in.loads.M);
-        return AppendTensionSections(body, {loads, mirroredCentroid, mirrored, in.boltKind});
+        return AppendTensionSections(body, {loads, mirroredCentroid, mirrored, in.boltKind}, out);
     }
-    return AppendTensionSections(body, in);
+    return AppendTensionSections(body, in, out);
 }
 
 }  // namespace vemo

@@ -8,6 +8,7 @@
 #   EXPECT_OUT_FILE     optional: OUT_FILE must equal this file byte for byte
 #   EXPECT_NO_OUT       optional: OUT_FILE must not exist afterwards
 #   EXPECT_STDERR       optional regular expression that standard error must match
+#   EXPECT_STDOUT       optional regular expression that standard output must match
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED OUT_FILE AND NOT KEEP_OUT)
@@ -45,6 +46,12 @@ function(expect_same_bytes actual expected)
     message(FATAL_ERROR "${actual} differs from ${expected}")
   endif()
 endfunction()
+if(DEFINED EXPECT_STDOUT)
+  file(READ "${stdout_file}" out)
+  if(NOT out MATCHES "${EXPECT_STDOUT}")
+    message(FATAL_ERROR "stdout does not match '${EXPECT_STDOUT}': ${out}")
+  endif()
+endif()
 if(DEFINED EXPECT_STDOUT_FILE)
   expect_same_bytes("${stdout_file}" "${EXPECT_STDOUT_FILE}")
 endif()

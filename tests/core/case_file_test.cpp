@@ -39,7 +39,7 @@ TEST(CaseFile, DuplicateBoltsAreTakenAsGiven) {
 }
 
 struct BadCase {
-    std::string_view json;
+    std::string json;
     const char* where;  // the start of the error message
 };
 
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond"},
                     BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond"},
                     // The whole file is the case: nothing may follow the object.
-                    BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"sv,
+                    BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"s,
                             "not valid JSON: a NUL byte at byte 38"},
-                    BadCase{"\0{\"N\": \"1\"}"sv, "not valid JSON: a NUL byte at byte 1"},
+                    BadCase{"\0{\"N\": \"1\"}"s, "not valid JSON: a NUL byte at byte 1"},
                     BadCase{R"({"N": "1"} x)", "not valid JSON"}, BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON"},
                     BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON"}));
 
@@ -130,6 +130,114 @@ TEST_P(QuotedInput, ShowsNoControlCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuotedInput, testing::ValuesIn(kQuotingCases),
                          [](const testing::TestParamInfo<QuotingCase>& info) { return info.param.name; });
+
+// A friction check in full; the cases below change one member.
+constexpr const char* kFrictionCheck =
+    R"("connection": "friction", "grade": "10.9S", "diameter": 20, "steel": "Q235", "frictionPlanes": 1, )"
+    R"("surface": "grit", "hole": "standard")";
+constexpr const char* kOrdinaryCheck =
+    R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", "shearPlanes": 1, )"
+    R"("bearingThickness": 12)";
+
+std::string WithCheck(const char* kind, const std::string& members) {
+    return std::string(R"({"kind": ")") + kind + R"(", "check": {)" + members + "}}";
+}
+
+TEST(CaseFile, CheckInFull) {
+    const CalcCase c = ParseCase(
+        R"({"check": {"connection": "friction", "grade": "10.9S", "diameter": 20, "steel": "Q235", "shearPlanes": 1,
+                      "bearingThickness": 12, "threadsInShearPlane": false, "frictionPlanes": 1, "surface": "grit",
+                      "slipCoefficient": 0.45, "hole": "standard"}})");
+    ASSERT_TRUE(c.check.has_value());
+    EXPECT_EQ(c.check->connection, Connection::Friction);
+    EXPECT_EQ(c.check->grade, BoltGrade::G10_9S);
+    EXPECT_EQ(c.check->diameter, 20);
+    EXPECT_EQ(c.check->steel, PlateSteel::Q235);
+    EXPECT_EQ(c.check->surface, FayingSurface::Grit);
+    EXPECT_EQ(c.check->hole, HoleType::Standard);
+    EXPECT_EQ(c.check->frictionPlanes, 1);
+}
+
+TEST(CaseFile, CheckWithOnlyTheMembersItUses) {
+    const CalcCase bearing = ParseCase(WithCheck(
+        "high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 24, "steel": "Q355", )"
+                         R"("shearPlanes": 2, "bearingThickness": 16.5, "threadsInShearPlane": true)"));
+    ASSERT_TRUE(bearing.check.has_value());
+    EXPECT_EQ(bearing.check->connection, Connection::Bearing);
+    EXPECT_EQ(bearing.check->shearPlanes, 2);
+    EXPECT_EQ(bearing.check->bearingThickness, 16.5);
+    EXPECT_TRUE(bearing.check->threadsInShearPlane);
+
+    const CalcCase typed = ParseCase(WithCheck(
+        "high-strength", R"("connection": "friction", "grade": "8.8S", "diameter": 16, "steel": "Q460", )"
+                         R"("frictionPlanes": 2, "slipCoefficient": 0.3, "hole": "slot-parallel")"));
+    ASSERT_TRUE(typed.check.has_value());
+    EXPECT_FALSE(typed.check->surface.has_value());
+    EXPECT_EQ(typed.check->slipCoefficient, 0.3);
+    EXPECT_EQ(typed.check->hole, HoleType::SlotParallel);
+
+    EXPECT_FALSE(ParseCase("{}").check.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, InvalidCases,
+    testing::Values(
+        BadCase{R"({"check": 1})", "check: must be an object"},
+        BadCase{R"({"check": {"connection": "friction", "Grade": "10.9S"}})", "check: unknown key \"Grade\""},
+        BadCase{R"({"check": {"grade": "10.9S"}})", "check.connection: missing"},
+        BadCase{R"({"check": {"connection": "slip"}})", "check.connection: must be"},
+        BadCase{R"({"check": {"connection": "friction", "grade": "10.9s"}})", "check.grade: must be one of"},
+        BadCase{R"({"check": {"connection": "friction", "grade": "10.9S", "diameter": 20.5}})",
+                "check.diameter: must be a whole number"},
+        BadCase{R"({"check": {"connection": "friction", "grade": "10.9S", "diameter": "20"}})",
+                "check.diameter: must be a whole number"},
+        BadCase{R"({"check": {"connection": "friction", "grade": "10.9S", "diameter": 20, "steel": "Q345"}})",
+                "check.steel: must be one of"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "surface": "sand")"),
+                "check.surface: must be"},
+        // A member the connection does not use must still be well formed.
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "bearingThickness": "12")"),
+                "check.bearingThickness: must be a number"},
+        BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "threadsInShearPlane": 0)"),
+                "check.threadsInShearPlane: must be true or false"},
+        BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"
+                                      R"("shearPlanes": 1)")
+                    ,
+                "check.bearingThickness: missing"},
+        BadCase{WithCheck("high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 22, )"
+                                           R"("steel": "Q235", "shearPlanes": 1, "bearingThickness": 12)")
+                    ,
+                "check.threadsInShearPlane: missing"},
+        BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
+                                           R"("steel": "Q235", "frictionPlanes": 1, "hole": "standard")")
+                    ,
+                "check: give \"surface\" or \"slipCoefficient\""},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "slipCoefficient": 0.4)"),
+                "check: \"surface\" and \"slipCoefficient\" disagree"},
+        // What ValidateCapacityCheck refuses is a case error too.
+        BadCase{WithCheck("ordinary", kFrictionCheck), "check: 承载力验算：主界面选择的是普通螺栓"},
+        BadCase{WithCheck("high-strength", kOrdinaryCheck), "check: 承载力验算：主界面选择的是高强度螺栓"},
+        BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "grade": "10.9S")"),
+                "check: 承载力验算：普通螺栓的性能等级"},
+        BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"
+                                      R"("shearPlanes": 1, "bearingThickness": 0)")
+                    ,
+                "check: 承载力验算：同一受力方向承压构件的较小总厚度∑t须大于0"},
+        BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
+                                           R"("steel": "Q420", "frictionPlanes": 1, "surface": "wire-brush", )"
+                                           R"("hole": "standard")")
+                    ,
+                "check: 承载力验算：Q420、Q460钢"},
+        BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
+                                           R"("steel": "Q235", "frictionPlanes": 1, "slipCoefficient": 0.55, )"
+                                           R"("hole": "standard")")
+                    ,
+                "check: 承载力验算：抗滑移系数"},
+        BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
+                                           R"("steel": "Q235", "frictionPlanes": 1e12, "surface": "grit", )"
+                                           R"("hole": "standard")")
+                    ,
+                "check.frictionPlanes: must be a whole number"}));
 
 }  // namespace
 }  // namespace vemo

@@ -122,5 +122,26 @@ TEST(AllocMatrix, RangesNeedNotStartAtZero) {
     EXPECT_EQ(m.data()[5], 6.0);
 }
 
+// A quotient of whole numbers prints its exact three truncated decimals,
+// even where the nearest double lies just below a whole thousandth.
+TEST(QuotientForFixed3, PrintsTheExactTruncatedDecimals) {
+    for (std::int64_t denominator : {10, 1000, 10000, 100000, 1200000}) {
+        for (std::int64_t numerator = -1000000; numerator <= 2000000; numerator += 7) {
+            const std::int64_t thousandths = numerator * 1000 / denominator;
+            const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+            std::string fraction = std::to_string(magnitude % 1000);
+            fraction.insert(0, 3 - fraction.size(), '0');
+            const std::string expected =
+                (numerator < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+            const double x = QuotientForFixed3(numerator, denominator);
+            ASSERT_EQ(FormatFixed3(x), expected) << numerator << "/" << denominator;
+            const double nearest = static_cast<double>(numerator) / static_cast<double>(denominator);
+            ASSERT_LE(std::fabs(x - nearest), 4 * std::fabs(std::nextafter(nearest, kInf) - nearest));
+        }
+    }
+    EXPECT_EQ(FormatFixed3(515160 / 1000.0), "515.159");  // why the helper exists
+    EXPECT_EQ(FormatFixed3(QuotientForFixed3(515160, 1000)), "515.160");
+}
+
 }  // namespace
 }  // namespace vemo

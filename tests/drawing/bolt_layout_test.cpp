@@ -131,6 +131,46 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
     }
+
+    // The governing bolt of a capacity check: only its ring changes colour.
+    void markedRingTakesTheMarksColour_data() {
+        QTest::addColumn<QList<QPointF>>("bolts");
+        QTest::addColumn<int>("bolt");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QPoint>("centre");  // drawing point of the marked bolt; (-1, -1): no change
+        const QList<QPointF> rectangle{{0, 0}, {100, 0}, {0, 200}, {100, 200}};
+        QTest::newRow("failing, second bolt") << rectangle << 1 << kVerdictFails << QPoint(225, 50);
+        QTest::newRow("passing, last bolt") << rectangle << 3 << kVerdictPasses << QPoint(225, 350);
+        QTest::newRow("all at one point") << QList<QPointF>{{5, 5}, {5, 5}} << 1 << kVerdictFails << QPoint(150, 200);
+        QTest::newRow("no such bolt") << rectangle << 4 << kVerdictFails << QPoint(-1, -1);
+    }
+
+    void markedRingTakesTheMarksColour() {
+        QFETCH(QList<QPointF>, bolts);
+        QFETCH(int, bolt);
+        QFETCH(QRgb, colour);
+        QFETCH(QPoint, centre);
+        const QImage plain = Layout(GroupOf(bolts));
+        DrawingSurface surface(kArea);
+        DrawBoltLayout(surface, GroupOf(bolts), RingMark{bolt, colour});
+        const QImage marked = surface.image();
+        int changed = 0;
+        for (int row = 0; row < kArea.height(); ++row) {
+            for (int x = 0; x < kArea.width(); ++x) {
+                if (plain.pixel(x, row) == marked.pixel(x, row)) continue;
+                ++changed;
+                QCOMPARE(plain.pixel(x, row), kGreen);
+                QCOMPARE(marked.pixel(x, row), colour);
+                const QPoint offset = QPoint(x, kArea.height() - row) - centre;
+                QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(x).arg(row)));
+            }
+        }
+        if (centre == QPoint(-1, -1)) {
+            QCOMPARE(changed, 0);
+        } else {
+            QVERIFY2(changed >= 24, qPrintable(QString::number(changed)));
+        }
+    }
 };
 
 int RunBoltLayoutTest(int argc, char** argv) {

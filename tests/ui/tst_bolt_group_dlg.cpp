@@ -125,11 +125,11 @@ private slots:
     void tabOrderFollowsTemplate() {
         QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
         QList<int> visited;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 14; ++i) {
             visited << QApplication::focusWidget()->objectName().toInt();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd, ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel, ids::kDeleteAll}));
+        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd, ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel, ids::kDeleteAll, ids::kCapacityCheck}));
         QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
     }
 
@@ -467,8 +467,9 @@ private slots:
 
     void contextMenuOpensAboutBox() {
         QCOMPARE(dlg_->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(dlg_->actions().size(), 1);
-        QAction* about = dlg_->actions().first();
+        QCOMPARE(dlg_->actions().size(), 2);
+        QCOMPARE(dlg_->actions().first()->text(), QStringLiteral("承载力验算(&C)…"));
+        QAction* about = dlg_->actions().last();
         QCOMPARE(about->text(), QStringLiteral("关于 Vemo(&A)..."));
         about->trigger();
         QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});

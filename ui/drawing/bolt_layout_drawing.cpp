@@ -40,10 +40,10 @@ void Plot(DrawingSurface& surface, Coord x, Coord y, QRgb colour) {
     surface.SetPixel(static_cast<int>(x), static_cast<int>(row), colour);
 }
 
-void Dot(DrawingSurface& surface, Coord x, Coord y) {
-    Plot(surface, x, y, kMarkGreen);
+void Dot(DrawingSurface& surface, Coord x, Coord y, QRgb colour = kMarkGreen) {
+    Plot(surface, x, y, colour);
     for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) Plot(surface, x + dx, y - dy, kMarkGreen);
+        for (int dy = -1; dy <= 1; ++dy) Plot(surface, x + dx, y - dy, colour);
     }
 }
 
@@ -96,7 +96,7 @@ const RingOffsets& RingTable() {
     return table;
 }
 
-void Ring(DrawingSurface& surface, Coord x, Coord y) {
+void Ring(DrawingSurface& surface, Coord x, Coord y, QRgb colour = kMarkGreen) {
     const RingOffsets& ring = RingTable();
     // Neighbouring degrees mostly truncate to the same centre; its dot would
     // only set the same green pixels again, so it is drawn once.
@@ -105,13 +105,13 @@ void Ring(DrawingSurface& surface, Coord x, Coord y) {
         const auto cx = static_cast<Coord>(std::trunc(static_cast<double>(x) + ring.dx[a]));
         const auto cy = static_cast<Coord>(std::trunc(static_cast<double>(y) + ring.dy[a]));
         if (a > 0 && cx == lastX && cy == lastY) continue;
-        Dot(surface, cx, cy);
+        Dot(surface, cx, cy, colour);
         lastX = cx;
         lastY = cy;
     }
 }
 
-void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label) {
+void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label, QRgb ringColour = kMarkGreen) {
     Dot(surface, x, y);
     Line(surface, x, y, x, y + kArmLength);
     Line(surface, x, y, x, y - kArmLength);
@@ -122,7 +122,7 @@ void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label) {
     if (FitsInt(labelX) && FitsInt(labelY)) {
         surface.DrawText(static_cast<int>(labelX), static_cast<int>(labelY), label);
     }
-    Ring(surface, x, y);
+    Ring(surface, x, y, ringColour);
 }
 
 QString NumberText(int number) { return QString::fromStdString(FormatInt(number)); }
@@ -134,7 +134,7 @@ double AxisScale(double room, double span) {
 
 }  // namespace
 
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts) {
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark) {
     surface.Fill(QColor::fromRgb(kLayoutBackground));
     const int count = bolts.size();
     if (count < 2) return;
@@ -166,7 +166,8 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts) {
         // Every bolt on one point: one mark at the centre says so, with a
         // label that stays readable where n labels on top of each other would not.
         const QString range = QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
-        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range);
+        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range,
+             mark ? mark->colour : kMarkGreen);
         return;
     }
 
@@ -175,7 +176,7 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts) {
     for (int i = 0; i < count; ++i) {
         const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
         const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
-        Mark(surface, px, py, NumberText(i + 1));
+        Mark(surface, px, py, NumberText(i + 1), mark && mark->bolt == i ? mark->colour : kMarkGreen);
     }
 }
 

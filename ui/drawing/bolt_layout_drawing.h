@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "vemo/bolt_table.h"
 #include "drawing_surface.h"
 
@@ -9,12 +11,28 @@ namespace vemo {
 // the default black labels all stand out on it.
 inline constexpr QRgb kLayoutBackground = qRgb(255, 255, 255);
 
+// The colours of the capacity check's verdict, as the report writes them
+// ("color=green", "color=red").
+inline constexpr QRgb kVerdictPasses = qRgb(0, 128, 0);
+inline constexpr QRgb kVerdictFails = qRgb(255, 0, 0);
+
+// One bolt whose ring is drawn in its own colour (the governing bolt of a
+// capacity check); bolt is its index in the table.
+struct RingMark {
+    int bolt = 0;
+    QRgb colour = kVerdictFails;
+
+    bool operator==(const RingMark&) const = default;
+};
+
 // The bolt layout of the main dialog. The Draw* helpers take drawing
 // coordinates: origin at the bottom-left, y upward; (x, y) lands on the
 // surface point (x, H - y), H the surface height.
 // A group whose bolts all coincide has no scale; it is drawn as one mark at the
 // centre of the area labelled with the range of its numbers, "1~n".
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts);
+// With a mark, that bolt's ring (on the one mark: its ring) takes the mark's
+// colour; every other pixel is as without it.
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);
 void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2);

@@ -17,4 +17,8 @@ public:
 // valid case; never gives a half-read case.
 CalcCase ParseCase(std::string_view json);
 
+// The texts of "type" and "kind": "shear", "tension"; "high-strength", "ordinary".
+const char* CalcTypeKey(CalcType type);
+const char* BoltKindKey(BoltKind kind);
+
 }  // namespace vemo

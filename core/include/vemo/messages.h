@@ -35,6 +35,32 @@ inline constexpr const char* kTopicCentroid = "螺栓形心坐标";
 inline constexpr const char* kTopicLoadShares = "荷载平均分配到各螺栓的力（N/n、V/n）";
 inline constexpr const char* kTopicSumsOfSquares = "螺栓距离的平方和";
 inline constexpr const char* kTopicRotationAxis = "转动轴位置 y_min 或偏心距 e";
+inline constexpr const char* kTopicCapacityCheck = "螺栓承载力验算";
+
+// Refusals of a capacity check whose inputs do not fit together; no report.
+inline constexpr const char* kMsgCheckKindOrdinary =
+    "承载力验算：主界面选择的是普通螺栓，连接类型须为普通螺栓。请在“承载力验算…”中重新选择。计算书未生成。";
+inline constexpr const char* kMsgCheckKindHighStrength =
+    "承载力验算：主界面选择的是高强度螺栓，连接类型须为摩擦型或承压型。请在“承载力验算…”中重新选择。计算书未生成。";
+inline constexpr const char* kMsgCheckGradeOrdinary =
+    "承载力验算：普通螺栓的性能等级须为4.6、4.8、5.6或8.8级。计算书未生成。";
+inline constexpr const char* kMsgCheckGradeFriction =
+    "承载力验算：摩擦型高强度螺栓的性能等级须为8.8S或10.9S级。计算书未生成。";
+inline constexpr const char* kMsgCheckGradeBearing =
+    "承载力验算：承压型高强度螺栓的性能等级须为8.8或10.9级。计算书未生成。";
+inline constexpr const char* kMsgCheckDiameter =
+    "承载力验算：螺栓直径须为M16、M20、M22、M24、M27或M30。计算书未生成。";
+inline constexpr const char* kMsgCheckSteel = "承载力验算：钢材须为Q235、Q355、Q390、Q420或Q460。计算书未生成。";
+inline constexpr const char* kMsgCheckShearPlanes = "承载力验算：受剪面数n_v须为1～10的整数。计算书未生成。";
+inline constexpr const char* kMsgCheckThickness =
+    "承载力验算：同一受力方向承压构件的较小总厚度∑t须大于0 mm。计算书未生成。";
+inline constexpr const char* kMsgCheckFrictionPlanes = "承载力验算：传力摩擦面数n_f须为1～10的整数。计算书未生成。";
+inline constexpr const char* kMsgCheckSurfaceNotAllowed =
+    "承载力验算：Q420、Q460钢的连接处构件接触面不允许采用“钢丝刷清除浮锈或未经处理的干净轧制面”，"
+    "请选择其他处理方法。计算书未生成。";
+inline constexpr const char* kMsgCheckSlipCoefficient =
+    "承载力验算：抗滑移系数μ须大于0且不大于0.5。计算书未生成。";
+inline constexpr const char* kMsgCheckHole = "承载力验算：孔型须为标准孔、大圆孔或槽孔。计算书未生成。";
 
 inline constexpr const char* kMsgCoordinateNotFinite =
     "输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。";

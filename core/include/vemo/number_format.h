@@ -15,6 +15,13 @@ void AppendFixed3(std::string& out, double x);
 // Decimal digits of n, "-" in front when negative.
 std::string FormatInt(std::int32_t n);
 
+// numerator / denominator (denominator > 0, |numerator| × 1000 within the
+// 64-bit range) as the double that FormatFixed3 prints as the exact quotient's
+// three truncated decimals. The nearest double is not always it: 515160 /
+// 1000 is stored a little below 515.16 and would print 515.159. The value
+// given is at most a few units in the last place away from the quotient.
+double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator);
+
 // x truncated toward zero, as its FormatFixed3 text reads; 0 for values that
 // are not finite, saturated to the 32-bit range.
 std::int32_t IntFromFixed3(double x);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "vemo/calculation.h"
+
+namespace vemo {
+
+// A finished run in brief, for scripts and parametric studies: one line of
+// JSON (UTF-8, no line end) with "type", "kind", "bolts" (the count),
+// "governingBolt" and "maxForce" (the bolt the report's result line names and
+// its force, kN), and when the case has a capacity check, "check" with
+// "shearCapacity", "bearingCapacity" (null for the friction type),
+// "tensionCapacity" (kN), "governingBolt", "utilization" and "passes".
+// Numbers are plain doubles, not the report's truncated texts.
+// outcome must be the Done outcome of Calculate(calcCase).
+std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome);
+
+}  // namespace vemo

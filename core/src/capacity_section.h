@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "report_text.h"
+#include "vemo/bolt_group_state.h"
+#include "vemo/capacity_check.h"
+
+namespace vemo {
+
+// Appends the capacity check to a report body, after the summary
+// lines: the title naming the standard and its clauses, the parameters and
+// table values, every capacity derived with its numbers, the governing
+// bolt's conditions written out, every bolt's utilisation and the verdict in
+// the result lines' style, green when the bolts pass and red when they fail.
+// forces and result.bolts hold the bolts in table order, at least one;
+// result is CheckBolts(inputs, forces); type says how the forces were taken
+// from the calculation, for the line that explains them.
+void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& inputs, CalcType type,
+                                std::span<const BoltForces> forces, const CapacityCheckResult& result);
+
+}  // namespace vemo

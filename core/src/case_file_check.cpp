@@ -1,0 +1,118 @@
+#include "case_file_check.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "case_json.h"
+#include "vemo/capacity_check_names.h"
+
+namespace vemo {
+
+namespace {
+
+using case_json::Fail;
+using case_json::json;
+
+std::string Where(const char* key) { return std::string("check.") + key; }
+
+const json* Member(const json& check, const char* key) {
+    const auto it = check.find(key);
+    return it == check.end() ? nullptr : &*it;
+}
+
+const json& Required(const json& check, const char* key, const char* why) {
+    const json* value = Member(check, key);
+    if (!value) Fail(Where(key), std::string("missing; ") + why);
+    return *value;
+}
+
+template <typename Enum>
+Enum Named(const json& value, const char* key, std::optional<Enum> (*fromKey)(std::string_view),
+           const char* choices) {
+    if (value.is_string()) {
+        if (const std::optional<Enum> named = fromKey(value.get<std::string>())) return *named;
+    }
+    Fail(Where(key), std::string("must be ") + choices);
+}
+
+int WholeNumber(const json& value, const char* key) {
+    const double number = value.is_number() ? value.get<double>() : std::nan("");
+    if (!(std::trunc(number) == number && std::fabs(number) <= 1e9)) Fail(Where(key), "must be a whole number");
+    return static_cast<int>(number);
+}
+
+double Number(const json& value, const char* key) {
+    if (!value.is_number()) Fail(Where(key), "must be a number");
+    return value.get<double>();
+}
+
+bool Boolean(const json& value, const char* key) {
+    if (!value.is_boolean()) Fail(Where(key), "must be true or false");
+    return value.get<bool>();
+}
+
+constexpr const char* kConnectionChoices = "\"friction\", \"bearing\" or \"ordinary\"";
+constexpr const char* kGradeChoices = "one of \"4.6\", \"4.8\", \"5.6\", \"8.8\" (ordinary), \"8.8\", \"10.9\" "
+                                      "(bearing), \"8.8S\", \"10.9S\" (friction)";
+constexpr const char* kSteelChoices = "one of \"Q235\", \"Q355\", \"Q390\", \"Q420\", \"Q460\"";
+constexpr const char* kSurfaceChoices = "\"grit\", \"shot\" or \"wire-brush\"";
+constexpr const char* kHoleChoices = "\"standard\", \"oversized\", \"slot-perpendicular\" or \"slot-parallel\"";
+
+// Reads every member that is present, needed or not.
+CapacityCheckInputs ReadMembers(const json& check) {
+    constexpr const char* kWhy = "every check needs it";
+    CapacityCheckInputs in;
+    in.connection =
+        Named(Required(check, "connection", kWhy), "connection", ConnectionFromKey, kConnectionChoices);
+    in.grade = Named(Required(check, "grade", kWhy), "grade", GradeFromKey, kGradeChoices);
+    in.diameter = WholeNumber(Required(check, "diameter", kWhy), "diameter");
+    in.steel = Named(Required(check, "steel", kWhy), "steel", SteelFromKey, kSteelChoices);
+    if (const json* v = Member(check, "shearPlanes")) in.shearPlanes = WholeNumber(*v, "shearPlanes");
+    if (const json* v = Member(check, "bearingThickness")) in.bearingThickness = Number(*v, "bearingThickness");
+    if (const json* v = Member(check, "threadsInShearPlane")) {
+        in.threadsInShearPlane = Boolean(*v, "threadsInShearPlane");
+    }
+    if (const json* v = Member(check, "frictionPlanes")) in.frictionPlanes = WholeNumber(*v, "frictionPlanes");
+    if (const json* v = Member(check, "surface")) in.surface = Named(*v, "surface", SurfaceFromKey, kSurfaceChoices);
+    if (const json* v = Member(check, "slipCoefficient")) in.slipCoefficient = Number(*v, "slipCoefficient");
+    if (const json* v = Member(check, "hole")) in.hole = Named(*v, "hole", HoleFromKey, kHoleChoices);
+    return in;
+}
+
+void RequireWhatTheConnectionUses(const json& check, Connection connection) {
+    if (connection == Connection::Friction) {
+        constexpr const char* kWhy = "the friction connection needs it";
+        Required(check, "frictionPlanes", kWhy);
+        Required(check, "hole", kWhy);
+        if (!Member(check, "surface") && !Member(check, "slipCoefficient")) {
+            Fail("check", "give \"surface\" or \"slipCoefficient\"; the friction connection needs one of them");
+        }
+        return;
+    }
+    const char* why = connection == Connection::Bearing ? "the bearing connection needs it"
+                                                        : "the ordinary connection needs it";
+    Required(check, "shearPlanes", why);
+    Required(check, "bearingThickness", why);
+    if (connection == Connection::Bearing) Required(check, "threadsInShearPlane", why);
+}
+
+}  // namespace
+
+CapacityCheckInputs ReadCheck(const json& check, BoltKind kind) {
+    if (!check.is_object()) Fail("check", "must be an object");
+    case_json::RejectUnknownKeys(check, "check",
+                                 {"connection", "grade", "diameter", "steel", "shearPlanes", "bearingThickness",
+                                  "threadsInShearPlane", "frictionPlanes", "surface", "slipCoefficient", "hole"});
+    CapacityCheckInputs in = ReadMembers(check);
+    RequireWhatTheConnectionUses(check, in.connection);
+    if (const std::optional<std::string> message = ValidateCapacityCheck(in, kind)) Fail("check", *message);
+    if (in.connection == Connection::Friction && in.surface && Member(check, "slipCoefficient")) {
+        if (in.slipCoefficient != TabulatedSlipCoefficient(*in.surface, in.steel)) {
+            Fail("check", "\"surface\" and \"slipCoefficient\" disagree; give one of them");
+        }
+    }
+    return in;
+}
+
+}  // namespace vemo

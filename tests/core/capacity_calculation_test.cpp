@@ -1,0 +1,201 @@
+// The capacity check inside a whole calculation: the forces it takes from
+// each type, what the report prints and what the outcome gives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_test_support.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
+
+namespace vemo {
+namespace {
+
+using testing_support::RunCase;
+
+CapacityCheckInputs Friction109SM20() {
+    CapacityCheckInputs in;
+    in.connection = Connection::Friction;
+    in.grade = BoltGrade::G10_9S;
+    in.diameter = 20;
+    in.frictionPlanes = 1;
+    in.surface = FayingSurface::Grit;
+    in.hole = HoleType::Standard;
+    return in;
+}
+
+CapacityCheckInputs OrdinaryC46(int diameter) {
+    CapacityCheckInputs in;
+    in.connection = Connection::Ordinary;
+    in.grade = BoltGrade::G4_6;
+    in.diameter = diameter;
+    in.shearPlanes = 1;
+    in.bearingThickness = 12;
+    return in;
+}
+
+CalcCase WithBolts(const std::vector<BoltPoint>& bolts, CalcType type, BoltKind kind,
+                   std::optional<CapacityCheckInputs> check) {
+    CalcCase c;
+    c.bolts.Replace(bolts);
+    c.type = type;
+    c.kind = kind;
+    c.check = std::move(check);
+    return c;
+}
+
+// x ∈ {−50, 50} × y ∈ {0, 100, −100}, column by column.
+const std::vector<BoltPoint> kSixBolts = {{-50, 0}, {-50, 100}, {-50, -100}, {50, 0}, {50, 100}, {50, -100}};
+// x ∈ {−50, 50} × y ∈ {±35, ±105, ±175}.
+const std::vector<BoltPoint> kEndPlate = {{-50, 175}, {50, 175},  {-50, 105},  {50, 105},  {-50, 35},  {50, 35},
+                                          {-50, -35}, {50, -35},  {-50, -105}, {50, -105}, {-50, -175}, {50, -175}};
+// Two columns, six rows.
+const std::vector<BoltPoint> kTwelveBolts = {{0, 0},     {100, 0},   {0, 80},    {100, 80},  {0, 160},   {100, 160},
+                                             {0, 240},   {100, 240}, {0, 320},   {100, 320}, {0, 400},   {100, 400}};
+
+struct CheckedRun {
+    const char* name;
+    CalcCase calcCase;
+    LoadTexts loads;
+    std::vector<const char*> pieces;  // what the report prints, in order
+    int governingBolt;
+    const char* utilisation;
+    bool passes;
+};
+
+class CheckedCalculation : public testing::TestWithParam<CheckedRun> {};
+
+TEST_P(CheckedCalculation, PrintsTheHandValues) {
+    const CheckedRun& c = GetParam();
+    const CalcOutcome outcome = RunCase(c.calcCase, c.loads);
+    ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
+    const std::string report = DecodeGbk(outcome.report);
+    std::size_t at = 0;
+    for (const char* piece : c.pieces) {
+        const std::size_t found = report.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << piece << "\nafter offset " << at << " in\n" << report;
+        at = found;
+    }
+    ASSERT_TRUE(outcome.check.has_value());
+    EXPECT_EQ(outcome.check->governingBolt, c.governingBolt);
+    EXPECT_EQ(FormatFixed3(outcome.check->utilisation), c.utilisation);
+    EXPECT_EQ(outcome.check->passes, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedValues, CheckedCalculation,
+    testing::Values(
+        CheckedRun{"ShearFriction",
+                   WithBolts(kSixBolts, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()),
+                   {"0", "100", "25"},
+                   {"受剪力最大的螺栓为2号螺栓，N<sub>max</sub>=60.149 kN", "<br> ＝ 62.775 kN",
+                    "利用率最大的螺栓为2号螺栓：N<sub>v</sub>＝60.149 kN，N<sub>t</sub>＝0.000 kN",
+                    "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1",
+                    "color=green;font-size:16px;'>螺栓承载力验算：2号螺栓利用率最大，为0.958 ≤ 1，满足要求"},
+                   2, "0.958", true},
+        CheckedRun{"TensionOrdinaryTwelveBolts",
+                   WithBolts(kTwelveBolts, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   {"180", "240", "0"},
+                   {"<br> ＝15.000 kN", "各螺栓剪力相等，均为20.000 kN", "<br> ＝ 53.218 kN", "<br> ＝ 80.520 kN",
+                    "<br> ＝ 303.400*170/1000<br> ＝ 51.578 kN",
+                    "N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN",
+                    "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.475 ≤ 1",
+                    "满足要求</font></strong>"},
+                   1, "0.475", true},
+        CheckedRun{"TensionOrdinaryM22Passes",
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   {"250", "0", "25"},
+                   {"受拉力最大的螺栓为1号螺栓，N<sub>max</sub>=44.642 kN", "<br> ＝ 51.578 kN",
+                    "<br> ＝ [(0.000/53.218)<sup>2</sup>＋(44.642/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.865 ≤ 1",
+                    "color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
+                   1, "0.865", true},
+        CheckedRun{"TensionOrdinaryM20Fails",
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(20)),
+                   {"250", "0", "25"},
+                   {"N<sub>max</sub>=44.642 kN", "<br> ＝ 41.616 kN", "<br> ＝ 1.072 ＞ 1",
+                    "color=red;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为1.072 ＞ 1，不满足要求"},
+                   1, "1.072", false},
+        // Loads of either sign: the check takes the forces the calculation
+        // gives, magnitudes for the shear type and the mirrored group for a
+        // negative moment in the tension type.
+        CheckedRun{"ShearFrictionNegativeLoads",
+                   WithBolts(kSixBolts, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()),
+                   {"0", "-100", "-25"},
+                   {"N<sub>max</sub>=60.149 kN", "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1"},
+                   2, "0.958", true},
+        CheckedRun{"TensionOrdinaryNegativeMoment",
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   {"250", "0", "-25"},
+                   {"受拉力最大的螺栓为11号螺栓，N<sub>max</sub>=44.642 kN",
+                    "利用率最大的螺栓为11号螺栓：N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN",
+                    "11号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
+                   11, "0.865", true},
+        CheckedRun{"TensionFrictionAllCompressed",
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::HighStrength, Friction109SM20()),
+                   {"-120", "60", "0"},
+                   {"<br> ＝-10.000 kN", "N<sub>v</sub>＝5.000 kN，N<sub>t</sub>＝0.000 kN（算得拉力-10.000 kN，受压，取0）",
+                    "<br> ＝ 5.000/62.775＋0.000/124.000<br> ＝ 0.079 ≤ 1", "满足要求"},
+                   1, "0.079", true}),
+    [](const testing::TestParamInfo<CheckedRun>& info) { return std::string(info.param.name); });
+
+// With the check on, the report is the one without it plus the section,
+// which stands after the result lines and before the footer.
+TEST(CheckedCalculation, AddsOnlyItsSectionBeforeTheFooter) {
+    const LoadTexts loads{"250", "0", "25"};
+    const CalcOutcome plain = RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, {}), loads);
+    const CalcOutcome checked =
+        RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)), loads);
+    ASSERT_EQ(plain.status, CalcOutcome::Status::Done);
+    ASSERT_EQ(checked.status, CalcOutcome::Status::Done);
+    EXPECT_FALSE(plain.check.has_value());
+
+    const std::string without = DecodeGbk(plain.report);
+    const std::string with = DecodeGbk(checked.report);
+    const std::size_t footer = without.rfind("</font><p><p>");
+    ASSERT_NE(footer, std::string::npos);
+    const std::size_t sectionLength = with.size() - without.size();
+    EXPECT_EQ(with.substr(0, footer), without.substr(0, footer));
+    EXPECT_EQ(with.substr(footer + sectionLength), without.substr(footer));
+    const std::string section = with.substr(footer, sectionLength);
+    EXPECT_EQ(section.rfind("<hr><p>螺栓承载力验算（GB 50017-2017", 0), 0u) << section;
+    EXPECT_EQ(plain.governingBolt, checked.governingBolt);
+    EXPECT_EQ(checked.governingBolt, 1);
+    EXPECT_EQ(FormatFixed3(checked.maxForce), "44.642");
+}
+
+TEST(CheckedCalculation, InputsThatDoNotFitStopTheRun) {
+    CapacityCheckInputs thin = OrdinaryC46(22);
+    thin.bearingThickness = 0;
+    const CalcOutcome outcome =
+        RunCase(WithBolts(kTwelveBolts, CalcType::Tension, BoltKind::Ordinary, thin), {"180", "240", "0"});
+    EXPECT_EQ(outcome.status, CalcOutcome::Status::Stopped);
+    EXPECT_EQ(outcome.message, kMsgCheckThickness);
+    EXPECT_TRUE(outcome.report.empty());
+    EXPECT_FALSE(outcome.check.has_value());
+
+    const CalcOutcome wrongKind = RunCase(
+        WithBolts(kTwelveBolts, CalcType::Shear, BoltKind::Ordinary, Friction109SM20()), {"180", "240", "0"});
+    EXPECT_EQ(wrongKind.status, CalcOutcome::Status::Stopped);
+    EXPECT_EQ(wrongKind.message, kMsgCheckKindOrdinary);
+}
+
+// The frame's own checks come first: no loads is still 请输入作用力！.
+TEST(CheckedCalculation, FrameChecksComeFirst) {
+    CapacityCheckInputs thin = OrdinaryC46(22);
+    thin.bearingThickness = 0;
+    const CalcOutcome outcome = RunCase(WithBolts(kTwelveBolts, CalcType::Tension, BoltKind::Ordinary, thin), {});
+    EXPECT_EQ(outcome.message, kMsgEnterLoads);
+}
+
+// A refused calculation gives no check either.
+TEST(CheckedCalculation, RefusedRunHasNoCheck) {
+    const CalcOutcome outcome =
+        RunCase(WithBolts({{0, 0}}, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()), {"1", "1", "1"});
+    EXPECT_EQ(outcome.status, CalcOutcome::Status::Refused);
+    EXPECT_FALSE(outcome.check.has_value());
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,212 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "bolt_group_dlg.h"
+#include "bolt_group_dlg_ids.h"
+#include "capacity_check_settings.h"
+#include "capacity_check_steps.h"
+#include "html_view.h"
+#include "layout_area.h"
+#include "recording_host.h"
+#include "report_location.h"
+#include "result_dlg.h"
+#include "vemo/gbk.h"
+#include "vemo/messages.h"
+
+using namespace vemo;
+using capacity_check_steps::Act;
+using vemo::ui::CBoltGroupDlg;
+using vemo::ui::CCapacityCheckDlg;
+namespace ids = vemo::ui::capacity_check_ids;
+namespace main_ids = vemo::ui::bolt_group_ids;
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+// The check from the main dialog: the button and the menu, the run, the
+// report, the mark on the layout.
+class BoltGroupCheckTest : public QObject {
+    Q_OBJECT
+
+private:
+    BoltGroupState state_;
+    RecordingHost host_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<CBoltGroupDlg> dlg_;
+
+    void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
+    void type(int id, const QString& text) { dlg_->controlAs<QLineEdit>(id)->setText(text); }
+    void addBolt(double x, double y) {
+        type(main_ids::kX, QString::number(x));
+        type(main_ids::kY, QString::number(y));
+        click(main_ids::kAdd);
+    }
+    // The twelve-bolt end plate under N 250, M 25, ordinary class C bolts.
+    void endPlate() {
+        click(main_ids::kTypeRight);
+        click(main_ids::kOrdinary);
+        for (double y : {175.0, 105.0, 35.0, -35.0, -105.0, -175.0}) {
+            for (double x : {-50.0, 50.0}) addBolt(x, y);
+        }
+        type(main_ids::kN, QStringLiteral("250"));
+        type(main_ids::kV, QStringLiteral("0"));
+        type(main_ids::kM, QStringLiteral("25"));
+    }
+    void setCheck(const QStringList& steps) {
+        host_.onModal = [&](QDialog& dialog) {
+            auto* check = qobject_cast<CCapacityCheckDlg*>(&dialog);
+            QVERIFY(check);
+            Act(*check, steps);
+            QTest::mouseClick(check->button(ids::kOk), Qt::LeftButton);
+        };
+        click(main_ids::kCapacityCheck);
+        host_.onModal = nullptr;
+    }
+    QString calculate() {
+        QString shown;
+        host_.onModal = [&](QDialog& dialog) {
+            shown = qobject_cast<ui::CResultDlg*>(&dialog)->view()->toPlainText();
+        };
+        click(main_ids::kCalculate);
+        host_.onModal = nullptr;
+        return shown;
+    }
+    QImage layoutAfterRedraw() {
+        auto* area = dlg_->controlAs<ui::LayoutArea>(main_ids::kLayout);
+        QSignalSpy drawn(area, &ui::LayoutArea::drawn);
+        dlg_->StartLayoutTimer();
+        if (!drawn.wait(2000)) return {};
+        return area->image();
+    }
+    static bool Holds(const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        state_ = BoltGroupState{};
+        host_ = RecordingHost{};
+        dir_ = std::make_unique<QTemporaryDir>();
+        settings_ = std::make_unique<QSettings>(dir_->filePath(QStringLiteral("vemo.ini")), QSettings::IniFormat);
+        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_, nullptr, settings_.get());
+        dlg_->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
+    }
+
+    void cleanup() {
+        dlg_.reset();
+        settings_.reset();
+        dir_.reset();
+    }
+
+    void buttonAndMenuOpenTheDialog() {
+        QCOMPARE(dlg_->GetDlgItemText(main_ids::kCapacityCheck), QStringLiteral("承载力\n验算…"));
+        click(main_ids::kCapacityCheck);
+        QAction* menuEntry = nullptr;
+        for (QAction* action : dlg_->actions()) {
+            if (action->text() == QStringLiteral("承载力验算(&C)…")) menuEntry = action;
+        }
+        QVERIFY(menuEntry);
+        menuEntry->trigger();
+        QCOMPARE(host_.modalTitles, (QStringList{QStringLiteral("螺栓承载力验算"), QStringLiteral("螺栓承载力验算")}));
+        // Cancelled both times: nothing kept.
+        QVERIFY(!dlg_->capacityCheck().enabled);
+        QVERIFY(!settings_->contains(QStringLiteral("capacityCheck/enabled")));
+    }
+
+    void okKeepsTheCheckInSettings() {
+        click(main_ids::kOrdinary);
+        setCheck({"check on", "grade 5.6", "diameter M24", "thickness 14"});
+        QVERIFY(dlg_->capacityCheck().enabled);
+        QCOMPARE(dlg_->capacityCheck().inputs.grade, BoltGrade::G5_6);
+        QCOMPARE(ui::LoadCapacityCheck(*settings_), dlg_->capacityCheck());
+
+        // A new main dialog starts from the kept check.
+        BoltGroupState other;
+        CBoltGroupDlg next(other, host_, nullptr, settings_.get());
+        QCOMPARE(next.capacityCheck(), dlg_->capacityCheck());
+    }
+
+    void runWithTheCheck_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QRgb>("ring");
+        QTest::newRow("M22 passes") << "M22" << QStringLiteral("1号螺栓利用率最大，为0.865 ≤ 1，满足要求")
+                                    << kVerdictPasses;
+        QTest::newRow("M20 fails") << "M20" << QStringLiteral("1号螺栓利用率最大，为1.072 ＞ 1，不满足要求")
+                                   << kVerdictFails;
+    }
+
+    void runWithTheCheck() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, verdict);
+        QFETCH(QRgb, ring);
+        endPlate();
+        setCheck({"check on", "grade 4.6", "diameter " + diameter, "thickness 12"});
+        const QString shown = calculate();
+        QVERIFY(host_.messages.isEmpty());
+        QVERIFY2(shown.contains(verdict), qPrintable(shown.right(300)));
+        QVERIFY(shown.contains(QStringLiteral("GB 50017-2017")));
+        QFile file(ui::ReportFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromStdString(DecodeGbk(file.readAll().toStdString())).contains(verdict));
+
+        QVERIFY(dlg_->checkMark() == (RingMark{0, ring}));
+        const QImage marked = layoutAfterRedraw();
+        QVERIFY(Holds(marked, ring));
+
+        // A change of the table ends the mark.
+        addBolt(0, 400);
+        QVERIFY(!dlg_->checkMark().has_value());
+        const QImage plain = layoutAfterRedraw();
+        QVERIFY(!plain.isNull());
+        QVERIFY(!Holds(plain, ring));
+    }
+
+    void runWithoutTheCheckIsTodaysReport() {
+        endPlate();
+        const QString withoutDialog = calculate();
+        const std::string firstReport = state_.report;
+        setCheck({"check on", "thickness 12", "check off"});
+        QVERIFY(!dlg_->capacityCheck().enabled);
+        calculate();
+        QCOMPARE(state_.report, firstReport);
+        QVERIFY(!withoutDialog.contains(QStringLiteral("螺栓承载力验算")));
+        QVERIFY(!dlg_->checkMark().has_value());
+    }
+
+    void checkThatNoLongerFitsTheKindStopsTheRun() {
+        endPlate();
+        click(main_ids::kHighStrength);
+        setCheck({"check on"});  // friction 10.9S
+        click(main_ids::kOrdinary);
+        const std::string before = state_.report;
+        calculate();
+        QCOMPARE(host_.messages, QStringList{Utf8(kMsgCheckKindOrdinary)});
+        QVERIFY(!host_.modalTitles.contains(QStringLiteral("计算结果")));
+        QCOMPARE(state_.report, before);
+    }
+};
+
+QTEST_MAIN(BoltGroupCheckTest)
+#include "tst_bolt_group_check.moc"
