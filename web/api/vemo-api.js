@@ -79,17 +79,33 @@ const VemoCore = (() => {
       // A case file's text, calculated as vemo-calc calculates it.
       run: (caseJson) => outcome(withTexts([caseJson], (text, size) => module._vemo_run(text, size))),
 
-      // The page's table with these settings: { tension, ordinary, n, v, m }.
+      // A case file's run in brief, as vemo-calc --summary gives it: { status,
+      // message, summary } with the summary parsed when 'done'.
+      summary(caseJson) {
+        const code = withTexts([caseJson], (text, size) => module._vemo_summary(text, size));
+        const status = kRunStatus[code];
+        return status === 'done'
+          ? { status, message: '', summary: JSON.parse(resultText()) }
+          : { status, message: resultText(), summary: null };
+      },
+
+      // The page's table with these settings: { tension, ordinary, n, v, m },
+      // and the capacity check of the case file opened last.
       calculate({ tension, ordinary, n, v, m }) {
         return outcome(withTexts([n, v, m], (pn, pv, pm) => module._vemo_calculate(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
       },
 
       // Opens a case file into the table. { ok: true, fields: { type, kind,
-      // N, V, M } } or { ok: false, message } with the table unchanged.
+      // N, V, M, check } } (check: whether it holds a capacity check, which
+      // the page's runs then include) or { ok: false, message } with
+      // everything unchanged.
       openCase(caseJson) {
         const code = withTexts([caseJson], (text, size) => module._vemo_open_case(text, size));
         return code === 0 ? { ok: true, fields: JSON.parse(resultText()) } : { ok: false, message: resultText() };
       },
+
+      // Drops the capacity check that an opened case file brought.
+      clearCheck: () => module._vemo_clear_check(),
 
       // The page's table with these settings as a case file's text.
       caseJson({ tension, ordinary, n, v, m }) {

@@ -14,11 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
+#include "vemo/case_summary.h"
 #include "vemo/grid.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -34,6 +36,10 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 std::string result;
 std::string report;
 vemo::BoltTable table;
+// The capacity check of the case file the page opened last, as read and as
+// written there; the page calculates and saves with it.
+std::optional<vemo::CapacityCheckInputs> check;
+json checkAsWritten;
 
 int Status(vemo::CalcOutcome outcome) {
     switch (outcome.status) {
@@ -54,6 +60,18 @@ bool HasBolt(int index) { return index >= 0 && index < table.size(); }
 
 const char* TypeName(vemo::CalcType type) { return type == vemo::CalcType::Tension ? "tension" : "shear"; }
 const char* KindName(vemo::BoltKind kind) { return kind == vemo::BoltKind::Ordinary ? "ordinary" : "high-strength"; }
+
+// The page's case: its table, the type, the kind and the load texts of its
+// fields, and the capacity check of the case file opened last.
+vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v, const char* m) {
+    return {
+        .bolts = table,
+        .type = tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
+        .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
+        .loads = {n, v, m},
+        .check = check,
+    };
+}
 
 }  // namespace
 
@@ -76,29 +94,42 @@ EMSCRIPTEN_KEEPALIVE int vemo_run(const char* caseJson, int size) {
     }
 }
 
-// The page's table with the type, the kind and the load texts of its fields.
-EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n, const char* v, const char* m) {
-    vemo::CalcCase calcCase{
-        .bolts = table,
-        .type = tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
-        .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
-        .loads = {n, v, m},
-    };
-    return Status(vemo::Calculate(calcCase));
+// A case file's run in brief, as vemo-calc --summary gives it: kDone with
+// the summary's JSON in the result, otherwise as vemo_run.
+EMSCRIPTEN_KEEPALIVE int vemo_summary(const char* caseJson, int size) {
+    try {
+        const vemo::CalcCase calcCase = vemo::ParseCase(std::string_view(caseJson, static_cast<std::size_t>(size)));
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        if (outcome.status != vemo::CalcOutcome::Status::Done) return Status(outcome);
+        result = vemo::CaseSummaryJson(calcCase, outcome);
+        return kDone;
+    } catch (const vemo::CaseError& e) {
+        result = e.what();
+        return kInvalidCase;
+    }
 }
 
-// Opens a case file: the table takes its bolts and the result holds the rest
-// for the page's fields, as JSON {"type", "kind", "N", "V", "M"}; or
-// kInvalidCase with what is wrong, and the table stays as it was.
+EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n, const char* v, const char* m) {
+    return Status(vemo::Calculate(PageCase(tension, ordinary, n, v, m)));
+}
+
+// Opens a case file: the table takes its bolts, the page its capacity check
+// (or none), and the result holds the rest for the page's fields, as JSON
+// {"type", "kind", "N", "V", "M", "check": true|false}; or kInvalidCase with
+// what is wrong, and everything stays as it was.
 EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
     try {
-        const vemo::CalcCase opened = vemo::ParseCase(std::string_view(caseJson, static_cast<std::size_t>(size)));
+        const std::string_view text(caseJson, static_cast<std::size_t>(size));
+        const vemo::CalcCase opened = vemo::ParseCase(text);
         table = opened.bolts;
+        check = opened.check;
+        checkAsWritten = opened.check ? json::parse(text.begin(), text.end()).at("check") : json();
         result = json{{"type", TypeName(opened.type)},
                       {"kind", KindName(opened.kind)},
                       {"N", opened.loads.n},
                       {"V", opened.loads.v},
-                      {"M", opened.loads.m}}
+                      {"M", opened.loads.m},
+                      {"check", opened.check.has_value()}}
                      .dump();
         return kDone;
     } catch (const vemo::CaseError& e) {
@@ -107,21 +138,28 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
     }
 }
 
-// The page's table with these settings as a case file that ParseCase and
-// vemo-calc read back to the same case (the table holds finite coordinates
-// only, and JSON numbers read back to the same doubles).
+// The page's case as a case file that ParseCase and vemo-calc read back to
+// the same case (the table holds finite coordinates only, and JSON numbers
+// read back to the same doubles; the capacity check is written as it was read).
 EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v,
                                                 const char* m) {
     json bolts = json::array();
     for (const vemo::BoltPoint& bolt : table.points()) bolts.push_back({bolt.x, bolt.y});
-    result = json{{"type", TypeName(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear)},
-                  {"kind", KindName(ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength)},
-                  {"N", n},
-                  {"V", v},
-                  {"M", m},
-                  {"bolts", std::move(bolts)}}
-                 .dump(1);
+    json written{{"type", TypeName(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear)},
+                 {"kind", KindName(ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength)},
+                 {"N", n},
+                 {"V", v},
+                 {"M", m},
+                 {"bolts", std::move(bolts)}};
+    if (check) written["check"] = checkAsWritten;
+    result = written.dump(1);
     return result.c_str();
+}
+
+// The page's runs go on without the capacity check.
+EMSCRIPTEN_KEEPALIVE void vemo_clear_check() {
+    check.reset();
+    checkAsWritten = json();
 }
 
 EMSCRIPTEN_KEEPALIVE double vemo_parse_number(const char* text) { return vemo::ParseNumber(text); }

@@ -227,7 +227,8 @@
         await showMessage(opened.message);
         return;
       }
-      const { type, kind, N, V, M } = opened.fields;
+      const { type, kind, N, V, M, check } = opened.fields;
+      byId('check-note').hidden = !check;
       (type === 'tension' ? controls.typeRight : controls.typeLeft).checked = true;
       (kind === 'ordinary' ? controls.ordinary : controls.highStrength).checked = true;
       controls.n.value = N;
@@ -261,6 +262,11 @@
       if (event.target.closest('input, textarea') || document.querySelector('dialog[open]')) return;
       event.preventDefault();
       pasteCoordinates(event.clipboardData.getData('text/plain'));
+    });
+
+    byId('check-clear').addEventListener('click', () => {
+      vemo.clearCheck();
+      byId('check-note').hidden = true;
     });
 
     QuickModel(vemo, showMessage, () => {

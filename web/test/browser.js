@@ -129,6 +129,7 @@ async function calculated(page, action) {
 let downloads = 0;
 async function downloadOf(page, selector) {
   const directory = path.join(artifacts, 'downloads', String(++downloads));
+  fs.rmSync(directory, { recursive: true, force: true }); // left by an earlier run
   fs.mkdirSync(directory, { recursive: true });
   const session = await page.browser().target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', {

@@ -110,6 +110,21 @@ describe('golden cases', () => {
       if (fs.existsSync(known)) assert.ok(report.bytes.equals(fs.readFileSync(known)), `${name}: differs from ${known}`);
     });
 
+    it(`${name}: summary(caseJson) of the JavaScript API as vemo-calc --summary gives it`, async () => {
+      const run = spawnSync(vemoCalc, ['--summary', caseFile]);
+      const got = await session.page.evaluate(
+        async (json) => (await VemoCore.load()).summary(json),
+        fs.readFileSync(caseFile, 'utf8'),
+      );
+      if (run.status === 0) {
+        assert.equal(got.status, 'done', got.message);
+        assert.deepEqual(got.summary, JSON.parse(run.stdout.toString()));
+      } else {
+        assert.notEqual(got.status, 'done');
+        assert.equal(got.summary, null);
+      }
+    });
+
     it(`${name}: run(caseJson) of the JavaScript API as vemo-calc runs it`, async () => {
       const want = native(caseFile);
       const got = await session.page.evaluate(async (json) => {
@@ -154,11 +169,17 @@ describe('golden cases', () => {
     assert.ok(done > 100, `only ${done} cases gave a report`);
   });
 
-  // The examples once more, typed in bolt by bolt as a user would.
-  for (const caseFile of caseFiles.filter((file) => file.includes(`${path.sep}examples${path.sep}`))) {
+  // The examples without a capacity check once more, typed in bolt by bolt
+  // as a user would.
+  const typedExamples = caseFiles
+    .filter((file) => file.includes(`${path.sep}examples${path.sep}`))
+    .filter((file) => Array.isArray(JSON.parse(fs.readFileSync(file, 'utf8')).bolts))
+    .filter((file) => !('check' in JSON.parse(fs.readFileSync(file, 'utf8'))));
+  for (const caseFile of typedExamples) {
     it(`${path.basename(caseFile)}: typed into the dialog`, async () => {
       const { page } = session;
       const example = JSON.parse(fs.readFileSync(caseFile, 'utf8'));
+      if (await page.$eval('#check-note', (note) => !note.hidden)) await page.click('#check-clear');
       await page.click('#delete-all');
       for (const [x, y] of example.bolts) {
         await typeInto(page, '#x', String(x));

@@ -245,6 +245,21 @@ describe('page commands', () => {
     assert.ok((await downloadOf(page, '#save-case')).bytes.equals(saved.bytes));
   });
 
+  it('an opened capacity check goes into the runs and the saved case until dropped', async () => {
+    const example = path.join(__dirname, '..', '..', 'examples', 'shear-friction-check.json');
+    await (await page.$('#case-file')).uploadFile(example);
+    await page.waitForSelector('#check-note:not([hidden])');
+    const saved = JSON.parse((await downloadOf(page, '#save-case')).bytes.toString('utf8'));
+    assert.deepEqual(saved.check, JSON.parse(fs.readFileSync(example, 'utf8')).check);
+    await calculated(page, () => page.click('#calculate'));
+    const frame = await (await page.$('#report-view')).contentFrame();
+    assert.match(await frame.$eval('body', (body) => body.innerText), /承载力/);
+
+    await page.click('#check-clear');
+    assert.equal(await page.$eval('#check-note', (note) => note.hidden), true);
+    assert.equal('check' in JSON.parse((await downloadOf(page, '#save-case')).bytes.toString('utf8')), false);
+  });
+
   it('shows the report with its colours and downloads its exact bytes', async () => {
     await addBolt(page, '0', '0');
     await addBolt(page, '100', '0');
