@@ -1,6 +1,8 @@
 #include "bolt_group_app.h"
 
+#include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "bolt_group_dlg.h"
@@ -24,7 +26,16 @@ CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) 
 }
 
 bool CBoltGroupApp::InitInstance() {
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A case file (.json) to open."));
+    parser.process(application_);
+
     ui::CBoltGroupDlg dialog(state_, host_, nullptr, &settings_);
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString path = parser.positionalArguments().first();
+        QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.document().OpenFile(path); });
+    }
     dialog.exec();
     return false;
 }

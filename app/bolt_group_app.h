@@ -9,7 +9,8 @@
 namespace vemo {
 
 // The application: the one bolt group state of the process and the main
-// dialog run modally over it. The program ends when that dialog closes.
+// dialog run modally over it. The program ends when that dialog closes. A
+// case file named on the command line is opened once the dialog shows.
 class CBoltGroupApp {
 public:
     CBoltGroupApp(int& argc, char** argv);

@@ -36,8 +36,9 @@ directory is an error. Without -o the report goes to standard output.
             "tensionCapacity", "governingBolt", "utilization", "passes"}
   Forces and capacities in kN as plain numbers, not the report's texts.
 
-Case file (JSON):
-  {"type": "shear" | "tension",            default "shear"
+Case file (JSON), as the desktop application saves it:
+  {"format": "vemo-case", "version": 1,    a file without them is version 1
+   "type": "shear" | "tension",            default "shear"
    "kind": "high-strength" | "ordinary",   default "high-strength"
    "N": "100", "V": "50", "M": "20",       load texts as typed (kN, kN, kN*m);
                                            a missing text is empty

@@ -1,13 +1,17 @@
-// vemo-calc's case file reader on arbitrary bytes: a case file either gives a
+// The case file reader on arbitrary bytes: a case file either gives a
 // calculation case, whose bolts are all finite, or is rejected with a
-// CaseError that says why without a control character a terminal would act
-// on; no other exception, no crash. The cases it accepts are run as well.
+// CaseError that says why, in English and in Chinese, without a control
+// character a terminal or a message box would act on; no other exception, no
+// crash. A case it accepts is run, and written back: the file written reads
+// as the same case, bit for bit, and writes the same text.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "vemo/calculation.h"
@@ -27,6 +31,15 @@ bool IsControl(std::string_view text, std::size_t i) {
     return byte < 0x20 || byte == 0x7F || c1;
 }
 
+void CheckMessage(std::string_view message) {
+    if (message.empty()) Fail("a case error says nothing", message);
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (IsControl(message, i)) Fail("a case error quotes a control character", message);
+    }
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -34,14 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         calcCase = vemo::ParseCase(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const vemo::CaseError& e) {
-        const std::string_view message = e.what();
-        for (std::size_t i = 0; i < message.size(); ++i) {
-            if (IsControl(message, i)) Fail("a case error quotes a control character", message);
-        }
+        CheckMessage(e.what());
+        CheckMessage(e.message());
         return 0;
     }
     const auto bolts = calcCase.bolts.points();
     if (!std::all_of(bolts.begin(), bolts.end(), vemo::BoltTable::IsFinite)) Fail("a bolt is not finite", "");
     vemo::Calculate(calcCase);
+
+    const std::string written = vemo::WriteCase(calcCase);
+    const vemo::CalcCase reread = vemo::ParseCase(written);  // a CaseError here is a finding too
+    if (reread.bolts.size() != calcCase.bolts.size() || reread.type != calcCase.type ||
+        reread.kind != calcCase.kind) {
+        Fail("the written case reads differently", written);
+    }
+    for (int i = 0; i < calcCase.bolts.size(); ++i) {
+        if (!SameBits(reread.bolts[i].x, calcCase.bolts[i].x) || !SameBits(reread.bolts[i].y, calcCase.bolts[i].y)) {
+            Fail("a written coordinate reads back as another double", written);
+        }
+    }
+    if (vemo::WriteCase(reread) != written) Fail("writing the case again gives another text", written);
     return 0;
 }

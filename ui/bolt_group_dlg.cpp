@@ -2,14 +2,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QPaintEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPaintEvent>
 #include <QSettings>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
 #include "capacity_check_dlg.h"
+#include "document_texts.h"
 #include "vemo/calculation.h"
 #include "layout_area.h"
 #include "vemo/messages.h"
@@ -95,6 +103,17 @@ DialogTemplate MainTemplate() {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+QString Step(const char* text) { return QString::fromUtf8(text); }
+
+// The load fields, in the order of LoadTexts.
+constexpr int kLoadFields[] = {kN, kV, kM};
+
+// The local file a drag carries, if it carries one.
+QString DraggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
 }  // namespace
 
 CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent, QSettings* settings)
@@ -103,7 +122,8 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
       state_(state),
       host_(host),
       settings_(settings),
-      check_(settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck()) {
+      check_(settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck()),
+      recentFiles_(settings) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
     connect(&layoutTimer_, &QTimer::timeout, this, &CBoltGroupDlg::OnLayoutTimer);
@@ -151,6 +171,64 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
     for (const auto& [id, handler] : commands) {
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     }
+
+    document_ = new CaseDocument(*this, *this, host_, recentFiles_);
+    const char* loadNames[] = {"N", "V", "M"};
+    for (int field = 0; field < 3; ++field) {
+        auto* edit = controlAs<QLineEdit>(kLoadFields[field]);
+        const QString step = Step(texts::kEditLoad) + QLatin1String(loadNames[field]);
+        connect(edit, &QLineEdit::textEdited, this, [this, step, field] { document_->Record(step, field); });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
+    }
+    menu_ = BuildMainMenu(*this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
+    menu_.editMenu->addSeparator();
+    menu_.editMenu->addAction(capacityCheck);
+    SetMenuBar(menu_.bar);
+    setAcceptDrops(true);
+}
+
+CalcCase CBoltGroupDlg::CurrentCase() const {
+    CalcCase shown{state_.bolts, state_.calcType, state_.boltKind,
+                   {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()},
+                   {}};
+    if (check_.enabled) shown.check = check_.inputs;
+    return shown;
+}
+
+void CBoltGroupDlg::ShowCase(const CalcCase& calcCase) {
+    const auto shown = state_.bolts.points();
+    const bool changed = !(calcCase.bolts == state_.bolts);
+    const bool oneAppended = calcCase.bolts.size() == state_.bolts.size() + 1 &&
+                             std::equal(shown.begin(), shown.end(), calcCase.bolts.points().begin());
+    state_.bolts = calcCase.bolts;  // also when equal: a zero keeps its sign
+    if (changed) {
+        ForgetCheckMark();
+        // One more bolt keeps the selection, as Add always has.
+        if (oneAppended) {
+            AppendListRow(state_.bolts.size() - 1);
+        } else {
+            RefillBoltList();
+        }
+        StartLayoutTimer();
+    }
+    if (calcCase.type == CalcType::Tension) {
+        OnTypeRight();
+    } else {
+        OnTypeLeft();
+    }
+    if (calcCase.kind == BoltKind::Ordinary) {
+        OnOrdinary();
+    } else {
+        OnHighStrength();
+    }
+    const std::string* loads[] = {&calcCase.loads.n, &calcCase.loads.v, &calcCase.loads.m};
+    for (int field = 0; field < 3; ++field) {
+        const QString text = Text(*loads[field]);
+        if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
+    }
+    // A case without a check turns it off and keeps its inputs for next time.
+    check_.enabled = calcCase.check.has_value();
+    if (calcCase.check) check_.inputs = *calcCase.check;
 }
 
 QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kBoltList); }
@@ -183,6 +261,7 @@ void CBoltGroupDlg::OnAddBolt() {
         ForgetCheckMark();
         AppendListRow(state_.bolts.size() - 1);
         StartLayoutTimer();
+        document_->Record(Step(texts::kEditAdd));
         break;
     case BoltTable::Edit::Full:
         host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
@@ -209,6 +288,7 @@ void CBoltGroupDlg::OnModifyBolt() {
     ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditModify));
 }
 
 void CBoltGroupDlg::OnDeleteBolt() {
@@ -218,6 +298,7 @@ void CBoltGroupDlg::OnDeleteBolt() {
     ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditDelete));
 }
 
 void CBoltGroupDlg::OnDeleteAll() {
@@ -227,6 +308,7 @@ void CBoltGroupDlg::OnDeleteAll() {
     selectionMark_ = -1;
     // At once, not after the layout delay: bolts that are gone are not shown.
     Layout()->Redraw(state_.bolts);
+    document_->Record(Step(texts::kEditDeleteAll));
 }
 
 void CBoltGroupDlg::OnTypeLeft() {
@@ -234,6 +316,7 @@ void CBoltGroupDlg::OnTypeLeft() {
     CheckDlgButton(kTypeRight, false);
     SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
     state_.calcType = CalcType::Shear;
+    document_->Record(Step(texts::kEditType));
 }
 
 void CBoltGroupDlg::OnTypeRight() {
@@ -241,18 +324,21 @@ void CBoltGroupDlg::OnTypeRight() {
     CheckDlgButton(kTypeRight, true);
     SetDlgItemText(kStatus, QString::fromUtf8(kTypeRightText));
     state_.calcType = CalcType::Tension;
+    document_->Record(Step(texts::kEditType));
 }
 
 void CBoltGroupDlg::OnHighStrength() {
     CheckDlgButton(kHighStrength, true);
     CheckDlgButton(kOrdinary, false);
     state_.boltKind = BoltKind::HighStrength;
+    document_->Record(Step(texts::kEditKind));
 }
 
 void CBoltGroupDlg::OnOrdinary() {
     CheckDlgButton(kOrdinary, true);
     CheckDlgButton(kHighStrength, false);
     state_.boltKind = BoltKind::Ordinary;
+    document_->Record(Step(texts::kEditKind));
 }
 
 void CBoltGroupDlg::OnOK() { OnCalculate(); }
@@ -299,6 +385,7 @@ void CBoltGroupDlg::OnQuickModel() {
     ForgetCheckMark();
     RefillBoltList();
     StartLayoutTimer();
+    document_->Record(Step(texts::kEditQuickModel));
 }
 
 void CBoltGroupDlg::OnAbout() {
@@ -311,6 +398,7 @@ void CBoltGroupDlg::OnCapacityCheck() {
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
     check_ = dialog.settings();
     if (settings_) SaveCapacityCheck(*settings_, check_);
+    document_->Record(Step(texts::kEditCapacityCheck));
 }
 
 void CBoltGroupDlg::ForgetCheckMark() { checkMark_.reset(); }
@@ -328,6 +416,23 @@ void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
         if (child->isVisible()) own -= child->geometry();
     }
     if (!own.isEmpty()) StartLayoutTimer();
+}
+
+void CBoltGroupDlg::reject() {
+    if (document_->MaybeSave()) TemplateDialog::reject();
+}
+
+void CBoltGroupDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CBoltGroupDlg::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Questions and messages wait until the drag has ended, so that the
+    // program the file came from is not held up by them.
+    QMetaObject::invokeMethod(this, [this, path] { document_->OpenOrImport(path); }, Qt::QueuedConnection);
 }
 
 bool CBoltGroupDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

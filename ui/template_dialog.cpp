@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -136,6 +137,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             widget->setFocusPolicy(Qt::ClickFocus);
         }
         if (item.id != kNoId) controls_.emplace(item.id, widget);
+        templateWidgets_.push_back(widget);
     }
     if (firstTabStop) firstTabStop->setFocus();
 
@@ -157,6 +159,14 @@ QWidget* TemplateDialog::control(int id) const {
 }
 
 QAbstractButton* TemplateDialog::button(int id) const { return controlAs<QAbstractButton>(id); }
+
+void TemplateDialog::SetMenuBar(QMenuBar* bar) {
+    // A menu bar that the platform shows outside the window takes no room.
+    const int barHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    bar->setGeometry(0, 0, width(), barHeight);
+    for (QWidget* widget : templateWidgets_) widget->move(widget->x(), widget->y() + barHeight);
+    setFixedSize(width(), height() + barHeight);
+}
 
 QString TemplateDialog::GetDlgItemText(int id) const {
     QWidget* widget = control(id);

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "dialog_template.h"
 
 class QAbstractButton;
+class QMenuBar;
 
 namespace vemo::ui {
 
@@ -49,6 +51,11 @@ public:
     }
     QAbstractButton* button(int id) const;
 
+    // Puts the menu bar above the template's area, as a window's menu sits
+    // above its client area: every control keeps its place in that area and
+    // the dialog grows by the bar's height.
+    void SetMenuBar(QMenuBar* bar);
+
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString& text);
     void CheckDlgButton(int id, bool checked);
@@ -63,6 +70,7 @@ private:
 
     int templateId_;
     std::map<int, QWidget*> controls_;
+    std::vector<QWidget*> templateWidgets_;  // every control, with an id or without
 };
 
 }  // namespace vemo::ui

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "case_file_check.h"
-#include "case_json.h"
+#include "vemo/capacity_check_names.h"
+#include "vemo/control_escape.h"
 #include "vemo/grid.h"
+#include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
 
@@ -15,16 +18,67 @@ namespace vemo {
 
 namespace {
 
-using case_json::Fail;
-using case_json::json;
-using case_json::RejectUnknownKeys;
-using case_json::Throw;
+using nlohmann::json;
+
+// Where a fault is: the JSON path, as vemo-calc names it, and the Chinese
+// name the desktop program shows (empty for the case as a whole).
+struct Where {
+    std::string path;
+    std::string chinese;
+};
+
+Where Member(const char* key) { return {key, key}; }
+
+const Where kWholeCase{"case", ""};
+
+// Every message quotes the file's own text here and there (a key, a
+// coordinate, what the JSON parser last read); none may carry a control
+// character to the terminal or the message box that shows it.
+[[noreturn]] void Throw(const std::string& english, const std::string& chinese) {
+    throw CaseError(EscapeControlCharacters(english), EscapeControlCharacters(chinese));
+}
+
+[[noreturn]] void Fail(const Where& where, const std::string& english, const std::string& chinese) {
+    Throw(where.path + ": " + english, where.chinese.empty() ? chinese : where.chinese + "：" + chinese);
+}
+
+void RejectUnknownKeys(const json& object, const Where& where, std::initializer_list<std::string_view> known,
+                       int version) {
+    for (const auto& item : object.items()) {
+        if (std::find(known.begin(), known.end(), item.key()) != known.end()) continue;
+        std::string english = "unknown key \"" + item.key() + "\"";
+        std::string chinese = kCaseMsgUnknownKeyHead + item.key() + kCaseMsgUnknownKeyTail;
+        if (version > kCaseFormatVersion) {
+            english += " (the file is case file version " + FormatInt(version) + "; this program reads version " +
+                       FormatInt(kCaseFormatVersion) + ")";
+            chinese += kCaseMsgNewerHead + FormatInt(version) + kCaseMsgNewerMiddle + FormatInt(kCaseFormatVersion) +
+                       kCaseMsgNewerTail;
+        }
+        Fail(where, english, chinese);
+    }
+}
+
+// The format version the file claims; a file without one is version 1.
+int ReadVersion(const json& root) {
+    const auto format = root.find("format");
+    if (format != root.end() && !(format->is_string() && format->get<std::string>() == kCaseFormatName)) {
+        Fail(Member("format"), std::string("must be \"") + kCaseFormatName + "\"", kCaseMsgNotVemoCase);
+    }
+    const auto version = root.find("version");
+    if (version == root.end()) return kCaseFormatVersion;
+    if (!version->is_number_unsigned() || version->get<std::uint64_t>() < 1 ||
+        version->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
+        Fail(Member("version"), "must be a whole number from 1", kCaseMsgBadVersion);
+    }
+    return static_cast<int>(version->get<std::uint64_t>());
+}
 
 // A text member naming one of a few choices; absent gives the fallback.
-std::string Choice(const json& object, const char* key, const char* fallback, const char* choices) {
+std::string Choice(const json& object, const char* key, const char* fallback, const char* english,
+                   const char* chinese) {
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
-    if (!it->is_string()) Fail(key, choices);
+    if (!it->is_string()) Fail(Member(key), english, chinese);
     return it->get<std::string>();
 }
 
@@ -32,105 +86,183 @@ std::string Choice(const json& object, const char* key, const char* fallback, co
 std::string OptionalText(const json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end()) return {};
-    if (!it->is_string()) Fail(key, "must be a text, as typed in the field (for example \"100\")");
+    if (!it->is_string()) {
+        Fail(Member(key), "must be a text, as typed in the field (for example \"100\")", kCaseMsgMustBeText);
+    }
     return it->get<std::string>();
 }
 
 std::string RequiredFieldText(const json& grid, const char* key) {
-    const std::string where = std::string("grid.") + key;
+    const std::string path = std::string("grid.") + key;
+    const Where where{path, path};
     const auto it = grid.find(key);
-    if (it == grid.end()) Fail(where, "missing");
-    if (!it->is_string()) Fail(where, "must be a text, as typed in the field (for example \"3\")");
+    if (it == grid.end()) Fail(where, "missing", kCaseMsgMissing);
+    if (!it->is_string()) {
+        Fail(where, "must be a text, as typed in the field (for example \"3\")", kCaseMsgMustBeText);
+    }
     std::string text = it->get<std::string>();
-    if (text.empty()) Fail(where, "empty text (有未填入的数据！)");
+    if (text.empty()) Fail(where, "empty text (有未填入的数据！)", kCaseMsgEmptyGridField);
     return text;
 }
 
-double Coordinate(const json& value, const std::string& where) {
+double Coordinate(const json& value, const Where& where) {
     if (value.is_number()) return value.get<double>();  // the parser refuses one beyond the double range
-    if (!value.is_string()) Fail(where, "a coordinate must be a number or a text");
+    if (!value.is_string()) Fail(where, "a coordinate must be a number or a text", kCaseMsgCoordinateType);
     const std::string text = value.get<std::string>();
-    if (text.empty()) Fail(where, "empty coordinate text");
+    if (text.empty()) Fail(where, "empty coordinate text", kCaseMsgEmptyCoordinate);
     const double coordinate = ParseNumber(text);
     if (!std::isfinite(coordinate)) {
-        Fail(where, "\"" + text + "\" is beyond the range of a number, not finite (螺栓坐标超出了数值范围)");
+        Fail(where, "\"" + text + "\" is beyond the range of a number, not finite (螺栓坐标超出了数值范围)",
+             "“" + text + "”" + kCaseMsgCoordinateNotFinite);
     }
     return coordinate;
 }
 
 void ReadBolts(const json& bolts, BoltTable& table) {
-    if (!bolts.is_array()) Fail("bolts", "must be an array of [x, y] pairs");
+    const Where where{"bolts", "bolts"};
+    if (!bolts.is_array()) Fail(where, "must be an array of [x, y] pairs", kCaseMsgBoltsNotArray);
     if (bolts.size() > static_cast<std::size_t>(kMaxBolts)) {
-        Fail("bolts", "holds " + std::to_string(bolts.size()) + " bolts; at most " + FormatInt(kMaxBolts));
+        const std::string count = std::to_string(bolts.size());
+        Fail(where, "holds " + count + " bolts; at most " + FormatInt(kMaxBolts),
+             kCaseMsgTooManyBoltsHead + count + kCaseMsgTooManyBoltsTail);
     }
     std::vector<BoltPoint> points;
     for (const json& bolt : bolts) {
-        const std::string where = "bolts[" + FormatInt(static_cast<int>(points.size())) + "]";
-        if (!bolt.is_array() || bolt.size() != 2) Fail(where, "a bolt must be a pair [x, y]");
-        points.push_back({Coordinate(bolt[0], where + "[0]"), Coordinate(bolt[1], where + "[1]")});
+        const int index = static_cast<int>(points.size());
+        const std::string path = "bolts[" + FormatInt(index) + "]";
+        const std::string ordinal = kMsgOrdinal + FormatInt(index + 1) + kMsgBoltUnit;
+        if (!bolt.is_array() || bolt.size() != 2) {
+            Fail({path, ordinal + "（" + path + "）"}, "a bolt must be a pair [x, y]", kCaseMsgNotPair);
+        }
+        const auto coordinate = [&](int axis) {
+            const std::string at = path + "[" + FormatInt(axis) + "]";
+            return Coordinate(bolt[static_cast<std::size_t>(axis)],
+                              {at, ordinal + (axis == 0 ? kCaseMsgXOf : kCaseMsgYOf) + "（" + at + "）"});
+        };
+        points.push_back({coordinate(0), coordinate(1)});
     }
-    if (table.Replace(points) != BoltTable::Edit::Done) Fail("bolts", "the table refused them");
+    if (table.Replace(points) != BoltTable::Edit::Done) Fail(where, "the table refused them", kCaseMsgTableRefused);
 }
 
-void ReadGrid(const json& grid, BoltTable& table) {
-    if (!grid.is_object()) Fail("grid", "must be an object with rows, columns, rowSpacing, columnSpacing");
-    RejectUnknownKeys(grid, "grid", {"rows", "columns", "rowSpacing", "columnSpacing"});
+void ReadGrid(const json& grid, BoltTable& table, int version) {
+    const Where where{"grid", "grid"};
+    if (!grid.is_object()) {
+        Fail(where, "must be an object with rows, columns, rowSpacing, columnSpacing", kCaseMsgGridNotObject);
+    }
+    RejectUnknownKeys(grid, where, {"rows", "columns", "rowSpacing", "columnSpacing"}, version);
     const double rows = ParseNumber(RequiredFieldText(grid, "rows"));
     const double columns = ParseNumber(RequiredFieldText(grid, "columns"));
     const double rowSpacing = ParseNumber(RequiredFieldText(grid, "rowSpacing"));
     const double columnSpacing = ParseNumber(RequiredFieldText(grid, "columnSpacing"));
     if (auto refusal = GenerateGrid(table, rows, columns, rowSpacing, columnSpacing)) {
-        Fail("grid", *refusal);
+        Fail(where, *refusal, *refusal);
     }
 }
 
-}  // namespace
+// Line and column (in characters, from 1) of the byte at which the JSON
+// reader stopped; the end of the text when it ran out.
+Where SyntaxErrorPlace(std::string_view text, std::size_t bytesRead) {
+    const std::size_t at = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text.size());
+    int line = 1;
+    int column = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {"", kMsgOrdinal + FormatInt(line) + kMsgRowUnit + kMsgOrdinal + FormatInt(column) + kMsgColumnUnit};
+}
 
-CalcCase ParseCase(std::string_view text) {
+json ParseJson(std::string_view text) {
     // The parser takes a NUL for the end of its input and would never look at
     // what follows; a case file is the whole file.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         const int at = static_cast<int>(std::min<std::size_t>(nul + 1, std::numeric_limits<int>::max()));
         Throw("not valid JSON: a NUL byte at byte " + FormatInt(at) +
-              "; a case file is text, one JSON object and nothing after it");
+                  "; a case file is text, one JSON object and nothing after it",
+              SyntaxErrorPlace(text, nul + 1).chinese + "：" + kCaseMsgNotJson + kCaseMsgNulByte);
     }
-    json root;
     try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {  // also a number beyond the double range, or bytes after the value
-        Throw(std::string("not valid JSON: ") + e.what());
+        return json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {  // also bytes after the value
+        Throw(std::string("not valid JSON: ") + e.what(),
+              SyntaxErrorPlace(text, e.byte).chinese + "：" + kCaseMsgNotJson);
+    } catch (const json::exception& e) {  // a number beyond the double range
+        Throw(std::string("not valid JSON: ") + e.what(), std::string(kCaseMsgNotJson) + "：" + kCaseMsgNumberTooLarge);
     }
-    if (!root.is_object()) Fail("case", "must be a JSON object");
-    RejectUnknownKeys(root, "case", {"type", "kind", "N", "V", "M", "bolts", "grid", "check"});
+}
+
+std::string JsonText(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string CoordinateText(double coordinate) {
+    // The JSON reader takes "-0" for the integer 0; "-0.0" keeps the sign.
+    if (coordinate == 0.0 && std::signbit(coordinate)) return "-0.0";
+    return FormatShortest(coordinate);
+}
+
+// The check's members as ReadCheck reads them back: all of them, so that a
+// saved case reopens with the same inputs; μ as typed only without a treatment.
+std::string CheckText(const CapacityCheckInputs& check) {
+    std::string out = "{";
+    out += "\"connection\": " + JsonText(ConnectionKey(check.connection));
+    out += ", \"grade\": " + JsonText(GradeKey(check.grade));
+    out += ", \"diameter\": " + FormatInt(check.diameter);
+    out += ", \"steel\": " + JsonText(SteelKey(check.steel));
+    out += ",\n    \"shearPlanes\": " + FormatInt(check.shearPlanes);
+    out += ", \"bearingThickness\": " + CoordinateText(check.bearingThickness);
+    out += std::string(", \"threadsInShearPlane\": ") + (check.threadsInShearPlane ? "true" : "false");
+    out += ",\n    \"frictionPlanes\": " + FormatInt(check.frictionPlanes);
+    if (check.surface) {
+        out += ", \"surface\": " + JsonText(SurfaceKey(*check.surface));
+    } else {
+        out += ", \"slipCoefficient\": " + CoordinateText(check.slipCoefficient);
+    }
+    out += ", \"hole\": " + JsonText(HoleKey(check.hole)) + "}";
+    return out;
+}
+
+}  // namespace
+
+CalcCase ParseCase(std::string_view text) {
+    const json root = ParseJson(text);
+    if (!root.is_object()) Fail(kWholeCase, "must be a JSON object", kCaseMsgNotObject);
+    const int version = ReadVersion(root);
+    RejectUnknownKeys(root, kWholeCase, {"format", "version", "type", "kind", "N", "V", "M", "bolts", "grid", "check"},
+                      version);
 
     CalcCase result;
     constexpr const char* kTypeChoices = "must be \"shear\" or \"tension\"";
-    const std::string type = Choice(root, "type", "shear", kTypeChoices);
-    if (type == CalcTypeKey(CalcType::Shear)) {
+    const std::string type = Choice(root, "type", "shear", kTypeChoices, kCaseMsgTypeChoices);
+    if (type == "shear") {
         result.type = CalcType::Shear;
     } else if (type == CalcTypeKey(CalcType::Tension)) {
         result.type = CalcType::Tension;
     } else {
-        Fail("type", kTypeChoices);
+        Fail(Member("type"), kTypeChoices, kCaseMsgTypeChoices);
     }
 
     constexpr const char* kKindChoices = "must be \"high-strength\" or \"ordinary\"";
-    const std::string kind = Choice(root, "kind", "high-strength", kKindChoices);
-    if (kind == BoltKindKey(BoltKind::HighStrength)) {
+    const std::string kind = Choice(root, "kind", "high-strength", kKindChoices, kCaseMsgKindChoices);
+    if (kind == "high-strength") {
         result.kind = BoltKind::HighStrength;
     } else if (kind == BoltKindKey(BoltKind::Ordinary)) {
         result.kind = BoltKind::Ordinary;
     } else {
-        Fail("kind", kKindChoices);
+        Fail(Member("kind"), kKindChoices, kCaseMsgKindChoices);
     }
 
     result.loads = {OptionalText(root, "N"), OptionalText(root, "V"), OptionalText(root, "M")};
 
     const bool hasBolts = root.contains("bolts");
     const bool hasGrid = root.contains("grid");
-    if (hasBolts && hasGrid) Fail("case", "give either \"bolts\" or \"grid\", not both");
+    if (hasBolts && hasGrid) Fail(kWholeCase, "give either \"bolts\" or \"grid\", not both", kCaseMsgBoltsOrGrid);
     if (hasBolts) ReadBolts(root["bolts"], result.bolts);
-    if (hasGrid) ReadGrid(root["grid"], result.bolts);
+    if (hasGrid) ReadGrid(root["grid"], result.bolts, version);
     if (root.contains("check")) result.check = ReadCheck(root["check"], result.kind);
     return result;
 }
@@ -138,5 +270,26 @@ CalcCase ParseCase(std::string_view text) {
 const char* CalcTypeKey(CalcType type) { return type == CalcType::Tension ? "tension" : "shear"; }
 
 const char* BoltKindKey(BoltKind kind) { return kind == BoltKind::Ordinary ? "ordinary" : "high-strength"; }
+
+std::string WriteCase(const CalcCase& calcCase) {
+    std::string out = "{\n";
+    out += "  \"format\": " + JsonText(kCaseFormatName) + ",\n";
+    out += "  \"version\": " + FormatInt(kCaseFormatVersion) + ",\n";
+    out += "  \"type\": " + JsonText(CalcTypeKey(calcCase.type)) + ",\n";
+    out += "  \"kind\": " + JsonText(BoltKindKey(calcCase.kind)) + ",\n";
+    out += "  \"N\": " + JsonText(calcCase.loads.n) + ",\n";
+    out += "  \"V\": " + JsonText(calcCase.loads.v) + ",\n";
+    out += "  \"M\": " + JsonText(calcCase.loads.m) + ",\n";
+    out += "  \"bolts\": [";
+    const auto bolts = calcCase.bolts.points();
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        out += i == 0 ? "\n    [" : ",\n    [";
+        out += CoordinateText(bolts[i].x) + ", " + CoordinateText(bolts[i].y) + "]";
+    }
+    out += bolts.empty() ? "]" : "\n  ]";
+    if (calcCase.check) out += ",\n  \"check\": " + CheckText(*calcCase.check);
+    out += "\n}\n";
+    return out;
+}
 
 }  // namespace vemo

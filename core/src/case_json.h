@@ -8,9 +8,10 @@
 
 #include "vemo/case_file.h"
 #include "vemo/control_escape.h"
+#include "vemo/messages.h"
 
-// What every part of the case file reader shares: failing with where and
-// what, and refusing keys it does not know.
+// How the reader of a case file's "check" member fails, with where and what,
+// and refuses keys it does not know.
 
 namespace vemo::case_json {
 
@@ -19,7 +20,10 @@ using nlohmann::json;
 // Every message quotes the file's own text here and there (a key, a
 // coordinate, what the JSON parser last read); none may carry a control
 // character to the terminal that shows it.
-[[noreturn]] inline void Throw(const std::string& message) { throw CaseError(EscapeControlCharacters(message)); }
+[[noreturn]] inline void Throw(const std::string& message) {
+    const std::string escaped = EscapeControlCharacters(message);
+    throw CaseError(escaped, kCaseMsgCheckHead + escaped);
+}
 
 [[noreturn]] inline void Fail(const std::string& where, const std::string& what) { Throw(where + ": " + what); }
 

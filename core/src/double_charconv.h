@@ -170,11 +170,17 @@ inline ExactDecimal ExactDecimalOf(double value) {
     return exact;
 }
 
-// As std::to_chars(first, last, value) for a finite value: the fewest
+// As std::to_chars(first, last, value): for a finite value the fewest
 // significant digits that read back as value (of those, the nearest to it),
 // written fixed or scientific ("1e+22", "1e-05"), whichever is shorter, fixed
 // when they are as long; a whole number written fixed shows its exact digits.
+// "inf" and "nan" otherwise, "-" in front when the sign bit is set.
 inline std::to_chars_result ShortestToChars(char* first, char* last, double value) {
+    if (!std::isfinite(value)) {
+        const std::string text = std::string(std::signbit(value) ? "-" : "") + (std::isnan(value) ? "nan" : "inf");
+        if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+        return {text.copy(first, text.size()) + first, std::errc{}};
+    }
     const ExactDecimal exact = ExactDecimalOf(value);
     const int length = static_cast<int>(exact.digits.size());
     const int scientificExponent = length - 1 + exact.exponent;

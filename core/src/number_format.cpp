@@ -123,6 +123,12 @@ double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
     return x;
 }
 
+std::string FormatShortest(double x) {
+    std::array<char, 32> buffer;  // "-d.dddddddddddddddde-308" at most
+    const auto result = ShortestDoubleToChars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+}
+
 std::string FormatFixed3(double x) {
     std::string text;
     AppendFixed3(text, x);

@@ -59,7 +59,39 @@ bool OverflowsRatherThanUnderflows(std::string_view mantissa, std::string_view e
     return firstDigitPower + exponentValue > 0;
 }
 
+// The length of the number at the start of text, in ParseNumber's form
+// (sign, digits with at most one point, then an optional exponent), or 0.
+std::size_t NumberLength(std::string_view text) {
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    std::size_t digits = 0;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t e = pos + 1;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+        if (e < text.size() && IsDigit(text[e])) {
+            while (e < text.size() && IsDigit(text[e])) ++e;
+            pos = e;
+        }
+    }
+    return pos;
+}
+
 }  // namespace
+
+std::optional<double> ParseWholeNumber(std::string_view typed) {
+    const std::string ascii = AsciiNumberText(typed);
+    std::string_view text = ascii;
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (text.empty() || NumberLength(text) != text.size()) return std::nullopt;
+    return ParseNumber(text);
+}
 
 std::string AsciiNumberText(std::string_view text) {
     std::string ascii;

@@ -109,7 +109,7 @@ private:
         return cursor_;
     }
     void Put(const char* bytes, std::size_t count) {
-        if (count == 0) return;  // an empty fragment may have no bytes at all: memcpy must not see null
+        if (count == 0) return;  // an unencodable fragment has no bytes, not even an address
         std::memcpy(Room(count), bytes, count);
         cursor_ += count;
     }

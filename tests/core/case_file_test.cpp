@@ -1,10 +1,18 @@
 #include "vemo/case_file.h"
+#include "vemo/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "vemo/number_parse.h"
 
 namespace vemo {
 namespace {
@@ -40,7 +48,8 @@ TEST(CaseFile, DuplicateBoltsAreTakenAsGiven) {
 
 struct BadCase {
     std::string json;
-    const char* where;  // the start of the error message
+    const char* where;              // the start of the error message
+    const char* chinese = nullptr;  // the start of the desktop program's message, where the case names it
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.where; }
@@ -54,42 +63,70 @@ TEST_P(InvalidCases, NameWhatIsWrongAndWhere) {
     } catch (const CaseError& e) {
         EXPECT_EQ(std::string(e.what()).rfind(GetParam().where, 0), 0u) << e.what();
         EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        const char* chinese = GetParam().chinese ? GetParam().chinese : kCaseMsgCheckHead;
+        EXPECT_EQ(e.message().rfind(chinese, 0), 0u) << e.message();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidCases,
-    testing::Values(BadCase{"{", "not valid JSON"}, BadCase{"[1]", "case: must be a JSON object"},
-                    BadCase{R"({"Type": "shear"})", "case: unknown key \"Type\""},
-                    BadCase{R"({"type": 1})", "type: must be"}, BadCase{R"({"kind": "bolted"})", "kind: must be"},
-                    BadCase{R"({"N": 100})", "N: must be a text"},
-                    BadCase{R"({"bolts": {"x": 1}})", "bolts: must be an array"},
-                    BadCase{R"({"bolts": [[0, 0], [1]]})", "bolts[1]: a bolt must be a pair"},
-                    BadCase{R"({"bolts": [[0, null]]})", "bolts[0][1]: a coordinate must be"},
-                    BadCase{R"({"bolts": [["", 0]]})", "bolts[0][0]: empty coordinate text"},
-                    BadCase{R"({"bolts": [], "grid": {}})", "case: give either"},
-                    BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": ""}})", "grid.rowSpacing: empty"},
+    testing::Values(BadCase{"{", "not valid JSON", "第1行第2列：不是有效的JSON文本"},
+                    BadCase{"{\n  \"N\": \"1\",\n  \"bolts\": [[0, 0],, [1, 1]]\n}", "not valid JSON",
+                            "第3行第20列：不是有效的JSON文本"},
+                    BadCase{"{\"M\": \"二十\", \"V\": x}", "not valid JSON", "第1行第18列：不是有效的JSON文本"},
+                    BadCase{R"({"bolts": [[1e999, 0]]})", "not valid JSON", "不是有效的JSON文本：数值超出范围"},
+                    BadCase{"[1]", "case: must be a JSON object", "不是Vemo算例文件"},
+                    BadCase{R"({"Type": "shear"})", "case: unknown key \"Type\"", "未知的键“Type”"},
+                    BadCase{R"({"type": 1})", "type: must be", "type：须为"},
+                    BadCase{R"({"kind": "bolted"})", "kind: must be", "kind：须为"},
+                    BadCase{R"({"N": 100})", "N: must be a text", "N：须为文本"},
+                    BadCase{R"({"bolts": {"x": 1}})", "bolts: must be an array", "bolts：须为"},
+                    BadCase{R"({"bolts": [[0, 0], [1]]})", "bolts[1]: a bolt must be a pair",
+                            "第2个螺栓（bolts[1]）：须为坐标对"},
+                    BadCase{R"({"bolts": [[0, null]]})", "bolts[0][1]: a coordinate must be",
+                            "第1个螺栓的Y坐标（bolts[0][1]）：须为数字或文本"},
+                    BadCase{R"({"bolts": [["", 0]]})", "bolts[0][0]: empty coordinate text",
+                            "第1个螺栓的X坐标（bolts[0][0]）：为空文本"},
+                    BadCase{R"({"bolts": [], "grid": {}})", "case: give either", "只能给出bolts和grid之一"},
+                    BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": ""}})", "grid.rowSpacing: empty",
+                            "grid.rowSpacing：为空"},
                     BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1"}})",
-                            "grid.columnSpacing: missing"},
+                            "grid.columnSpacing: missing", "grid.columnSpacing：缺少"},
                     BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1", "columnSpacing": "1e999"}})",
-                            "grid: 网格坐标超出范围"},
+                            "grid: 网格坐标超出范围", "grid：网格坐标超出范围"},
+                    BadCase{R"({"format": "vemo-report"})", "format: must be \"vemo-case\"", "format：不是Vemo算例文件"},
+                    BadCase{R"({"format": "vemo-case", "version": 0})", "version: must be a whole number",
+                            "version：须为正整数"},
+                    BadCase{R"({"version": "1"})", "version: must be", "version：须为正整数"},
+                    BadCase{R"({"version": 1.5})", "version: must be", "version：须为正整数"},
+                    BadCase{R"({"version": 1, "labels": []})", "case: unknown key \"labels\"", "未知的键“labels”"},
+                    BadCase{R"({"format": "vemo-case", "version": 2, "labels": []})",
+                            "case: unknown key \"labels\" (the file is case file version 2; this program reads version 1)",
+                            "未知的键“labels”（文件为第2版格式，本程序只能读取第1版）"},
+                    BadCase{R"({"version": 3, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
+                                "columnSpacing": "1", "pattern": "staggered"}})",
+                            "grid: unknown key \"pattern\" (the file is case file version 3", "grid：未知的键“pattern”（文件为第3版"},
                     // A coordinate text beyond the range of a double, never a bolt at infinity.
-                    BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond"},
-                    BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond"},
-                    BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond"},
+                    BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond",
+                            "第2个螺栓的X坐标（bolts[1][0]）：“1e999”超出了数值范围"},
+                    BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond",
+                            "第1个螺栓的Y坐标（bolts[0][1]）：“-1e400”超出"},
+                    BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond",
+                            "第1个螺栓的X坐标（bolts[0][0]）：“１ｅ９９９”超出"},
                     // The whole file is the case: nothing may follow the object.
                     BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"s,
-                            "not valid JSON: a NUL byte at byte 38"},
-                    BadCase{"\0{\"N\": \"1\"}"s, "not valid JSON: a NUL byte at byte 1"},
-                    BadCase{R"({"N": "1"} x)", "not valid JSON"}, BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON"},
-                    BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON"}));
+                            "not valid JSON: a NUL byte at byte 38", "第1行第38列：不是有效的JSON文本（含NUL字节"},
+                    BadCase{"\0{\"N\": \"1\"}"s, "not valid JSON: a NUL byte at byte 1", "第1行第1列："},
+                    BadCase{R"({"N": "1"} x)", "not valid JSON", "第1行第12列：不是有效的JSON文本"},
+                    BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON", "第1行第11列："},
+                    BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON", "第3行第1列："}));
 
 TEST(CaseFile, WhiteSpaceAfterTheObjectIsNoContent) {
     EXPECT_EQ(ParseCase("{\"N\": \"1\"}\n\t \r\n").loads.n, "1");
 }
 
-// What a message quotes from the file reaches a terminal with its control
-// characters written out.
+// What a message quotes from the file reaches a terminal or a message box
+// with its control characters written out.
 struct QuotingCase {
     const char* name;
     std::string json;
@@ -109,6 +146,16 @@ const QuotingCase kQuotingCases[] = {
     {"BrokenUtf8InAString", "{\"N\": \"\xc2\"}"s, "not valid JSON"},
 };
 
+bool HasControlCharacter(const std::string& message) {
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(message[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) return true;
+    }
+    return false;
+}
+
 class QuotedInput : public testing::TestWithParam<QuotingCase> {};
 
 TEST_P(QuotedInput, ShowsNoControlCharacter) {
@@ -118,13 +165,8 @@ TEST_P(QuotedInput, ShowsNoControlCharacter) {
     } catch (const CaseError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find(GetParam().shown), std::string::npos) << message;
-        for (std::size_t i = 0; i < message.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(message[i]);
-            const bool c1 = byte == 0xC2 && i + 1 < message.size() &&
-                            static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
-                            static_cast<unsigned char>(message[i + 1]) <= 0x9F;
-            EXPECT_FALSE(byte < 0x20 || byte == 0x7F || c1) << "byte " << i << " of " << message;
-        }
+        EXPECT_FALSE(HasControlCharacter(message)) << message;
+        EXPECT_FALSE(HasControlCharacter(e.message())) << e.message();
     }
 }
 
@@ -238,6 +280,140 @@ INSTANTIATE_TEST_SUITE_P(
                                            R"("hole": "standard")")
                     ,
                 "check.frictionPlanes: must be a whole number"}));
+
+TEST(CaseFile, VersionOneHeaderAndByteOrderMarkAreRead) {
+    const CalcCase c = ParseCase("\xEF\xBB\xBF{\"format\": \"vemo-case\", \"version\": 1, \"N\": \"1\"}");
+    EXPECT_EQ(c.loads.n, "1");
+    // A newer file that uses only what this version knows is read.
+    EXPECT_EQ(ParseCase(R"({"format": "vemo-case", "version": 2, "bolts": [[1, 2]]})").bolts.size(), 1);
+}
+
+TEST(CaseFile, WritesTheDocumentedForm) {
+    CalcCase c;
+    c.type = CalcType::Tension;
+    c.kind = BoltKind::Ordinary;
+    c.loads = {"100", "", " 2\"0\\ 千牛"};
+    c.bolts.Add({0, -0.0});
+    c.bolts.Add({100.5, 0.1});
+    EXPECT_EQ(WriteCase(c),
+              "{\n"
+              "  \"format\": \"vemo-case\",\n"
+              "  \"version\": 1,\n"
+              "  \"type\": \"tension\",\n"
+              "  \"kind\": \"ordinary\",\n"
+              "  \"N\": \"100\",\n"
+              "  \"V\": \"\",\n"
+              "  \"M\": \" 2\\\"0\\\\ 千牛\",\n"
+              "  \"bolts\": [\n"
+              "    [0, -0.0],\n"
+              "    [100.5, 0.1]\n"
+              "  ]\n"
+              "}\n");
+    EXPECT_EQ(WriteCase(CalcCase{}).substr(WriteCase(CalcCase{}).find("\"bolts\"")), "\"bolts\": []\n}\n");
+}
+
+bool SameBits(const BoltTable& a, const BoltTable& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::bit_cast<std::uint64_t>(a[i].x) != std::bit_cast<std::uint64_t>(b[i].x) ||
+            std::bit_cast<std::uint64_t>(a[i].y) != std::bit_cast<std::uint64_t>(b[i].y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A full table of the doubles that are hardest to write back exactly: sums
+// that are not their decimal, thirds, signed zeros, the ends of the range,
+// subnormals, whole numbers beyond 64 bits, typed texts; and random bits.
+BoltTable HardTable() {
+    const std::vector<double> hard = {0.1 + 0.2,  1.0 / 3.0, -0.0, 0.0, 1e-300, std::numeric_limits<double>::max(),
+                                      -std::numeric_limits<double>::denorm_min(), 5e-324, 1180591620717411303424.0,
+                                      12345678901234567890.0, -9007199254740993.0, ParseNumber("1.0001"),
+                                      ParseNumber("－７５．５"), 1e22, 1e21, 123456.789e-20};
+    std::mt19937_64 random(20260101);
+    std::vector<BoltPoint> points;
+    for (std::size_t i = 0; points.size() < static_cast<std::size_t>(kMaxBolts); ++i) {
+        double x = i < hard.size() ? hard[i] : 0.0;
+        while (i >= hard.size() && !std::isfinite(x)) x = std::bit_cast<double>(random());
+        points.push_back({x, i < hard.size() ? -hard[hard.size() - 1 - i] : x / 3.0});
+    }
+    BoltTable table;
+    table.Replace(points);
+    return table;
+}
+
+TEST(CaseFile, SavedAndReopenedGivesTheSameDoublesAndReport) {
+    CalcCase saved;
+    saved.bolts = HardTable();
+    ASSERT_EQ(saved.bolts.size(), kMaxBolts);
+    saved.loads = {"１００", "50 kN", "<b>20</b>"};
+    for (const CalcType type : {CalcType::Shear, CalcType::Tension}) {
+        for (const BoltKind kind : {BoltKind::HighStrength, BoltKind::Ordinary}) {
+            saved.type = type;
+            saved.kind = kind;
+            const CalcCase reopened = ParseCase(WriteCase(saved));
+            EXPECT_TRUE(SameBits(reopened.bolts, saved.bolts));
+            EXPECT_EQ(reopened.type, type);
+            EXPECT_EQ(reopened.kind, kind);
+            EXPECT_EQ(reopened.loads.n, saved.loads.n);
+            EXPECT_EQ(reopened.loads.v, saved.loads.v);
+            EXPECT_EQ(reopened.loads.m, saved.loads.m);
+            EXPECT_EQ(WriteCase(reopened), WriteCase(saved));
+        }
+    }
+}
+
+// A realistic layout whose report is a result: the bytes must not move.
+TEST(CaseFile, ReopenedLayoutGivesTheSameReportBytes) {
+    CalcCase saved;
+    std::vector<BoltPoint> points;
+    for (int i = 0; i < kMaxBolts; ++i) points.push_back({(i % 10) * 75.5 + 0.1 * i, (i / 10) * (80.0 / 3.0)});
+    saved.bolts.Replace(points);
+    saved.loads = {"100", "50", "20.5"};
+    for (const CalcType type : {CalcType::Shear, CalcType::Tension}) {
+        saved.type = type;
+        saved.kind = BoltKind::Ordinary;
+        const CalcOutcome before = Calculate(saved);
+        ASSERT_EQ(before.status, CalcOutcome::Status::Done) << before.message;
+        EXPECT_EQ(Calculate(ParseCase(WriteCase(saved))).report, before.report);
+    }
+}
+
+}  // namespace
+}  // namespace vemo
+
+namespace vemo {
+namespace {
+
+// A saved check reopens as it was, for each connection, and so does its report.
+TEST(CaseFile, ACheckIsSavedAndReopenedWithTheCase) {
+    CapacityCheckInputs friction;
+    friction.connection = Connection::Friction;
+    friction.grade = BoltGrade::G10_9S;
+    friction.slipCoefficient = 0.42;
+    friction.hole = HoleType::SlotParallel;
+    CapacityCheckInputs bearing;
+    bearing.connection = Connection::Bearing;
+    bearing.grade = BoltGrade::G8_8;
+    bearing.diameter = 24;
+    bearing.steel = PlateSteel::Q390;
+    bearing.shearPlanes = 2;
+    bearing.bearingThickness = 12.5;
+    bearing.threadsInShearPlane = true;
+    bearing.surface = FayingSurface::Shot;
+    for (const CapacityCheckInputs& check : {friction, bearing}) {
+        CalcCase c;
+        c.loads = {"0", "100", "25"};
+        for (const BoltPoint& p : {BoltPoint{-50, 0}, BoltPoint{50, 0}, BoltPoint{-50, 100}, BoltPoint{50, 100}}) {
+            c.bolts.Add(p);
+        }
+        c.check = check;
+        const CalcCase reopened = ParseCase(WriteCase(c));
+        EXPECT_TRUE(reopened == c);
+        EXPECT_EQ(Calculate(reopened).report, Calculate(c).report);
+    }
+}
 
 }  // namespace
 }  // namespace vemo

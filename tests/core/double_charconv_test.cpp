@@ -183,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
                     WholeCase{"SmallestNormal", std::numeric_limits<double>::min()},
                     WholeCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min()},
                     WholeCase{"TwoToThe63", 9223372036854775808.0}, WholeCase{"NineNines", 999999999.0},
-                    WholeCase{"JustBelowOne", 0.9999999999999999}),
+                    WholeCase{"JustBelowOne", 0.9999999999999999},
+                    WholeCase{"Infinity", std::numeric_limits<double>::infinity()},
+                    WholeCase{"NegativeInfinity", -std::numeric_limits<double>::infinity()},
+                    WholeCase{"NotANumber", std::numeric_limits<double>::quiet_NaN()},
+                    WholeCase{"NegativeNotANumber", -std::numeric_limits<double>::quiet_NaN()}),
     [](const testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
 
 // Random doubles of every size, and the powers of two, whose neighbours below

@@ -93,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixed3Case{99.995, "99.995", 99}, Fixed3Case{100.0, "100.000", 100},
                     Fixed3Case{-100.5, "-100.500", -100}));
 
+TEST(FormatShortest, ShortestTextThatReadsBack) {
+    EXPECT_EQ(FormatShortest(100.0), "100");
+    EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(FormatShortest(-75.5), "-75.5");
+    EXPECT_EQ(FormatShortest(-0.0), "-0");
+    EXPECT_EQ(FormatShortest(1e22), "1e+22");
+    EXPECT_EQ(FormatShortest(1e-7), "1e-07");
+    EXPECT_EQ(FormatShortest(std::numeric_limits<double>::max()), "1.7976931348623157e+308");
+}
+
 TEST(FormatInt, DecimalDigitsWithSign) {
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(7), "7");

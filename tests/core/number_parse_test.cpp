@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace vemo {
@@ -48,6 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1２.５kN", 12.5}, ParseCase{"１，５", 1.0}, ParseCase{"一百", 0.0},
                     // a full-width sign cut short stays what it was
                     ParseCase{"\xEF\xBC", 0.0}, ParseCase{"５\xEF\xBC", 5.0}));
+
+struct WholeCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+class WholeNumberTable : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeNumberTable, ReadsOnlyATextThatIsANumber) {
+    const auto value = ParseWholeNumber(GetParam().text);
+    ASSERT_EQ(value.has_value(), GetParam().value.has_value());
+    if (value) {
+        EXPECT_EQ(*value, *GetParam().value);
+        EXPECT_EQ(std::signbit(*value), std::signbit(*GetParam().value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, WholeNumberTable,
+    testing::Values(WholeCase{"100", 100.0}, WholeCase{" -12.5\t", -12.5}, WholeCase{"+.5e1", 5.0},
+                    WholeCase{"5.", 5.0}, WholeCase{"-0", -0.0}, WholeCase{"１００", 100.0},
+                    WholeCase{"\u3000－７\u3000", -7.0}, WholeCase{"1e999", kInf}, WholeCase{"", std::nullopt},
+                    WholeCase{" ", std::nullopt}, WholeCase{"12mm", std::nullopt}, WholeCase{"1,5", std::nullopt},
+                    WholeCase{"1 2", std::nullopt}, WholeCase{"1e", std::nullopt}, WholeCase{".", std::nullopt},
+                    WholeCase{"inf", std::nullopt}, WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt},
+                    WholeCase{"--1", std::nullopt}));
 
 TEST(AsciiNumberText, ChangesOnlyTheSignsOfANumber) {
     EXPECT_EQ(AsciiNumberText("Ｍ＝－２０\u3000ｋＮ"), "Ｍ＝-20 ｋＮ");

@@ -18,7 +18,12 @@ public:
     QList<QWidget*> messageOwners;
     QStringList modalTitles;
     std::function<void(QDialog&)> onModal;
-    QString saveFileName;  // what the file dialog answers
+    QString saveFileName;  // what the save dialog answers
+    QString openFileName;  // what the open dialog answers
+    vemo::ui::SaveChoice saveChoice = vemo::ui::SaveChoice::Cancel;  // the answer to "save the changes?"
+    QStringList fileDialogs;     // the captions of the file dialogs asked, in order
+    QStringList suggestedPaths;  // where each save dialog started
+    QStringList questions;       // the "save the changes?" questions asked
     int printRequests = 0;
 
     void ShowMessage(QWidget* owner, const QString& text) override {
@@ -35,7 +40,21 @@ public:
         return dialog.result();
     }
 
-    QString AskSaveFileName(QWidget*, const QString&, const QString&) override { return saveFileName; }
+    QString AskSaveFileName(QWidget*, const QString& caption, const QString&, const QString& suggestedPath) override {
+        fileDialogs << caption;
+        suggestedPaths << suggestedPath;
+        return saveFileName;
+    }
+
+    QString AskOpenFileName(QWidget*, const QString& caption, const QString&) override {
+        fileDialogs << caption;
+        return openFileName;
+    }
+
+    vemo::ui::SaveChoice AskSaveChanges(QWidget*, const QString& question) override {
+        questions << question;
+        return saveChoice;
+    }
 
     bool AskPrint(QWidget*, QPrinter&) override {
         ++printRequests;

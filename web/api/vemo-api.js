@@ -18,6 +18,8 @@
 const VemoCore = (() => {
   // The order of web_api.cpp's RunStatus.
   const kRunStatus = ['done', 'stopped', 'refused', 'invalid'];
+  // The order of CoordinateAppend::Status.
+  const kPasted = ['appended', 'none', 'bad-row', 'too-many'];
   // The order of BoltTable::Edit.
   const kEdit = ['done', 'duplicate', 'full', 'no-such-bolt', 'too-many', 'not-finite'];
 
@@ -68,6 +70,13 @@ const VemoCore = (() => {
       modify: (index, x, y) => kEdit[module._vemo_table_modify(index, x, y)],
       remove: (index) => kEdit[module._vemo_table_delete(index)],
       clear: () => module._vemo_table_clear(),
+      // Coordinates pasted from a spreadsheet, appended under the desktop's
+      // rules, all or nothing: { status: 'appended' | 'none' | 'bad-row' |
+      // 'too-many', message } (the message says what happened in every case).
+      paste(text) {
+        const status = kPasted[withTexts([text], (pointer) => module._vemo_table_paste(pointer))];
+        return { status, message: resultText() };
+      },
       // Quick modeling: null when the grid replaced the table, otherwise the
       // message saying why not (the table is then as it was).
       grid(rows, columns, rowSpacing, columnSpacing) {
@@ -97,8 +106,8 @@ const VemoCore = (() => {
 
       // Opens a case file into the table. { ok: true, fields: { type, kind,
       // N, V, M, check } } (check: whether it holds a capacity check, which
-      // the page's runs then include) or { ok: false, message } with
-      // everything unchanged.
+      // the page's runs then include) or { ok: false, message } (in Chinese)
+      // with everything unchanged.
       openCase(caseJson) {
         const code = withTexts([caseJson], (text, size) => module._vemo_open_case(text, size));
         return code === 0 ? { ok: true, fields: JSON.parse(resultText()) } : { ok: false, message: resultText() };
@@ -107,7 +116,7 @@ const VemoCore = (() => {
       // Drops the capacity check that an opened case file brought.
       clearCheck: () => module._vemo_clear_check(),
 
-      // The page's table with these settings as a case file's text.
+      // The page's case as a case file's text, as the desktop writes it.
       caseJson({ tension, ordinary, n, v, m }) {
         return withTexts([n, v, m], (pn, pv, pm) => module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
       },

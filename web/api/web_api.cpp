@@ -21,6 +21,7 @@
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/case_summary.h"
+#include "vemo/coordinate_list.h"
 #include "vemo/grid.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -36,10 +37,9 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 std::string result;
 std::string report;
 vemo::BoltTable table;
-// The capacity check of the case file the page opened last, as read and as
-// written there; the page calculates and saves with it.
+// The capacity check of the case file the page opened last; the page
+// calculates and saves with it.
 std::optional<vemo::CapacityCheckInputs> check;
-json checkAsWritten;
 
 int Status(vemo::CalcOutcome outcome) {
     switch (outcome.status) {
@@ -116,14 +116,14 @@ EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n
 // Opens a case file: the table takes its bolts, the page its capacity check
 // (or none), and the result holds the rest for the page's fields, as JSON
 // {"type", "kind", "N", "V", "M", "check": true|false}; or kInvalidCase with
-// what is wrong, and everything stays as it was.
+// what is wrong, in Chinese as the desktop says it, and everything stays as
+// it was.
 EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
     try {
         const std::string_view text(caseJson, static_cast<std::size_t>(size));
         const vemo::CalcCase opened = vemo::ParseCase(text);
         table = opened.bolts;
         check = opened.check;
-        checkAsWritten = opened.check ? json::parse(text.begin(), text.end()).at("check") : json();
         result = json{{"type", TypeName(opened.type)},
                       {"kind", KindName(opened.kind)},
                       {"N", opened.loads.n},
@@ -133,34 +133,20 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
                      .dump();
         return kDone;
     } catch (const vemo::CaseError& e) {
-        result = e.what();
+        result = e.message();
         return kInvalidCase;
     }
 }
 
-// The page's case as a case file that ParseCase and vemo-calc read back to
-// the same case (the table holds finite coordinates only, and JSON numbers
-// read back to the same doubles; the capacity check is written as it was read).
+// The page's case as a case file, written as the desktop program writes it.
 EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v,
                                                 const char* m) {
-    json bolts = json::array();
-    for (const vemo::BoltPoint& bolt : table.points()) bolts.push_back({bolt.x, bolt.y});
-    json written{{"type", TypeName(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear)},
-                 {"kind", KindName(ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength)},
-                 {"N", n},
-                 {"V", v},
-                 {"M", m},
-                 {"bolts", std::move(bolts)}};
-    if (check) written["check"] = checkAsWritten;
-    result = written.dump(1);
+    result = vemo::WriteCase(PageCase(tension, ordinary, n, v, m));
     return result.c_str();
 }
 
 // The page's runs go on without the capacity check.
-EMSCRIPTEN_KEEPALIVE void vemo_clear_check() {
-    check.reset();
-    checkAsWritten = json();
-}
+EMSCRIPTEN_KEEPALIVE void vemo_clear_check() { check.reset(); }
 
 EMSCRIPTEN_KEEPALIVE double vemo_parse_number(const char* text) { return vemo::ParseNumber(text); }
 
@@ -198,6 +184,14 @@ EMSCRIPTEN_KEEPALIVE int vemo_table_modify(int index, double x, double y) {
 }
 EMSCRIPTEN_KEEPALIVE int vemo_table_delete(int index) { return static_cast<int>(table.Delete(index)); }
 EMSCRIPTEN_KEEPALIVE void vemo_table_clear() { table.Clear(); }
+
+// Coordinates pasted from a spreadsheet, appended as the desktop appends
+// them: AppendCoordinates's status as a number, its message in the result.
+EMSCRIPTEN_KEEPALIVE int vemo_table_paste(const char* text) {
+    vemo::CoordinateAppend appended = vemo::AppendCoordinates(table, text);
+    result = std::move(appended.message);
+    return static_cast<int>(appended.status);
+}
 
 // Quick modeling: 0 and the grid in the table, or 1 and the refusal in the
 // result with the table as it was.

@@ -242,7 +242,7 @@
     // Coordinates from a spreadsheet: the paste dialog, or Ctrl+V anywhere
     // outside a text field.
     async function pasteCoordinates(text) {
-      const pasted = VemoPaste.append(vemo, text);
+      const pasted = table.paste(text);
       if (pasted.status === 'appended') {
         refillList();
         startLayoutTimer();

@@ -93,7 +93,12 @@ describe('golden cases', () => {
       await input.uploadFile(caseFile);
 
       if (want.status === 2) {
-        assert.equal(await takeMessage(page), want.caseError);
+        // The page says it in Chinese, as the desktop does; the member at
+        // fault is the one vemo-calc names.
+        const message = await takeMessage(page);
+        assert.match(message, /[\u4e00-\u9fff]/);
+        const member = /^([\w.[\]]+): /.exec(want.caseError);
+        if (member && member[1] !== 'case') assert.ok(message.includes(member[1]), `${message} / ${want.caseError}`);
         return;
       }
       if (want.status === 1) {

@@ -250,7 +250,10 @@ describe('page commands', () => {
     await (await page.$('#case-file')).uploadFile(example);
     await page.waitForSelector('#check-note:not([hidden])');
     const saved = JSON.parse((await downloadOf(page, '#save-case')).bytes.toString('utf8'));
-    assert.deepEqual(saved.check, JSON.parse(fs.readFileSync(example, 'utf8')).check);
+    // Written out in full by the core: every member the example gives, as given.
+    for (const [key, value] of Object.entries(JSON.parse(fs.readFileSync(example, 'utf8')).check)) {
+      assert.deepEqual(saved.check[key], value, key);
+    }
     await calculated(page, () => page.click('#calculate'));
     const frame = await (await page.$('#report-view')).contentFrame();
     assert.match(await frame.$eval('body', (body) => body.innerText), /承载力/);

@@ -14,6 +14,7 @@ struct LoadTexts {
     std::string n;
     std::string v;
     std::string m;
+    friend bool operator==(const LoadTexts&, const LoadTexts&) = default;
 };
 
 // Everything a calculation reads.
@@ -25,6 +26,7 @@ struct CalcCase {
     // When present, the bolts' capacities are checked too and the report
     // gains the check's section; inputs that do not fit stop the run.
     std::optional<CapacityCheckInputs> check;
+    friend bool operator==(const CalcCase&, const CalcCase&) = default;
 };
 
 // What a calculation run hands back to the front end that asked for it.

@@ -108,4 +108,65 @@ inline constexpr const char* kTipOrdinary =
 inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
 inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
 
+
+// Parts of the texts that name a row, a column or a bolt by its number:
+// kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").
+inline constexpr const char* kMsgOrdinal = "第";
+inline constexpr const char* kMsgRowUnit = "行";
+inline constexpr const char* kMsgColumnUnit = "列";
+inline constexpr const char* kMsgBoltUnit = "个螺栓";
+
+// A case file that is not valid, for the desktop program (vemo-calc names the
+// same faults in English). Most follow the JSON path of the member at fault.
+inline constexpr const char* kCaseMsgNotJson = "不是有效的JSON文本";
+inline constexpr const char* kCaseMsgNumberTooLarge = "数值超出范围";
+inline constexpr const char* kCaseMsgNotObject = "不是Vemo算例文件（须为JSON对象）";
+inline constexpr const char* kCaseMsgNotVemoCase = "不是Vemo算例文件（须为\"vemo-case\"）";
+inline constexpr const char* kCaseMsgBadVersion = "须为正整数";
+// Followed by the key and kCaseMsgUnknownKeyTail.
+inline constexpr const char* kCaseMsgUnknownKeyHead = "未知的键“";
+inline constexpr const char* kCaseMsgUnknownKeyTail = "”";
+// Follows the unknown key of a newer file: the version numbers go between.
+inline constexpr const char* kCaseMsgNewerHead = "（文件为第";
+inline constexpr const char* kCaseMsgNewerMiddle = "版格式，本程序只能读取第";
+inline constexpr const char* kCaseMsgNewerTail = "版）";
+inline constexpr const char* kCaseMsgTypeChoices = "须为\"shear\"或\"tension\"";
+inline constexpr const char* kCaseMsgKindChoices = "须为\"high-strength\"或\"ordinary\"";
+inline constexpr const char* kCaseMsgMustBeText = "须为文本，即输入框中的文字（如\"100\"）";
+inline constexpr const char* kCaseMsgBoltsNotArray = "须为[x, y]坐标对的数组";
+// Followed by the count and kCaseMsgTooManyBoltsTail.
+inline constexpr const char* kCaseMsgTooManyBoltsHead = "共有";
+inline constexpr const char* kCaseMsgTooManyBoltsTail = "个螺栓，最多100个";
+inline constexpr const char* kCaseMsgNotPair = "须为坐标对[x, y]";
+inline constexpr const char* kCaseMsgXOf = "的X坐标";
+inline constexpr const char* kCaseMsgYOf = "的Y坐标";
+inline constexpr const char* kCaseMsgCoordinateType = "须为数字或文本";
+inline constexpr const char* kCaseMsgEmptyCoordinate = "为空文本";
+// After the coordinate's text in quotes.
+inline constexpr const char* kCaseMsgCoordinateNotFinite = "超出了数值范围，不是有限数";
+inline constexpr const char* kCaseMsgTableRefused = "螺栓表不能接受这些螺栓";
+// After kCaseMsgNotJson.
+inline constexpr const char* kCaseMsgNulByte = "（含NUL字节；算例文件是文本，只含一个JSON对象）";
+inline constexpr const char* kCaseMsgBoltsOrGrid = "只能给出bolts和grid之一";
+inline constexpr const char* kCaseMsgGridNotObject = "须为含rows、columns、rowSpacing、columnSpacing的对象";
+inline constexpr const char* kCaseMsgMissing = "缺少";
+// Followed by where in the "check" member and what is wrong.
+inline constexpr const char* kCaseMsgCheckHead = "承载力验算参数有误：";
+inline constexpr const char* kCaseMsgEmptyGridField = "为空（有未填入的数据！）";
+
+// Coordinates pasted or imported as a list.
+inline constexpr const char* kMsgCoordinatesNone =
+    "没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。";
+// After kMsgOrdinal, the line number and kMsgRowUnit; then the row, then kMsgCoordinateRowBadTail.
+inline constexpr const char* kMsgCoordinateRowBad = "不是X、Y两个数：“";
+inline constexpr const char* kMsgCoordinateRowBadTail = "”。未添加任何螺栓。";
+// After kMsgOrdinal, the line number and kMsgRowUnit.
+inline constexpr const char* kMsgCoordinatesTooMany = "将是第101个螺栓，超过上限100个。未添加任何螺栓。";
+// Followed by the count, kMsgBoltUnit and "。".
+inline constexpr const char* kMsgCoordinatesAdded = "已添加";
+// After the rows (kMsgOrdinal, numbers joined by "、", kMsgRowUnit), and
+// kMsgCoordinatesMoreRows with the count when there are more than can be listed.
+inline constexpr const char* kMsgCoordinatesMoreRows = "等";
+inline constexpr const char* kMsgCoordinatesDuplicates = "与已有螺栓重合，已跳过。";
+
 }  // namespace vemo

@@ -21,6 +21,11 @@ std::string FormatInt(std::int32_t n);
 // 1000 is stored a little below 515.16 and would print 515.159. The value
 // given is at most a few units in the last place away from the quotient.
 double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator);
+// The shortest text that reads back as exactly x (for a finite x): fixed or
+// scientific notation, whichever is shorter, "." as the decimal point
+// whatever the locale. "100", "0.1", "-0", "1e+22", "1.2345678901234567e-07".
+// Saved coordinates use it, so that a reopened layout holds the same doubles.
+std::string FormatShortest(double x);
 
 // x truncated toward zero, as its FormatFixed3 text reads; 0 for values that
 // are not finite, saturated to the 32-bit range.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace vemo {
 // What a Chinese input method types for a number is read as its ASCII twin
 // first (see AsciiNumberText), so "１００" is 100, not 0.
 double ParseNumber(std::string_view text);
+
+// A text that is a number and nothing else, as a cell of a coordinate list
+// must be: after AsciiNumberText and with white space around it ignored, the
+// whole text has ParseNumber's form (no unit, no second number, no thousands
+// separator). Gives the value, which is infinite for a decimal beyond the
+// double range, or nullopt.
+std::optional<double> ParseWholeNumber(std::string_view text);
 
 // The text (UTF-8) with the full-width forms of a number's signs made ASCII:
 // ０-９ . ＋ － ｅ Ｅ become 0-9 . + - e E, and the ideographic space U+3000 a
