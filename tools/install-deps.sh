@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Vemo needs on Debian 12.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -11,6 +12,7 @@ packages=(
   poppler-utils
   clang libclang-rt-14-dev llvm
   locales
+  emscripten chromium
 )
 
 missing=()
@@ -23,6 +25,23 @@ export DEBIAN_FRONTEND=noninteractive
 if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Node and npm drive the browser tests; the machine's own are used when it
+# has them (Debian's npm would not install beside another vendor's node).
+node_packages=()
+command -v node >/dev/null 2>&1 || node_packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || node_packages+=(npm)
+if [ ${#node_packages[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${node_packages[@]}"
+fi
+
+# puppeteer-core (web/package-lock.json) drives Debian's Chromium; it fetches
+# no browser of its own.
+if ! cmp -s web/package-lock.json web/node_modules/.package-lock-installed.json 2>/dev/null; then
+  npm ci --prefix web --no-audit --no-fund --loglevel=error
+  cp web/package-lock.json web/node_modules/.package-lock-installed.json
 fi
 
 # A locale with a decimal comma, so the tests can show that numbers are read

@@ -37,14 +37,17 @@ BoltTable::Edit BoltTable::Delete(int index) {
 
 BoltTable::Edit BoltTable::Replace(std::span<const BoltPoint> points) {
     if (points.size() > static_cast<std::size_t>(kMaxBolts)) return Edit::TooMany;
-    if (!std::ranges::all_of(points, IsFinite)) return Edit::NotFinite;
+    if (!std::all_of(points.begin(), points.end(), IsFinite)) return Edit::NotFinite;
     std::copy(points.begin(), points.end(), points_.begin());
     count_ = static_cast<int>(points.size());
     return Edit::Done;
 }
 
 bool operator==(const BoltTable& a, const BoltTable& b) {
-    return std::ranges::equal(a.points(), b.points());
+    // Not std::ranges: the browser build's libc++ 13 lacks its algorithms.
+    const auto pa = a.points();
+    const auto pb = b.points();
+    return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
 }
 
 }  // namespace vemo

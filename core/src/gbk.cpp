@@ -12,6 +12,10 @@
 #include <iconv.h>
 #endif
 
+#ifdef VEMO_GBK_FROM_TABLE
+#include "gbk_table.h"
+#endif
+
 namespace vemo {
 
 namespace {
@@ -72,6 +76,18 @@ private:
     iconv_t cd_;
 };
 
+#ifdef VEMO_GBK_FROM_TABLE
+
+// This platform's iconv decodes GBK but cannot encode it.
+GbkBytes ConvertCodePoint(char32_t codePoint) {
+    const std::uint16_t form = GbkTableForm(codePoint);
+    if (form == 0) return {{0, 0}, 0};
+    if (form < 0x100) return {{static_cast<unsigned char>(form), 0}, 1};
+    return {{static_cast<unsigned char>(form >> 8), static_cast<unsigned char>(form & 0xFF)}, 2};
+}
+
+#else
+
 GbkBytes ConvertCodePoint(char32_t codePoint) {
     thread_local IconvHandle toGbk("GBK", "UTF-32LE");
     if (!toGbk.valid()) return {{0, 0}, 0};
@@ -93,6 +109,8 @@ GbkBytes ConvertCodePoint(char32_t codePoint) {
     return {{static_cast<unsigned char>(out[0]), static_cast<unsigned char>(length == 2 ? out[1] : 0)},
             length};
 }
+
+#endif
 
 std::string DecodeWithPlatform(std::string_view gbk) {
     thread_local IconvHandle fromGbk("UTF-8", "GBK");

@@ -8,9 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#if !defined(__cpp_lib_to_chars)
-#include <nlohmann/json.hpp>
-#endif
+#include "double_charconv.h"
 
 namespace vemo {
 
@@ -27,8 +25,7 @@ void AppendWholeNumber(std::string& out, double whole) {
         return;
     }
     std::array<char, 400> buffer;  // the largest double has 309 digits
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), whole,
-                                      std::chars_format::fixed, 0);
+    const auto result = WholeDoubleToChars(buffer.data(), buffer.data() + buffer.size(), whole);
     out.append(buffer.data(), result.ptr);
 }
 
@@ -127,15 +124,9 @@ double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
 }
 
 std::string FormatShortest(double x) {
-#if defined(__cpp_lib_to_chars)
     std::array<char, 32> buffer;  // "-d.dddddddddddddddde-308" at most
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    const auto result = ShortestDoubleToChars(buffer.data(), buffer.data() + buffer.size(), x);
     return std::string(buffer.data(), result.ptr);
-#else
-    // Without floating-point <charconv> (the browser build's library), the
-    // JSON library's round-trip form: the same doubles, at times a longer text.
-    return nlohmann::json(x).dump();
-#endif
 }
 
 std::string FormatFixed3(double x) {

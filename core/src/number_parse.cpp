@@ -1,11 +1,12 @@
 #include "vemo/number_parse.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <system_error>
+
+#include "double_charconv.h"
 
 namespace vemo {
 
@@ -18,7 +19,7 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// For a prefix that from_chars found out of range: does it overflow (true) or
+// For a prefix that DoubleFromChars found out of range: does it overflow (true) or
 // underflow (false)? Compares the position of the first significant digit,
 // shifted by the exponent, with zero.
 bool OverflowsRatherThanUnderflows(std::string_view mantissa, std::string_view exponent) {
@@ -162,8 +163,7 @@ double ParseNumber(std::string_view typed) {
 
     const std::string_view number = text.substr(mantissaStart, exponentEnd - mantissaStart);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    const auto result = DoubleFromChars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
         const std::string_view exponent =

@@ -33,7 +33,7 @@ public:
             : start_(start), firstColumn_(firstColumn), columns_(columns) {}
         double* start_;
         int firstColumn_;
-        int columns_;
+        [[maybe_unused]] int columns_;  // read only by the bounds check
     };
 
     Row operator[](int row) {

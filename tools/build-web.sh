@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds the page, the core in WebAssembly, in build-web/ (or
+# $VEMO_WEB_BUILD_DIR); the site ends up in build-web/site/. Arguments go to
+# cmake. With -DVEMO_NATIVE_BUILD_DIR=DIR (tools/build.sh passes it) the
+# browser tests are registered, comparing the page with the desktop build in DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+web_dir="${VEMO_WEB_BUILD_DIR:-build-web}"
+if ! command -v emcmake >/dev/null 2>&1; then
+  echo "build-web.sh: Emscripten (emcmake) is not installed; tools/install-deps.sh installs it" >&2
+  exit 1
+fi
+emcmake cmake -S web -B "$web_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build "$web_dir" --parallel

@@ -1,0 +1,152 @@
+// The bolt layout on a canvas, with the desktop drawing's geometry
+// (ui/drawing/bolt_layout_drawing.cpp): every dot, ring and arm lands on the
+// same pixel as there, for a canvas of the same size; the labels are canvas
+// text. Drawing coordinates have their origin at the bottom-left and y upward;
+// (x, y) is the canvas pixel (x, height - y).
+'use strict';
+
+const VemoLayout = (() => {
+  const kBackground = '#ffffff';
+  const kMarkGreen = '#00ff00';
+  const kArmBlack = '#000000';
+  const kMargin = 50; // per side; it only shrinks the scale
+  const kArmLength = 10;
+  const kLabelOffset = 8; // the label starts this far right of the bolt
+  const kRingRadius = 3.0;
+  const kRingSteps = 360; // one dot per whole degree
+  const kLabelFont = '12px "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
+
+  // Truncation toward zero, saturated to 32 bits, 0 for what is not finite:
+  // what IntFromFixed3 gives the desktop drawing.
+  function truncate(x) {
+    if (!Number.isFinite(x)) return 0;
+    return Math.min(Math.max(Math.trunc(x), -2147483648), 2147483647);
+  }
+
+  const ring = Array.from({ length: kRingSteps }, (_, a) => {
+    const radians = (a * Math.PI) / 180.0;
+    return { dx: kRingRadius * Math.sin(radians), dy: kRingRadius * Math.cos(radians) };
+  });
+
+  function surface(canvas) {
+    const context = canvas.getContext('2d');
+    const width = canvas.width;
+    const height = canvas.height;
+    let colour = null;
+    return {
+      width,
+      height,
+      plot(x, y, fill) {
+        const row = height - y;
+        if (x < 0 || row < 0 || x >= width || row >= height) return;
+        if (colour !== fill) context.fillStyle = colour = fill;
+        context.fillRect(x, row, 1, 1);
+      },
+      text(x, row, label) {
+        context.font = kLabelFont;
+        context.textBaseline = 'top';
+        context.fillStyle = colour = kArmBlack;
+        context.fillText(label, x, row);
+      },
+      clear() {
+        context.fillStyle = colour = kBackground;
+        context.fillRect(0, 0, width, height);
+      },
+    };
+  }
+
+  function dot(s, x, y) {
+    s.plot(x, y, kMarkGreen);
+    for (let dx = -1; dx <= 1; ++dx) {
+      for (let dy = -1; dy <= 1; ++dy) s.plot(x + dx, y - dy, kMarkGreen);
+    }
+  }
+
+  // One pixel per column, then one per row; the end with the larger
+  // coordinate is left out of each pass. Only columns and rows on the canvas
+  // are visited, which changes no pixel.
+  function line(s, x1, y1, x2, y2) {
+    if (x1 !== x2) {
+      const rightward = x2 >= x1;
+      const fromX = rightward ? x1 : x2;
+      const fromY = rightward ? y1 : y2;
+      const lastX = Math.min((rightward ? x2 : x1) - 1, s.width - 1);
+      const slope = (y2 - y1) / (x2 - x1);
+      for (let x = Math.max(fromX, 0); x <= lastX; ++x) s.plot(x, truncate(slope * (x - fromX) + fromY), kArmBlack);
+    }
+    if (y1 !== y2) {
+      const upward = y2 >= y1;
+      const fromX = upward ? x1 : x2;
+      const fromY = upward ? y1 : y2;
+      const lastY = Math.min((upward ? y2 : y1) - 1, s.height);
+      const slope = (x2 - x1) / (y2 - y1);
+      for (let y = Math.max(fromY, 1); y <= lastY; ++y) s.plot(truncate(fromX + slope * (y - fromY)), y, kArmBlack);
+    }
+  }
+
+  function drawRing(s, x, y) {
+    let lastX = 0;
+    let lastY = 0;
+    ring.forEach(({ dx, dy }, a) => {
+      const cx = Math.trunc(x + dx);
+      const cy = Math.trunc(y + dy);
+      if (a > 0 && cx === lastX && cy === lastY) return; // the same pixels again
+      dot(s, cx, cy);
+      lastX = cx;
+      lastY = cy;
+    });
+  }
+
+  function mark(s, x, y, label) {
+    dot(s, x, y);
+    line(s, x, y, x, y + kArmLength);
+    line(s, x, y, x, y - kArmLength);
+    line(s, x, y, x + kArmLength, y);
+    line(s, x, y, x - kArmLength, y);
+    s.text(x + kLabelOffset, s.height - y, label);
+    drawRing(s, x, y);
+  }
+
+  // A zero span leaves that axis unbounded, so the other axis sets the scale.
+  const axisScale = (room, span) => (span > 0 ? room / span : Infinity);
+
+  // Clears the canvas and draws the bolts ([{x, y}] in mm, table order)
+  // scaled and centred; labels(i) is the text of bolt i's label. Fewer than
+  // two bolts leave the canvas empty; bolts that all coincide are one mark in
+  // the middle labelled "1~n".
+  function draw(canvas, points, labels) {
+    const s = surface(canvas);
+    s.clear();
+    const count = points.length;
+    if (count < 2) return;
+
+    const first = points[0];
+    const relative = points.map((p, i) => (i === 0 ? { x: 0, y: 0 } : { x: p.x - first.x, y: p.y - first.y }));
+    let xMin = 0;
+    let xMax = 0;
+    let yMin = 0;
+    let yMax = 0;
+    relative.forEach(({ x, y }) => {
+      if (x < xMin) xMin = x;
+      if (x > xMax) xMax = x;
+      if (y < yMin) yMin = y;
+      if (y > yMax) yMax = y;
+    });
+
+    const sx = axisScale(s.width - 2 * kMargin, xMax - xMin);
+    const sy = axisScale(s.height - 2 * kMargin, yMax - yMin);
+    const scale = sx < sy ? sx : sy;
+    if (!Number.isFinite(scale)) {
+      mark(s, Math.trunc(s.width / 2), Math.trunc(s.height / 2), `${labels(0)}~${labels(count - 1)}`);
+      return;
+    }
+
+    const offX = truncate((s.width - (xMax - xMin) * scale) / 2.0);
+    const offY = truncate((s.height - (yMax - yMin) * scale) / 2.0);
+    relative.forEach(({ x, y }, i) => {
+      mark(s, truncate((x - xMin) * scale) + offX, truncate((y - yMin) * scale) + offY, labels(i));
+    });
+  }
+
+  return Object.freeze({ draw });
+})();

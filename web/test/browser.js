@@ -1,0 +1,164 @@
+// What every browser test needs: the built page served on 127.0.0.1, Debian's
+// Chromium started headless through puppeteer-core, and the page's own
+// controls driven as a user drives them.
+//
+// Environment (set by web/test/CMakeLists.txt):
+//   VEMO_SITE       the built page (build-web/site)
+//   VEMO_ARTIFACTS  where screenshots and downloads go
+//   VEMO_CHROMIUM   the browser (default /usr/bin/chromium)
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const site = requiredPath('VEMO_SITE');
+const artifacts = process.env.VEMO_ARTIFACTS || fs.mkdtempSync(path.join(os.tmpdir(), 'vemo-web-'));
+fs.mkdirSync(artifacts, { recursive: true });
+
+function requiredPath(name) {
+  const value = process.env[name];
+  if (!value || !fs.existsSync(value)) throw new Error(`${name} must name an existing path (got "${value}")`);
+  return value;
+}
+
+const kContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+};
+
+// A static server for the site on a free loopback port.
+async function serveSite() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kContentTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.VEMO_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'vemo-chromium-')),
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--font-render-hinting=none',
+    ],
+  });
+}
+
+// The page at url, once its core is loaded; errors in it fail the test.
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(new Error(message.text()));
+  });
+  await page.goto(url);
+  await page.waitForSelector('body[data-state="ready"]', { timeout: 20000 });
+  page.pageErrors = errors;
+  return page;
+}
+
+// Starts everything; the returned close() stops it again.
+async function start() {
+  const server = await serveSite();
+  const browser = await launchBrowser();
+  const page = await openPage(browser, server.url);
+  return {
+    browser,
+    page,
+    url: server.url,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+async function typeInto(page, selector, text) {
+  await page.$eval(selector, (input) => {
+    input.value = '';
+  });
+  if (text !== '') await page.type(selector, text);
+}
+
+// The text of the message box the page shows, once it shows one; then OK.
+async function takeMessage(page) {
+  await page.waitForSelector('#message-box[open]', { timeout: 5000 });
+  const text = await page.$eval('#message-text', (element) => element.textContent);
+  await page.click('#message-ok');
+  await page.waitForSelector('#message-box:not([open])');
+  return text;
+}
+
+const messageShown = (page) => page.$eval('#message-box', (box) => box.open);
+
+// Runs action and waits until the page shows the report it makes.
+async function calculated(page, action) {
+  const before = await page.$eval('#results', (results) => Number(results.dataset.reports || 0));
+  await action();
+  await page.waitForFunction(
+    (count) => Number(document.getElementById('results').dataset.reports || 0) > count,
+    { timeout: 5000 },
+    before,
+  );
+}
+
+// Clicks the selector and gives the bytes of the file the page downloads.
+let downloads = 0;
+async function downloadOf(page, selector) {
+  const directory = path.join(artifacts, 'downloads', String(++downloads));
+  fs.rmSync(directory, { recursive: true, force: true }); // left by an earlier run
+  fs.mkdirSync(directory, { recursive: true });
+  const session = await page.browser().target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {
+    behavior: 'allow',
+    downloadPath: directory,
+    eventsEnabled: true,
+  });
+  const finished = new Promise((resolve, reject) => {
+    session.on('Browser.downloadProgress', (event) => {
+      if (event.state === 'completed') resolve();
+      if (event.state === 'canceled') reject(new Error('download canceled'));
+    });
+  });
+  await page.click(selector);
+  await finished;
+  await session.detach();
+  const [name] = fs.readdirSync(directory);
+  return { name, bytes: fs.readFileSync(path.join(directory, name)) };
+}
+
+module.exports = {
+  artifacts,
+  site,
+  start,
+  launchBrowser,
+  openPage,
+  typeInto,
+  takeMessage,
+  messageShown,
+  calculated,
+  downloadOf,
+};
