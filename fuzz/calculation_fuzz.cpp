@@ -78,6 +78,10 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
     if (!EndsWith(utf8, closing)) Fail("report does not close with the summary and the footer", std::string(utf8));
 }
 
+// What a bolt takes of the input: per coordinate a selector and at least two
+// value bytes, fewer only while there are not two earlier bolts to copy from.
+constexpr std::size_t kBytesPerBolt = 6;
+
 double Coordinate(FuzzedDataProvider& in, std::span<const vemo::BoltPoint> filled) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
@@ -105,10 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcCase.type = in.ConsumeBool() ? vemo::CalcType::Tension : vemo::CalcType::Shear;
     calcCase.kind = in.ConsumeBool() ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength;
     calcCase.loads = texts;
-    // A bolt takes at least two bytes, so the input's length bounds the count:
-    // short inputs run few bolts, and a run stays cheap.
-    const int wanted =
-        in.ConsumeIntegralInRange(0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / 2)));
+    // No more bolts than the bytes left can describe, so short inputs run few
+    // bolts and stay cheap; a hundred bolts take a long input.
+    const int wanted = in.ConsumeIntegralInRange(
+        0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / kBytesPerBolt)));
     std::array<vemo::BoltPoint, vemo::kMaxBolts> points;
     for (int i = 0; i < wanted; ++i) {
         const std::span<const vemo::BoltPoint> filled(points.data(), static_cast<std::size_t>(i));

@@ -2,15 +2,15 @@
 # A fuzzing campaign: runs each libFuzzer target in turn, on one core, until
 # it has executed a given number of inputs, with the sanitizers and flags of
 # CI's build (fuzz/settings.sh, build-fuzz/); merges what the runs found into
-# the committed corpora; prints a table of executions, rate, final coverage,
-# inputs added and findings per target.
+# the committed corpora; prints a table of executions, rate (over the run's
+# wall time), final coverage, inputs added and findings per target.
 #
 #   tools/fuzz-campaign.sh [-runs=N] [target...]
 #
 #   -runs=N   executions per target, the corpus's own included (default
 #             10000000)
-#   target    any of number_format_fuzz number_parse_fuzz calculation_fuzz
-#             case_file_fuzz; all four when none is named
+#   target    any of the targets fuzz/settings.sh lists (fuzz_targets); all
+#             of them when none is named
 #
 # Each run starts from fuzz/corpus/<target>/ and collects its new inputs in
 # build-fuzz/campaign/<target>/; those are then merged (-merge=1) into
@@ -79,6 +79,7 @@ for t in "${targets[@]}"; do
 
   echo "== $t: $runs executions"
   status=clean
+  started=$(date +%s.%N)
   # The first directory receives what the run discovers; the corpus is only read.
   if ! "build-fuzz/fuzz/$t" -runs="$runs" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
@@ -86,10 +87,12 @@ for t in "${targets[@]}"; do
     failed=1
     tail -n 60 "$log"
   fi
+  finished=$(date +%s.%N)
 
   merge_log="build-fuzz/campaign/$t.merge.log"
   "build-fuzz/fuzz/$t" -merge=1 "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
-    "fuzz/corpus/$t" "$work" >"$merge_log" 2>&1 || { echo "$t: merge failed, see $merge_log"; failed=1; }
+    -artifact_prefix="$artifacts/" "fuzz/corpus/$t" "$work" >"$merge_log" 2>&1 ||
+    { echo "$t: merge failed, see $merge_log"; failed=1; }
   added=$(sed -nE 's/^MERGE-OUTER: ([0-9]+) new files.*/\1/p' "$merge_log" | tail -n 1)
 
   findings=0
@@ -100,10 +103,14 @@ for t in "${targets[@]}"; do
   done
   [ "$status" = FAILED ] && [ "$findings" -eq 0 ] && findings="? (see $log)"
 
+  # libFuzzer's own rate is in whole seconds, which a short run rounds to 0.
+  executions=$(final_stat "$log" number_of_executed_units)
+  rate="?"
+  [ "$executions" != "?" ] &&
+    rate=$(awk -v n="$executions" -v from="$started" -v to="$finished" 'BEGIN { printf "%d", n / (to - from) }')
   read -r cov ft < <(last_coverage "$log")
-  rows+=("$(printf '%-20s %12s %9s %6s %7s %6s  %s' "$t" \
-    "$(final_stat "$log" number_of_executed_units)" "$(final_stat "$log" average_exec_per_sec)" \
-    "$cov" "$ft" "${added:-?}" "$findings")")
+  rows+=("$(printf '%-20s %12s %9s %6s %7s %6s  %s' "$t" "$executions" "$rate" "$cov" "$ft" "${added:-?}" \
+    "$findings")")
 done
 
 echo
