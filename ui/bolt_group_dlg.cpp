@@ -187,6 +187,12 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
     setAcceptDrops(true);
 }
 
+CBoltGroupDlg::~CBoltGroupDlg() {
+    // The dialog hides on its way out, which ends the typing in a load field;
+    // by then nothing of this class may hear of it.
+    for (int field : kLoadFields) controlAs<QLineEdit>(field)->disconnect(this);
+}
+
 CalcCase CBoltGroupDlg::CurrentCase() const {
     CalcCase shown{state_.bolts, state_.calcType, state_.boltKind,
                    {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()},

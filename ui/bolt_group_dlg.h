@@ -30,6 +30,7 @@ public:
     // The recent files and the last used capacity check are kept in
     // settings; without them, for this run only.
     CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr, QSettings* settings = nullptr);
+    ~CBoltGroupDlg() override;
 
     CaseDocument& document() { return *document_; }
     const MainMenu& menu() const { return menu_; }
