@@ -21,9 +21,7 @@ void InstallChineseQtTexts(QApplication& application) {
 
 }  // namespace
 
-CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) {
-    InstallChineseQtTexts(application_);
-}
+CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) { InstallChineseQtTexts(application_); }
 
 bool CBoltGroupApp::InitInstance() {
     QCommandLineParser parser;

@@ -46,7 +46,8 @@ void BM_TensionOrdinary100(benchmark::State& s) {
 
 // A copy of the shear report's size into a fresh buffer, as the run makes one.
 void BM_MemcpyShearReportSize(benchmark::State& bench) {
-    const std::string report = vemo::Calculate(HundredBolts(vemo::CalcType::Shear, vemo::BoltKind::HighStrength)).report;
+    const std::string report =
+        vemo::Calculate(HundredBolts(vemo::CalcType::Shear, vemo::BoltKind::HighStrength)).report;
     for (auto _ : bench) {
         std::string copy(report.size(), '\0');
         std::memcpy(copy.data(), report.data(), report.size());
@@ -57,9 +58,15 @@ void BM_MemcpyShearReportSize(benchmark::State& bench) {
 
 constexpr int kRepetitions = 5;
 BENCHMARK(BM_Shear100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TensionHighStrength100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TensionHighStrength100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TensionOrdinary100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MemcpyShearReportSize)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MemcpyShearReportSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // Shows the runs as usual and keeps each median's CPU time per iteration.
 class MedianKeeper : public benchmark::ConsoleReporter {

@@ -37,10 +37,9 @@ bool EndsWith(std::string_view s, std::string_view p) {
 void CheckRefusal(const vemo::CalcCase& calcCase, const vemo::CalcOutcome& outcome, int boltCount) {
     const std::string& m = outcome.message;
     const bool shear = calcCase.type == vemo::CalcType::Shear;
-    bool known = shear ? m == vemo::kMsgShearCoincident
-                       : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
-    for (const char* part : {vemo::kTopicCentroid, vemo::kTopicLoadShares, vemo::kTopicSumsOfSquares,
-                             vemo::kTopicRotationAxis}) {
+    bool known = shear ? m == vemo::kMsgShearCoincident : m == vemo::kMsgTensionOneRow || m == vemo::kMsgTensionAxisRow;
+    for (const char* part :
+         {vemo::kTopicCentroid, vemo::kTopicLoadShares, vemo::kTopicSumsOfSquares, vemo::kTopicRotationAxis}) {
         known = known || m == std::string(part) + vemo::kMsgValueNotFiniteTail;
     }
     if (!known && StartsWith(m, vemo::kMsgNotFiniteHead) && EndsWith(m, vemo::kMsgNotFiniteTail)) {
@@ -69,9 +68,10 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
                                 "<p>螺栓群受力如下:<br>N ＝ " +
                                 ExpectedEcho(texts.n) + " kN ; V ＝ " + ExpectedEcho(texts.v) + " kN ; M ＝ " +
                                 ExpectedEcho(texts.m) + " kN*m<p>计算螺栓形心：<br>xx＝[";
-    const std::string closing = "</font></strong></font><p><p><font style='font-size:13px;color=Brown;'>"
-                                "当您已经完成螺栓内力计算后，您可以去<a href=" +
-                                url + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
+    const std::string closing =
+        "</font></strong></font><p><p><font style='font-size:13px;color=Brown;'>"
+        "当您已经完成螺栓内力计算后，您可以去<a href=" +
+        url + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
     if (!StartsWith(utf8, opening)) {
         Fail("report does not open with the header and the echo", opening + "\n" + std::string(utf8));
     }
@@ -84,9 +84,12 @@ constexpr std::size_t kBytesPerBolt = 6;
 
 double Coordinate(FuzzedDataProvider& in, std::span<const vemo::BoltPoint> filled) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
-        case 0: return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
-        case 1: return in.ConsumeIntegralInRange(-2000, 2000);
-        case 2: return in.ConsumeIntegralInRange(-2000000, 2000000) / 1000.0;
+        case 0:
+            return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
+        case 1:
+            return in.ConsumeIntegralInRange(-2000, 2000);
+        case 2:
+            return in.ConsumeIntegralInRange(-2000000, 2000000) / 1000.0;
         default: {
             // A coordinate of an earlier bolt: rows, columns and coincident bolts.
             if (filled.empty()) return 0.0;
@@ -111,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcCase.loads = texts;
     // No more bolts than the bytes left can describe, so short inputs run few
     // bolts and stay cheap; a hundred bolts take a long input.
-    const int wanted = in.ConsumeIntegralInRange(
-        0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / kBytesPerBolt)));
+    const int wanted =
+        in.ConsumeIntegralInRange(0, std::min(vemo::kMaxBolts, static_cast<int>(in.remaining_bytes() / kBytesPerBolt)));
     std::array<vemo::BoltPoint, vemo::kMaxBolts> points;
     for (int i = 0; i < wanted; ++i) {
         const std::span<const vemo::BoltPoint> filled(points.data(), static_cast<std::size_t>(i));

@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = vemo::WriteCase(calcCase);
     const vemo::CalcCase reread = vemo::ParseCase(written);  // a CaseError here is a finding too
-    if (reread.bolts.size() != calcCase.bolts.size() || reread.type != calcCase.type ||
-        reread.kind != calcCase.kind) {
+    if (reread.bolts.size() != calcCase.bolts.size() || reread.type != calcCase.type || reread.kind != calcCase.kind) {
         Fail("the written case reads differently", written);
     }
     for (int i = 0; i < calcCase.bolts.size(); ++i) {

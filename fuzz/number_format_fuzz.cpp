@@ -24,8 +24,7 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, double x, const std::string& got, const std::string& expected) {
-    std::fprintf(stderr, "%s(%a = %.17g): got \"%s\", expected \"%s\"\n", what, x, x, got.c_str(),
-                 expected.c_str());
+    std::fprintf(stderr, "%s(%a = %.17g): got \"%s\", expected \"%s\"\n", what, x, x, got.c_str(), expected.c_str());
     std::abort();
 }
 
@@ -68,9 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double x = (how & 1) ? EngineeringValue(bits) : std::bit_cast<double>(bits);
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     switch ((how >> 1) & 3) {
-        case 1: x = std::nextafter(x, kInfinity); break;
-        case 2: x = std::nextafter(x, -kInfinity); break;
-        default: break;
+        case 1:
+            x = std::nextafter(x, kInfinity);
+            break;
+        case 2:
+            x = std::nextafter(x, -kInfinity);
+            break;
+        default:
+            break;
     }
     CheckDouble(x);
     CheckInt(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double got = vemo::ParseNumber(text);
     const double expected = vemo::fuzz::ReferenceParseNumber(text);
     if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(expected)) {
-        std::fprintf(stderr, "ParseNumber gave %a (%.17g), the reference %a (%.17g)\n", got, got, expected,
-                     expected);
+        std::fprintf(stderr, "ParseNumber gave %a (%.17g), the reference %a (%.17g)\n", got, got, expected, expected);
         std::abort();
     }
     return 0;

@@ -96,11 +96,16 @@ std::string ExpectedEcho(std::string_view typed) {
         const auto [c, length] = NextCharacter(typed.substr(pos));
         const std::string_view bytes = typed.substr(pos, length);
         pos += length;
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else if (c == '\'') out += "&#39;";
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '"')
+            out += "&quot;";
+        else if (c == '\'')
+            out += "&#39;";
         else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD || !HasGbkForm(c, bytes)) {
             out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
         } else {

@@ -108,12 +108,12 @@ QIcon ApplicationIcon() {
 
 QPixmap LoadBitmapResource(int id) {
     switch (id) {
-    case kBitmapShear:
-        return ShearPicture();
-    case kBitmapTension:
-        return TensionPicture();
-    default:
-        return {};
+        case kBitmapShear:
+            return ShearPicture();
+        case kBitmapTension:
+            return TensionPicture();
+        default:
+            return {};
     }
 }
 

@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth
   poppler-utils
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm clang-format
   locales
   emscripten chromium
 )

@@ -151,7 +151,8 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
             });
 
-    const std::pair<int, const char*> tips[] = {{kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
+    const std::pair<int, const char*> tips[] = {
+        {kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
 
     state_.bolts.Clear();
@@ -162,11 +163,11 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
     state_.quickModelApplied = 0;
 
     const std::pair<int, void (CBoltGroupDlg::*)()> commands[] = {
-        {kAdd, &CBoltGroupDlg::OnAddBolt},          {kTypeLeft, &CBoltGroupDlg::OnTypeLeft},
-        {kTypeRight, &CBoltGroupDlg::OnTypeRight},  {kDelete, &CBoltGroupDlg::OnDeleteBolt},
-        {kModify, &CBoltGroupDlg::OnModifyBolt},    {kQuickModel, &CBoltGroupDlg::OnQuickModel},
-        {kDeleteAll, &CBoltGroupDlg::OnDeleteAll},  {kHighStrength, &CBoltGroupDlg::OnHighStrength},
-        {kOrdinary, &CBoltGroupDlg::OnOrdinary},    {kCapacityCheck, &CBoltGroupDlg::OnCapacityCheck},
+        {kAdd, &CBoltGroupDlg::OnAddBolt},         {kTypeLeft, &CBoltGroupDlg::OnTypeLeft},
+        {kTypeRight, &CBoltGroupDlg::OnTypeRight}, {kDelete, &CBoltGroupDlg::OnDeleteBolt},
+        {kModify, &CBoltGroupDlg::OnModifyBolt},   {kQuickModel, &CBoltGroupDlg::OnQuickModel},
+        {kDeleteAll, &CBoltGroupDlg::OnDeleteAll}, {kHighStrength, &CBoltGroupDlg::OnHighStrength},
+        {kOrdinary, &CBoltGroupDlg::OnOrdinary},   {kCapacityCheck, &CBoltGroupDlg::OnCapacityCheck},
     };
     for (const auto& [id, handler] : commands) {
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
@@ -180,7 +181,8 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
         connect(edit, &QLineEdit::textEdited, this, [this, step, field] { document_->Record(step, field); });
         connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
     }
-    menu_ = BuildMainMenu(*this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
+    menu_ = BuildMainMenu(
+        *this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
     menu_.editMenu->addSeparator();
     menu_.editMenu->addAction(capacityCheck);
     SetMenuBar(menu_.bar);
@@ -194,9 +196,12 @@ CBoltGroupDlg::~CBoltGroupDlg() {
 }
 
 CalcCase CBoltGroupDlg::CurrentCase() const {
-    CalcCase shown{state_.bolts, state_.calcType, state_.boltKind,
-                   {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()},
-                   {}};
+    CalcCase shown{
+        state_.bolts,
+        state_.calcType,
+        state_.boltKind,
+        {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()},
+        {}};
     if (check_.enabled) shown.check = check_.inputs;
     return shown;
 }
@@ -247,7 +252,8 @@ int CBoltGroupDlg::SelectedBolt() const {
 
 void CBoltGroupDlg::AppendListRow(int index) {
     const BoltPoint& bolt = state_.bolts[index];
-    new QTreeWidgetItem(BoltList(), {Text(FormatInt(index + 1)), Text(FormatFixed3(bolt.x)), Text(FormatFixed3(bolt.y))});
+    new QTreeWidgetItem(BoltList(),
+                        {Text(FormatInt(index + 1)), Text(FormatFixed3(bolt.x)), Text(FormatFixed3(bolt.y))});
 }
 
 void CBoltGroupDlg::RefillBoltList() {
@@ -263,20 +269,20 @@ void CBoltGroupDlg::OnAddBolt() {
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
     switch (state_.bolts.Add({x, y})) {
-    case BoltTable::Edit::Done:
-        ForgetCheckMark();
-        AppendListRow(state_.bolts.size() - 1);
-        StartLayoutTimer();
-        document_->Record(Step(texts::kEditAdd));
-        break;
-    case BoltTable::Edit::Full:
-        host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
-        break;
-    case BoltTable::Edit::NotFinite:
-        host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
-        break;
-    default:  // a duplicate is refused without a word
-        break;
+        case BoltTable::Edit::Done:
+            ForgetCheckMark();
+            AppendListRow(state_.bolts.size() - 1);
+            StartLayoutTimer();
+            document_->Record(Step(texts::kEditAdd));
+            break;
+        case BoltTable::Edit::Full:
+            host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
+            break;
+        case BoltTable::Edit::NotFinite:
+            host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
+            break;
+        default:  // a duplicate is refused without a word
+            break;
     }
 }
 
@@ -438,7 +444,8 @@ void CBoltGroupDlg::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Questions and messages wait until the drag has ended, so that the
     // program the file came from is not held up by them.
-    QMetaObject::invokeMethod(this, [this, path] { document_->OpenOrImport(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { document_->OpenOrImport(path); }, Qt::QueuedConnection);
 }
 
 bool CBoltGroupDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {

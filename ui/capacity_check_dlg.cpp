@@ -108,9 +108,12 @@ constexpr BoltGrade kOrdinaryGrades[] = {BoltGrade::G4_6, BoltGrade::G4_8, BoltG
 
 std::span<const BoltGrade> GradesOf(Connection connection) {
     switch (connection) {
-        case Connection::Friction: return kFrictionGrades;
-        case Connection::Bearing: return kBearingGrades;
-        case Connection::Ordinary: break;
+        case Connection::Friction:
+            return kFrictionGrades;
+        case Connection::Bearing:
+            return kBearingGrades;
+        case Connection::Ordinary:
+            break;
     }
     return kOrdinaryGrades;
 }
@@ -118,11 +121,16 @@ std::span<const BoltGrade> GradesOf(Connection connection) {
 // The same strength class under the other high-strength connection.
 BoltGrade Counterpart(BoltGrade grade) {
     switch (grade) {
-        case BoltGrade::G8_8S: return BoltGrade::G8_8;
-        case BoltGrade::G10_9S: return BoltGrade::G10_9;
-        case BoltGrade::G8_8: return BoltGrade::G8_8S;
-        case BoltGrade::G10_9: return BoltGrade::G10_9S;
-        default: return grade;
+        case BoltGrade::G8_8S:
+            return BoltGrade::G8_8;
+        case BoltGrade::G10_9S:
+            return BoltGrade::G10_9;
+        case BoltGrade::G8_8:
+            return BoltGrade::G8_8S;
+        case BoltGrade::G10_9:
+            return BoltGrade::G10_9S;
+        default:
+            return grade;
     }
 }
 
@@ -226,8 +234,8 @@ void CCapacityCheckDlg::ShowSlipCoefficient() {
     const auto tabulated =
         TabulatedSlipCoefficient(static_cast<FayingSurface>(surface), DataOf<PlateSteel>(List(kSteel)));
     SetDlgItemText(kSlip, tabulated ? FieldText(*tabulated) : QString());
-    SetDlgItemText(kSlipNote, tabulated ? QStringLiteral("按表11.4.2-1取值")
-                                        : QStringLiteral("该钢材不允许采用此处理方法"));
+    SetDlgItemText(kSlipNote,
+                   tabulated ? QStringLiteral("按表11.4.2-1取值") : QStringLiteral("该钢材不允许采用此处理方法"));
 }
 
 void CCapacityCheckDlg::UpdateEnabled() {

@@ -94,12 +94,12 @@ bool CaseDocument::MaybeSave() {
     if (!isModified()) return true;
     const QString question = Utf8(texts::kSaveQuestionHead) + DisplayName() + Utf8(texts::kSaveQuestionTail);
     switch (host_.AskSaveChanges(&window_, question)) {
-    case SaveChoice::Save:
-        return Save();
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
+        case SaveChoice::Save:
+            return Save();
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            break;
     }
     return false;
 }
@@ -141,8 +141,8 @@ std::optional<QByteArray> CaseDocument::ReadFile(const QString& path) {
     if (file.open(QIODevice::ReadOnly)) bytes = file.read(kMaxInputFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         if (!file.exists()) recentFiles_.Remove(path);
-        host_.ShowMessage(&window_, NotOpened(path, Utf8(texts::kMsgNotRead) + file.errorString() +
-                                                        Utf8(texts::kMsgNotReadTail)));
+        host_.ShowMessage(
+            &window_, NotOpened(path, Utf8(texts::kMsgNotRead) + file.errorString() + Utf8(texts::kMsgNotReadTail)));
         return std::nullopt;
     }
     if (bytes.size() > kMaxInputFileBytes) {
@@ -203,8 +203,7 @@ bool CaseDocument::WriteFile(const QString& path, const std::string& bytes) {
 }
 
 void CaseDocument::ImportCoordinates() {
-    const QString path =
-        host_.AskOpenFileName(&window_, Utf8(texts::kImportCaption), Utf8(texts::kCoordinateFilter));
+    const QString path = host_.AskOpenFileName(&window_, Utf8(texts::kImportCaption), Utf8(texts::kCoordinateFilter));
     if (!path.isEmpty()) ImportCoordinatesFrom(path);
 }
 
@@ -232,8 +231,9 @@ void CaseDocument::ExportCoordinates() {
         host_.ShowMessage(&window_, Utf8(kMsgNoBolts));
         return;
     }
-    const QString base = filePath_.isEmpty() ? DisplayName() : QFileInfo(filePath_).path() + '/' +
-                                                                   QFileInfo(filePath_).completeBaseName();
+    const QString base = filePath_.isEmpty()
+                             ? DisplayName()
+                             : QFileInfo(filePath_).path() + '/' + QFileInfo(filePath_).completeBaseName();
     const QString chosen = host_.AskSaveFileName(&window_, Utf8(texts::kExportCaption), Utf8(texts::kCsvFilter),
                                                  base + '.' + QLatin1String(texts::kCsvSuffix));
     if (chosen.isEmpty()) return;

@@ -18,12 +18,12 @@ enum class ControlKind {
     GroupBox,
     Edit,
     List,
-    Picture,  // a bitmap resource, shown at its own size
-    Icon,     // an icon resource
-    Radio,    // automatic radio button; the handlers keep pairs consistent
-    CheckBox, // automatic check box
-    DropList, // drop-down list of fixed choices, filled by the owning dialog
-    Custom,   // a widget the owning dialog supplies
+    Picture,   // a bitmap resource, shown at its own size
+    Icon,      // an icon resource
+    Radio,     // automatic radio button; the handlers keep pairs consistent
+    CheckBox,  // automatic check box
+    DropList,  // drop-down list of fixed choices, filled by the owning dialog
+    Custom,    // a widget the owning dialog supplies
 };
 
 enum ControlFlag : unsigned {

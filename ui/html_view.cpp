@@ -142,7 +142,8 @@ void HtmlView::PrintDocument() {
 }
 
 void HtmlView::ExportPdf() {
-    const QString target = host_.AskSaveFileName(this, QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"));
+    const QString target =
+        host_.AskSaveFileName(this, QStringLiteral("导出为 PDF"), QStringLiteral("PDF 文件 (*.pdf)"));
     if (target.isEmpty()) return;
     QSaveFile saved(target);
     if (saved.open(QIODevice::WriteOnly)) {

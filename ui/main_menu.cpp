@@ -68,15 +68,14 @@ MainMenu BuildMainMenu(QWidget& window, CaseDocument& document, RecentFiles& rec
     menu.recentMenu = file->addMenu(QStringLiteral("最近打开的文件(&R)"));
     menu.recentMenu->setToolTipsVisible(true);
     FillRecentMenu(menu.recentMenu, document, recentFiles);
-    QObject::connect(&recentFiles, &RecentFiles::changed, menu.recentMenu,
-                     [recent = menu.recentMenu, &document, &recentFiles] { FillRecentMenu(recent, document, recentFiles); });
+    QObject::connect(
+        &recentFiles, &RecentFiles::changed, menu.recentMenu,
+        [recent = menu.recentMenu, &document, &recentFiles] { FillRecentMenu(recent, document, recentFiles); });
     file->addSeparator();
-    menu.importCoordinates = AddCommand(file, QStringLiteral("导入坐标(&I)…"), {}, [&document] {
-        document.ImportCoordinates();
-    });
-    menu.exportCoordinates = AddCommand(file, QStringLiteral("导出坐标(&E)…"), {}, [&document] {
-        document.ExportCoordinates();
-    });
+    menu.importCoordinates =
+        AddCommand(file, QStringLiteral("导入坐标(&I)…"), {}, [&document] { document.ImportCoordinates(); });
+    menu.exportCoordinates =
+        AddCommand(file, QStringLiteral("导出坐标(&E)…"), {}, [&document] { document.ExportCoordinates(); });
     file->addSeparator();
     menu.exit = AddCommand(file, QStringLiteral("退出(&X)"), {}, exit);
 
@@ -87,9 +86,8 @@ MainMenu BuildMainMenu(QWidget& window, CaseDocument& document, RecentFiles& rec
     menu.redo = AddCommand(edit, {}, QKeySequence(Qt::CTRL | Qt::Key_Y), [&stack] { stack.redo(); });
     NameStackActions(menu.undo, menu.redo, stack);
     edit->addSeparator();
-    menu.pasteCoordinates = AddCommand(edit, QStringLiteral("粘贴坐标(&P)"), QKeySequence::Paste, [&document] {
-        document.PasteCoordinates();
-    });
+    menu.pasteCoordinates = AddCommand(edit, QStringLiteral("粘贴坐标(&P)"), QKeySequence::Paste,
+                                       [&document] { document.PasteCoordinates(); });
 
     menu.helpMenu = menu.bar->addMenu(QStringLiteral("帮助(&H)"));
     menu.about = AddCommand(menu.helpMenu, QStringLiteral("关于 Vemo(&A)…"), {}, about);

@@ -28,8 +28,7 @@ QString PlatformModalHost::AskOpenFileName(QWidget* owner, const QString& captio
 }
 
 SaveChoice PlatformModalHost::AskSaveChanges(QWidget* owner, const QString& question) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), question, QMessageBox::NoButton,
-                    owner);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), question, QMessageBox::NoButton, owner);
     QPushButton* save = box.addButton(QString::fromUtf8(texts::kSaveButton), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QString::fromUtf8(texts::kDiscardButton), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QString::fromUtf8(texts::kCancelButton), QMessageBox::RejectRole);

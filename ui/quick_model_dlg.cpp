@@ -75,8 +75,7 @@ void CQuickModelDlg::OnApply() {
     }
     state_.quickModelApplied = 1;
     SetDlgItemText(kStatus, QStringLiteral("已应用，") + rows + QStringLiteral("行，") + columns +
-                                  QStringLiteral("列，行距：") + rowSpacing + QStringLiteral("，列距：") +
-                                  columnSpacing);
+                                QStringLiteral("列，行距：") + rowSpacing + QStringLiteral("，列距：") + columnSpacing);
 }
 
 }  // namespace vemo::ui

@@ -31,57 +31,57 @@ constexpr const char* kFlatButtonStyle =
 QWidget* CreateStandardControl(const ControlTemplate& item, QWidget* parent) {
     const QString& text = item.text;
     switch (item.kind) {
-    case ControlKind::DefaultButton:
-    case ControlKind::Button: {
-        auto* button = new QPushButton(text, parent);
-        // Enter always presses the default button, whichever button has the focus.
-        button->setDefault(item.kind == ControlKind::DefaultButton);
-        button->setAutoDefault(item.kind == ControlKind::DefaultButton);
-        if (item.flags & kFlat) button->setStyleSheet(QString::fromLatin1(kFlatButtonStyle));
-        return button;
-    }
-    case ControlKind::Static: {
-        auto* label = new QLabel(text, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
-    case ControlKind::Edit:
-        return new QLineEdit(text, parent);
-    case ControlKind::List: {
-        auto* list = new QTreeWidget(parent);
-        list->setRootIsDecorated(false);
-        list->setItemsExpandable(false);
-        list->setUniformRowHeights(true);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->header()->setSectionsMovable(false);
-        list->header()->setStretchLastSection(false);
-        return list;
-    }
-    case ControlKind::Picture:
-    case ControlKind::Icon: {
-        auto* picture = new QLabel(parent);
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        picture->setPixmap(item.kind == ControlKind::Picture ? res::LoadBitmapResource(item.resource)
-                                                             : res::LoadIconResource(item.resource).pixmap(32, 32));
-        return picture;
-    }
-    case ControlKind::Radio: {
-        auto* radio = new QRadioButton(text, parent);
-        // Each pair is kept consistent by its handlers, never by grouping.
-        radio->setAutoExclusive(false);
-        return radio;
-    }
-    case ControlKind::CheckBox:
-        return new QCheckBox(text, parent);
-    case ControlKind::DropList:
-        return new QComboBox(parent);
-    case ControlKind::Custom:
-        break;
+        case ControlKind::DefaultButton:
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, parent);
+            // Enter always presses the default button, whichever button has the focus.
+            button->setDefault(item.kind == ControlKind::DefaultButton);
+            button->setAutoDefault(item.kind == ControlKind::DefaultButton);
+            if (item.flags & kFlat) button->setStyleSheet(QString::fromLatin1(kFlatButtonStyle));
+            return button;
+        }
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, parent);
+        case ControlKind::Edit:
+            return new QLineEdit(text, parent);
+        case ControlKind::List: {
+            auto* list = new QTreeWidget(parent);
+            list->setRootIsDecorated(false);
+            list->setItemsExpandable(false);
+            list->setUniformRowHeights(true);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->header()->setSectionsMovable(false);
+            list->header()->setStretchLastSection(false);
+            return list;
+        }
+        case ControlKind::Picture:
+        case ControlKind::Icon: {
+            auto* picture = new QLabel(parent);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture->setPixmap(item.kind == ControlKind::Picture ? res::LoadBitmapResource(item.resource)
+                                                                 : res::LoadIconResource(item.resource).pixmap(32, 32));
+            return picture;
+        }
+        case ControlKind::Radio: {
+            auto* radio = new QRadioButton(text, parent);
+            // Each pair is kept consistent by its handlers, never by grouping.
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        case ControlKind::CheckBox:
+            return new QCheckBox(text, parent);
+        case ControlKind::DropList:
+            return new QComboBox(parent);
+        case ControlKind::Custom:
+            break;
     }
     return nullptr;
 }

@@ -40,8 +40,7 @@ class TemplateDialog : public QDialog {
 public:
     using CustomFactory = std::function<QWidget*(const ControlTemplate&, QWidget* parent)>;
 
-    TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
-                   const CustomFactory& customFactory = {});
+    TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent, const CustomFactory& customFactory = {});
 
     int templateId() const { return templateId_; }
     QWidget* control(int id) const;

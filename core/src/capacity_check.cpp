@@ -19,17 +19,22 @@ bool GradeFits(Connection connection, BoltGrade grade) {
         case Connection::Ordinary:
             return grade == BoltGrade::G4_6 || grade == BoltGrade::G4_8 || grade == BoltGrade::G5_6 ||
                    grade == BoltGrade::G8_8;
-        case Connection::Friction: return grade == BoltGrade::G8_8S || grade == BoltGrade::G10_9S;
-        case Connection::Bearing: return grade == BoltGrade::G8_8 || grade == BoltGrade::G10_9;
+        case Connection::Friction:
+            return grade == BoltGrade::G8_8S || grade == BoltGrade::G10_9S;
+        case Connection::Bearing:
+            return grade == BoltGrade::G8_8 || grade == BoltGrade::G10_9;
     }
     return false;
 }
 
 const char* GradeMessage(Connection connection) {
     switch (connection) {
-        case Connection::Ordinary: return kMsgCheckGradeOrdinary;
-        case Connection::Friction: return kMsgCheckGradeFriction;
-        case Connection::Bearing: break;
+        case Connection::Ordinary:
+            return kMsgCheckGradeOrdinary;
+        case Connection::Friction:
+            return kMsgCheckGradeFriction;
+        case Connection::Bearing:
+            break;
     }
     return kMsgCheckGradeBearing;
 }

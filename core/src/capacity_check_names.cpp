@@ -46,8 +46,8 @@ constexpr Named<Connection> kConnections[] = {
 };
 
 constexpr Named<BoltGrade> kGrades[] = {
-    {BoltGrade::G4_6, "4.6", "4.6"},   {BoltGrade::G4_8, "4.8", "4.8"},     {BoltGrade::G5_6, "5.6", "5.6"},
-    {BoltGrade::G8_8, "8.8", "8.8"},   {BoltGrade::G10_9, "10.9", "10.9"}, {BoltGrade::G8_8S, "8.8S", "8.8S"},
+    {BoltGrade::G4_6, "4.6", "4.6"},       {BoltGrade::G4_8, "4.8", "4.8"},    {BoltGrade::G5_6, "5.6", "5.6"},
+    {BoltGrade::G8_8, "8.8", "8.8"},       {BoltGrade::G10_9, "10.9", "10.9"}, {BoltGrade::G8_8S, "8.8S", "8.8S"},
     {BoltGrade::G10_9S, "10.9S", "10.9S"},
 };
 

@@ -17,7 +17,8 @@ GbkLiteral TitleOf(Connection connection) {
             return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.2条，表11.4.2-1、表11.4.2-2）："_gbk;
         case Connection::Bearing:
             return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.3条，表4.4.6）："_gbk;
-        case Connection::Ordinary: break;
+        case Connection::Ordinary:
+            break;
     }
     return "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）："_gbk;
 }
@@ -111,8 +112,7 @@ void AppendParameters(ReportText& body, const CapacityCheckInputs& in, const Cap
 
 // "<br>label ＝ formula<br> ＝ numbers<br> ＝ value kN"; writeNumbers appends the numbers.
 template <typename WriteNumbers>
-void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, WriteNumbers writeNumbers,
-                      double value) {
+void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, WriteNumbers writeNumbers, double value) {
     body += "<br>"_gbk;
     body += label;
     body += " ＝ "_gbk;
@@ -245,8 +245,9 @@ void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const 
         AppendVerdictSign(body, u.interaction);
         return;
     }
-    body += "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
-            "<sup>2</sup>]<sup>1/2</sup><br> ＝ [("_gbk;
+    body +=
+        "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
+        "<sup>2</sup>]<sup>1/2</sup><br> ＝ [("_gbk;
     AppendRatio(body, nv, c.shear);
     body += ")<sup>2</sup>＋("_gbk;
     AppendRatio(body, nt, c.tension);

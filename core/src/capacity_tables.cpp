@@ -44,9 +44,12 @@ BoltStrengths StrengthsOf(Connection connection, BoltGrade grade) {
     }
     switch (grade) {
         case BoltGrade::G4_6:
-        case BoltGrade::G4_8: return {170, 140};
-        case BoltGrade::G5_6: return {210, 190};
-        default: return {400, 320};
+        case BoltGrade::G4_8:
+            return {170, 140};
+        case BoltGrade::G5_6:
+            return {210, 190};
+        default:
+            return {400, 320};
     }
 }
 
@@ -64,19 +67,26 @@ int PreloadOf(BoltGrade grade, int diameterIndex) {
 
 int SlipCoefficient100(FayingSurface surface, PlateSteel steel) {
     switch (surface) {
-        case FayingSurface::Grit: return kSlipGrit[SteelIndex(steel)];
-        case FayingSurface::Shot: return kSlipShot[SteelIndex(steel)];
-        case FayingSurface::WireBrush: return kSlipWireBrush[SteelIndex(steel)];
+        case FayingSurface::Grit:
+            return kSlipGrit[SteelIndex(steel)];
+        case FayingSurface::Shot:
+            return kSlipShot[SteelIndex(steel)];
+        case FayingSurface::WireBrush:
+            return kSlipWireBrush[SteelIndex(steel)];
     }
     return 0;
 }
 
 int HoleCoefficient100(HoleType hole) {
     switch (hole) {
-        case HoleType::Standard: return 100;
-        case HoleType::Oversized: return 85;
-        case HoleType::SlotPerpendicular: return 70;
-        case HoleType::SlotParallel: return 60;
+        case HoleType::Standard:
+            return 100;
+        case HoleType::Oversized:
+            return 85;
+        case HoleType::SlotPerpendicular:
+            return 70;
+        case HoleType::SlotParallel:
+            return 60;
     }
     return 0;
 }

@@ -28,8 +28,7 @@ const json& Required(const json& check, const char* key, const char* why) {
 }
 
 template <typename Enum>
-Enum Named(const json& value, const char* key, std::optional<Enum> (*fromKey)(std::string_view),
-           const char* choices) {
+Enum Named(const json& value, const char* key, std::optional<Enum> (*fromKey)(std::string_view), const char* choices) {
     if (value.is_string()) {
         if (const std::optional<Enum> named = fromKey(value.get<std::string>())) return *named;
     }
@@ -53,8 +52,9 @@ bool Boolean(const json& value, const char* key) {
 }
 
 constexpr const char* kConnectionChoices = "\"friction\", \"bearing\" or \"ordinary\"";
-constexpr const char* kGradeChoices = "one of \"4.6\", \"4.8\", \"5.6\", \"8.8\" (ordinary), \"8.8\", \"10.9\" "
-                                      "(bearing), \"8.8S\", \"10.9S\" (friction)";
+constexpr const char* kGradeChoices =
+    "one of \"4.6\", \"4.8\", \"5.6\", \"8.8\" (ordinary), \"8.8\", \"10.9\" "
+    "(bearing), \"8.8S\", \"10.9S\" (friction)";
 constexpr const char* kSteelChoices = "one of \"Q235\", \"Q355\", \"Q390\", \"Q420\", \"Q460\"";
 constexpr const char* kSurfaceChoices = "\"grit\", \"shot\" or \"wire-brush\"";
 constexpr const char* kHoleChoices = "\"standard\", \"oversized\", \"slot-perpendicular\" or \"slot-parallel\"";
@@ -63,8 +63,7 @@ constexpr const char* kHoleChoices = "\"standard\", \"oversized\", \"slot-perpen
 CapacityCheckInputs ReadMembers(const json& check) {
     constexpr const char* kWhy = "every check needs it";
     CapacityCheckInputs in;
-    in.connection =
-        Named(Required(check, "connection", kWhy), "connection", ConnectionFromKey, kConnectionChoices);
+    in.connection = Named(Required(check, "connection", kWhy), "connection", ConnectionFromKey, kConnectionChoices);
     in.grade = Named(Required(check, "grade", kWhy), "grade", GradeFromKey, kGradeChoices);
     in.diameter = WholeNumber(Required(check, "diameter", kWhy), "diameter");
     in.steel = Named(Required(check, "steel", kWhy), "steel", SteelFromKey, kSteelChoices);
@@ -90,8 +89,8 @@ void RequireWhatTheConnectionUses(const json& check, Connection connection) {
         }
         return;
     }
-    const char* why = connection == Connection::Bearing ? "the bearing connection needs it"
-                                                        : "the ordinary connection needs it";
+    const char* why =
+        connection == Connection::Bearing ? "the bearing connection needs it" : "the ordinary connection needs it";
     Required(check, "shearPlanes", why);
     Required(check, "bearingThickness", why);
     if (connection == Connection::Bearing) Required(check, "threadsInShearPlane", why);

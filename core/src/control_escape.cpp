@@ -47,9 +47,8 @@ std::string EscapeControlCharacters(std::string_view text) {
             continue;
         }
         // U+0080..U+009F are C2 80..C2 9F.
-        const unsigned control = first < 0x20 || first == 0x7F               ? first
-                                 : length == 2 && first == 0xC2 &&
-                                           static_cast<unsigned char>(text[pos + 1]) <= 0x9F
+        const unsigned control = first < 0x20 || first == 0x7F ? first
+                                 : length == 2 && first == 0xC2 && static_cast<unsigned char>(text[pos + 1]) <= 0x9F
                                      ? static_cast<unsigned char>(text[pos + 1])
                                      : 0x100;
         if (control < 0x100) {

@@ -54,7 +54,8 @@ std::vector<std::string_view> Cells(std::string_view row) {
     for (std::size_t start = 0;;) {
         const std::size_t end = row.find(separator, start);
         std::string_view cell = TrimBlanks(row.substr(start, end == std::string_view::npos ? end : end - start));
-        if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') cell = TrimBlanks(cell.substr(1, cell.size() - 2));
+        if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+            cell = TrimBlanks(cell.substr(1, cell.size() - 2));
         cells.push_back(cell);
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -72,7 +73,8 @@ std::optional<BoltPoint> TwoNumbers(const std::vector<std::string_view>& cells) 
 }
 
 bool HasNumber(const std::vector<std::string_view>& cells) {
-    return std::any_of(cells.begin(), cells.end(), [](std::string_view cell) { return ParseWholeNumber(cell).has_value(); });
+    return std::any_of(cells.begin(), cells.end(),
+                       [](std::string_view cell) { return ParseWholeNumber(cell).has_value(); });
 }
 
 // The row for a message: at most kQuotedRowCharacters characters.
@@ -142,7 +144,8 @@ CoordinateAppend AppendCoordinates(BoltTable& table, std::string_view text) {
     const CoordinateList list = ReadCoordinateList(text);
     if (list.badLine > 0) {
         outcome.status = Status::BadRow;
-        outcome.message = RowName(list.badLine) + kMsgCoordinateRowBad + Quoted(list.badText) + kMsgCoordinateRowBadTail;
+        outcome.message =
+            RowName(list.badLine) + kMsgCoordinateRowBad + Quoted(list.badText) + kMsgCoordinateRowBadTail;
         return outcome;
     }
     if (list.rows.empty()) {
@@ -152,14 +155,14 @@ CoordinateAppend AppendCoordinates(BoltTable& table, std::string_view text) {
     BoltTable extended = table;
     for (const CoordinateRow& row : list.rows) {
         switch (extended.Add(row.point)) {
-        case BoltTable::Edit::Done:
-            ++outcome.added;
-            break;
-        case BoltTable::Edit::Duplicate:
-            outcome.duplicateLines.push_back(row.line);
-            break;
-        default:  // full: this row would be one bolt too many
-            return {Status::TooMany, 0, {}, RowName(row.line) + kMsgCoordinatesTooMany};
+            case BoltTable::Edit::Done:
+                ++outcome.added;
+                break;
+            case BoltTable::Edit::Duplicate:
+                outcome.duplicateLines.push_back(row.line);
+                break;
+            default:  // full: this row would be one bolt too many
+                return {Status::TooMany, 0, {}, RowName(row.line) + kMsgCoordinatesTooMany};
         }
     }
     table = extended;

@@ -219,7 +219,8 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
         const int half = rest.compare(0, 1, "5") == 0 && rest.find_first_not_of('0', 1) == std::string::npos
                              ? 0
                              : (rest[0] >= '5' ? 1 : -1);
-        const bool nearestUp = half > 0 || (half == 0 && (exact.digits[static_cast<std::size_t>(p - 1)] - '0') % 2 == 1);
+        const bool nearestUp =
+            half > 0 || (half == 0 && (exact.digits[static_cast<std::size_t>(p - 1)] - '0') % 2 == 1);
         if (const auto nearest = digitsOf(p, nearestUp); readsBack(nearest)) {
             shortest = nearest;
             break;
@@ -244,7 +245,8 @@ inline std::to_chars_result ShortestToChars(char* first, char* last, double valu
     } else if (exponent >= count - 1) {
         fixed = digits + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
     } else if (exponent >= 0) {
-        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                digits.substr(static_cast<std::size_t>(exponent + 1));
     } else {
         fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }

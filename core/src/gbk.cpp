@@ -37,24 +37,20 @@ GbkBytes ConvertCodePoint(char32_t codePoint) {
     const wchar_t wide = static_cast<wchar_t>(codePoint);
     char out[4];
     BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, out,
-                                      sizeof out, nullptr, &usedDefault);
+    const int n =
+        WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, out, sizeof out, nullptr, &usedDefault);
     if (n <= 0 || n > 2 || usedDefault) return {{0, 0}, 0};
     return {{static_cast<unsigned char>(out[0]), static_cast<unsigned char>(n == 2 ? out[1] : 0)}, n};
 }
 
 std::string DecodeWithPlatform(std::string_view gbk) {
     if (gbk.empty()) return {};
-    const int wideLength = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(),
-                                               static_cast<int>(gbk.size()), nullptr, 0);
+    const int wideLength = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
-                        wideLength);
-    const int utf8Length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(), wideLength);
+    const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(utf8Length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, utf8.data(), utf8Length, nullptr, nullptr);
     return utf8;
 }
 
@@ -92,10 +88,9 @@ GbkBytes ConvertCodePoint(char32_t codePoint) {
     thread_local IconvHandle toGbk("GBK", "UTF-32LE");
     if (!toGbk.valid()) return {{0, 0}, 0};
     iconv(toGbk.get(), nullptr, nullptr, nullptr, nullptr);
-    unsigned char in[4] = {static_cast<unsigned char>(codePoint & 0xFF),
-                           static_cast<unsigned char>((codePoint >> 8) & 0xFF),
-                           static_cast<unsigned char>((codePoint >> 16) & 0xFF),
-                           static_cast<unsigned char>((codePoint >> 24) & 0xFF)};
+    unsigned char in[4] = {
+        static_cast<unsigned char>(codePoint & 0xFF), static_cast<unsigned char>((codePoint >> 8) & 0xFF),
+        static_cast<unsigned char>((codePoint >> 16) & 0xFF), static_cast<unsigned char>((codePoint >> 24) & 0xFF)};
     char out[8];
     char* inPtr = reinterpret_cast<char*>(in);
     std::size_t inLeft = sizeof in;
@@ -106,8 +101,7 @@ GbkBytes ConvertCodePoint(char32_t codePoint) {
     }
     const auto length = static_cast<int>(outPtr - out);
     if (length < 1 || length > 2) return {{0, 0}, 0};
-    return {{static_cast<unsigned char>(out[0]), static_cast<unsigned char>(length == 2 ? out[1] : 0)},
-            length};
+    return {{static_cast<unsigned char>(out[0]), static_cast<unsigned char>(length == 2 ? out[1] : 0)}, length};
 }
 
 #endif
@@ -148,8 +142,7 @@ constexpr std::uint32_t kNoForm = 1;
 
 std::uint32_t Pack(const GbkBytes& b) {
     if (b.length == 0) return kNoForm;
-    return (static_cast<std::uint32_t>(b.length) << 16) | (static_cast<std::uint32_t>(b.bytes[0]) << 8) |
-           b.bytes[1];
+    return (static_cast<std::uint32_t>(b.length) << 16) | (static_cast<std::uint32_t>(b.bytes[0]) << 8) | b.bytes[1];
 }
 
 GbkBytes Unpack(std::uint32_t packed) {

@@ -21,8 +21,8 @@ bool FitsWholeMillimetres(double coordinate) {
 
 }  // namespace
 
-std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns,
-                                        double rowSpacing, double columnSpacing) {
+std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns, double rowSpacing,
+                                        double columnSpacing) {
     const double rowCount = WholeCount(rows);
     const double columnCount = WholeCount(columns);
     if (rowCount == 0.0 || columnCount == 0.0) {

@@ -19,8 +19,8 @@ void AppendWholeNumber(std::string& out, double whole) {
     // Integer conversion is much faster, and exact below 2^63.
     if (std::fabs(whole) < 9223372036854775808.0) {
         std::array<char, 24> buffer;
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                          static_cast<std::int64_t>(whole));
+        const auto result =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::int64_t>(whole));
         out.append(buffer.data(), result.ptr);
         return;
     }

@@ -15,9 +15,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The white space that the C locale's isspace knows.
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // For a prefix that DoubleFromChars found out of range: does it overflow (true) or
 // underflow (false)? Compares the position of the first significant digit,
@@ -166,12 +164,10 @@ double ParseNumber(std::string_view typed) {
     const auto result = DoubleFromChars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        const std::string_view exponent =
-            exponentEnd > mantissaEnd ? text.substr(mantissaEnd + 1, exponentEnd - mantissaEnd - 1)
-                                      : std::string_view{};
-        value = OverflowsRatherThanUnderflows(mantissa, exponent)
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
+        const std::string_view exponent = exponentEnd > mantissaEnd
+                                              ? text.substr(mantissaEnd + 1, exponentEnd - mantissaEnd - 1)
+                                              : std::string_view{};
+        value = OverflowsRatherThanUnderflows(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;
 }

@@ -219,14 +219,14 @@ WriteResult ReplaceAtomically(const fs::path& path, std::string_view bytes) {
 
 WriteResult WriteReportFile(const fs::path& path, std::string_view bytes) {
     switch (Classify(path)) {
-    case Target::Directory:
-        return Failure(path, ErrnoText(EISDIR));
-    case Target::BlockDevice:
-        return Failure(path, kMsgReasonBlockDevice);
-    case Target::WriteInto:
-        return WriteIntoStream(path, bytes);
-    case Target::Replace:
-        break;
+        case Target::Directory:
+            return Failure(path, ErrnoText(EISDIR));
+        case Target::BlockDevice:
+            return Failure(path, kMsgReasonBlockDevice);
+        case Target::WriteInto:
+            return WriteIntoStream(path, bytes);
+        case Target::Replace:
+            break;
     }
     return ReplaceAtomically(path, bytes);
 }

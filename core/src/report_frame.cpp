@@ -57,8 +57,7 @@ std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount
 }
 
 LoadInputs ParseLoads(const LoadTexts& texts) {
-    return LoadInputs{texts.n, texts.v, texts.m, ParseNumber(texts.n), ParseNumber(texts.v),
-                      ParseNumber(texts.m)};
+    return LoadInputs{texts.n, texts.v, texts.m, ParseNumber(texts.n), ParseNumber(texts.v), ParseNumber(texts.m)};
 }
 
 void AppendLoadEcho(ReportText& body, const LoadInputs& loads) {
@@ -80,8 +79,8 @@ Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolt
     return c;
 }
 
-double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts,
-                               double BoltPoint::*coordinate, double reference) {
+double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
+                               double reference) {
     double sum = 0.0;
     const std::string referenceText = FormatFixed3(reference);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
@@ -109,8 +108,7 @@ double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::sp
     return sum;
 }
 
-bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
-                            double reference) {
+bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate, double reference) {
     for (const BoltPoint& bolt : bolts) {
         if (!(std::fabs(bolt.*coordinate - reference) < kNegligibleDistanceMm)) return false;
     }

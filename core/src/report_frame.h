@@ -37,8 +37,8 @@ Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolt
 
 // Appends the terms "(v－ref)<sup>2</sup>" of every bolt joined by "＋" and
 // gives their sum, accumulated in table order as d*d + sum.
-double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts,
-                               double BoltPoint::*coordinate, double reference);
+double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
+                               double reference);
 
 // A sum-of-squares section: the title, the terms, then "<br> ＝ sum mm<sup>2</sup>".
 double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltPoint> bolts,
@@ -46,8 +46,7 @@ double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::sp
 
 // True when every bolt lies closer than the negligible distance to the
 // reference along the coordinate: a sum of their squares is no divisor.
-bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
-                            double reference);
+bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate, double reference);
 
 // The header up to the body, and the footer from the body's end on.
 void AppendReportHeader(ReportText& report);
@@ -78,8 +77,7 @@ struct TypeSectionsResult {
     std::vector<BoltForces> forces;
     LargestForce largest;
 };
-using TypeSections = std::optional<std::string> (*)(ReportText& body, const TypeSectionsInput&,
-                                                    TypeSectionsResult&);
+using TypeSections = std::optional<std::string> (*)(ReportText& body, const TypeSectionsInput&, TypeSectionsResult&);
 
 // Runs the shared frame around the type's sections, and the capacity check
 // after them when the case has one.
@@ -87,8 +85,7 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections);
 
 // The two calculation types' sections.
 std::optional<std::string> CalcShearGroup(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out);
-std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in,
-                                            TypeSectionsResult& out);
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out);
 
 LargestForce FindLargestForce(WorkMatrix& forces, int n, int column);
 
@@ -112,6 +109,5 @@ double MomentTerm(double M, double distance, double sum);
 // A load shared equally: the title, "load/n", the result opening and the
 // share in kN. Gives the share.
 double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening);
-
 
 }  // namespace vemo

@@ -99,10 +99,10 @@ std::optional<std::string> AppendShearSections(ReportText& body, const TypeSecti
 
         momentForces[i][0] = AppendMomentShare(body, "<br>N<sup>M</sup><sub>1x</sub>＝"_gbk, moment, dy);
         momentForces[i][1] = AppendMomentShare(body, "<br>N<sup>M</sup><sub>1y</sub>＝"_gbk, moment, dx);
-        const double tx = AppendComponentSum(body, "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ "_gbk, a,
-                                             momentForces[i][0]);
-        const double ty = AppendComponentSum(body, "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ "_gbk, b,
-                                             momentForces[i][1]);
+        const double tx = AppendComponentSum(body, "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ "_gbk,
+                                             a, momentForces[i][0]);
+        const double ty = AppendComponentSum(body, "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ "_gbk,
+                                             b, momentForces[i][1]);
         boltForces[i][0] = tx;
         boltForces[i][1] = ty;
 

@@ -20,8 +20,7 @@ struct TensionTerms {
 };
 
 // "N/n op M*1000*y1/Sc" with the operator sign given.
-void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLiteral sign,
-                                  double y1) {
+void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLiteral sign, double y1) {
     body += "<br> ＝"_gbk;
     body.AppendFixed3Text(t.nText, t.N);
     body += '/';
@@ -183,8 +182,7 @@ std::optional<std::string> AppendTensionSections(ReportText& body, const TypeSec
 
 }  // namespace
 
-std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in,
-                                            TypeSectionsResult& out) {
+std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSectionsInput& in, TypeSectionsResult& out) {
     // Both rules put the tension side on top. Under a negative moment the
     // bottom is in tension: the group turned upside down, under the moment's
     // magnitude, is the same joint as drawn.

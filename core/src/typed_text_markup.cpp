@@ -24,11 +24,21 @@ std::string EscapeTypedText(std::string_view typedUtf8) {
     while (pos < typedUtf8.size()) {
         const Utf8Char c = DecodeUtf8Char(typedUtf8.substr(pos));
         switch (c.codePoint) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 if (IsControl(c.codePoint) || !CanEncodeGbk(c.codePoint)) {
                     AppendCharacterReference(out, c.codePoint);

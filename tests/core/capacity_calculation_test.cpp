@@ -49,11 +49,11 @@ CalcCase WithBolts(const std::vector<BoltPoint>& bolts, CalcType type, BoltKind 
 // x ∈ {−50, 50} × y ∈ {0, 100, −100}, column by column.
 const std::vector<BoltPoint> kSixBolts = {{-50, 0}, {-50, 100}, {-50, -100}, {50, 0}, {50, 100}, {50, -100}};
 // x ∈ {−50, 50} × y ∈ {±35, ±105, ±175}.
-const std::vector<BoltPoint> kEndPlate = {{-50, 175}, {50, 175},  {-50, 105},  {50, 105},  {-50, 35},  {50, 35},
-                                          {-50, -35}, {50, -35},  {-50, -105}, {50, -105}, {-50, -175}, {50, -175}};
+const std::vector<BoltPoint> kEndPlate = {{-50, 175}, {50, 175}, {-50, 105},  {50, 105},  {-50, 35},   {50, 35},
+                                          {-50, -35}, {50, -35}, {-50, -105}, {50, -105}, {-50, -175}, {50, -175}};
 // Two columns, six rows.
-const std::vector<BoltPoint> kTwelveBolts = {{0, 0},     {100, 0},   {0, 80},    {100, 80},  {0, 160},   {100, 160},
-                                             {0, 240},   {100, 240}, {0, 320},   {100, 320}, {0, 400},   {100, 400}};
+const std::vector<BoltPoint> kTwelveBolts = {{0, 0},   {100, 0},   {0, 80},  {100, 80},  {0, 160}, {100, 160},
+                                             {0, 240}, {100, 240}, {0, 320}, {100, 320}, {0, 400}, {100, 400}};
 
 struct CheckedRun {
     const char* name;
@@ -94,29 +94,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "利用率最大的螺栓为2号螺栓：N<sub>v</sub>＝60.149 kN，N<sub>t</sub>＝0.000 kN",
                     "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1",
                     "color=green;font-size:16px;'>螺栓承载力验算：2号螺栓利用率最大，为0.958 ≤ 1，满足要求"},
-                   2, "0.958", true},
+                   2,
+                   "0.958",
+                   true},
         CheckedRun{"TensionOrdinaryTwelveBolts",
                    WithBolts(kTwelveBolts, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
                    {"180", "240", "0"},
                    {"<br> ＝15.000 kN", "各螺栓剪力相等，均为20.000 kN", "<br> ＝ 53.218 kN", "<br> ＝ 80.520 kN",
-                    "<br> ＝ 303.400*170/1000<br> ＝ 51.578 kN",
-                    "N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN",
+                    "<br> ＝ 303.400*170/1000<br> ＝ 51.578 kN", "N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN",
                     "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.475 ≤ 1",
                     "满足要求</font></strong>"},
-                   1, "0.475", true},
+                   1,
+                   "0.475",
+                   true},
         CheckedRun{"TensionOrdinaryM22Passes",
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
                    {"250", "0", "25"},
                    {"受拉力最大的螺栓为1号螺栓，N<sub>max</sub>=44.642 kN", "<br> ＝ 51.578 kN",
                     "<br> ＝ [(0.000/53.218)<sup>2</sup>＋(44.642/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.865 ≤ 1",
                     "color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
-                   1, "0.865", true},
+                   1,
+                   "0.865",
+                   true},
         CheckedRun{"TensionOrdinaryM20Fails",
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(20)),
                    {"250", "0", "25"},
                    {"N<sub>max</sub>=44.642 kN", "<br> ＝ 41.616 kN", "<br> ＝ 1.072 ＞ 1",
                     "color=red;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为1.072 ＞ 1，不满足要求"},
-                   1, "1.072", false},
+                   1,
+                   "1.072",
+                   false},
         // Loads of either sign: the check takes the forces the calculation
         // gives, magnitudes for the shear type and the mirrored group for a
         // negative moment in the tension type.
@@ -124,20 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                    WithBolts(kSixBolts, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()),
                    {"0", "-100", "-25"},
                    {"N<sub>max</sub>=60.149 kN", "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1"},
-                   2, "0.958", true},
+                   2,
+                   "0.958",
+                   true},
         CheckedRun{"TensionOrdinaryNegativeMoment",
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
                    {"250", "0", "-25"},
                    {"受拉力最大的螺栓为11号螺栓，N<sub>max</sub>=44.642 kN",
                     "利用率最大的螺栓为11号螺栓：N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN",
                     "11号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
-                   11, "0.865", true},
-        CheckedRun{"TensionFrictionAllCompressed",
-                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::HighStrength, Friction109SM20()),
-                   {"-120", "60", "0"},
-                   {"<br> ＝-10.000 kN", "N<sub>v</sub>＝5.000 kN，N<sub>t</sub>＝0.000 kN（算得拉力-10.000 kN，受压，取0）",
-                    "<br> ＝ 5.000/62.775＋0.000/124.000<br> ＝ 0.079 ≤ 1", "满足要求"},
-                   1, "0.079", true}),
+                   11,
+                   "0.865",
+                   true},
+        CheckedRun{
+            "TensionFrictionAllCompressed",
+            WithBolts(kEndPlate, CalcType::Tension, BoltKind::HighStrength, Friction109SM20()),
+            {"-120", "60", "0"},
+            {"<br> ＝-10.000 kN", "N<sub>v</sub>＝5.000 kN，N<sub>t</sub>＝0.000 kN（算得拉力-10.000 kN，受压，取0）",
+             "<br> ＝ 5.000/62.775＋0.000/124.000<br> ＝ 0.079 ≤ 1", "满足要求"},
+            1,
+            "0.079",
+            true}),
     [](const testing::TestParamInfo<CheckedRun>& info) { return std::string(info.param.name); });
 
 // With the check on, the report is the one without it plus the section,
@@ -175,8 +189,8 @@ TEST(CheckedCalculation, InputsThatDoNotFitStopTheRun) {
     EXPECT_TRUE(outcome.report.empty());
     EXPECT_FALSE(outcome.check.has_value());
 
-    const CalcOutcome wrongKind = RunCase(
-        WithBolts(kTwelveBolts, CalcType::Shear, BoltKind::Ordinary, Friction109SM20()), {"180", "240", "0"});
+    const CalcOutcome wrongKind =
+        RunCase(WithBolts(kTwelveBolts, CalcType::Shear, BoltKind::Ordinary, Friction109SM20()), {"180", "240", "0"});
     EXPECT_EQ(wrongKind.status, CalcOutcome::Status::Stopped);
     EXPECT_EQ(wrongKind.message, kMsgCheckKindOrdinary);
 }

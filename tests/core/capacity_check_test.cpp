@@ -56,9 +56,8 @@ class Capacities : public testing::TestWithParam<CapacityCase> {};
 
 TEST_P(Capacities, PrintAsTheHandValues) {
     const CapacityCase& c = GetParam();
-    ASSERT_FALSE(ValidateCapacityCheck(c.inputs, c.inputs.connection == Connection::Ordinary
-                                                     ? BoltKind::Ordinary
-                                                     : BoltKind::HighStrength));
+    ASSERT_FALSE(ValidateCapacityCheck(
+        c.inputs, c.inputs.connection == Connection::Ordinary ? BoltKind::Ordinary : BoltKind::HighStrength));
     const BoltCapacities capacities = ComputeCapacities(c.inputs);
     EXPECT_EQ(FormatFixed3(capacities.shear), c.shear);
     EXPECT_EQ(FormatFixed3(capacities.tension), c.tension);
@@ -101,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "46.035", nullptr, "124.000"},
         CapacityCase{"OrdinaryTypedThickness12_3", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12.3),
                      "53.218", "82.533", "51.578"},
-        CapacityCase{"OrdinaryC46_M22", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12), "53.218",
-                     "80.520", "51.578"},
-        CapacityCase{"OrdinaryC46_M20", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 20, 12), "43.982",
-                     "73.200", "41.616"},
+        CapacityCase{"OrdinaryC46_M22", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12), "53.218", "80.520",
+                     "51.578"},
+        CapacityCase{"OrdinaryC46_M20", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 20, 12), "43.982", "73.200",
+                     "41.616"},
         CapacityCase{"OrdinaryAB88_M24_Q390",
                      [] {
                          CapacityCheckInputs in = ShearBearing(Connection::Ordinary, BoltGrade::G8_8, 24, 10);
@@ -122,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                      }(),
                      // 244.8 × 310; 20 × 12 × 590; 244.8 × 500
                      "75.888", "141.600", "122.400"},
-        CapacityCase{"Bearing88_M16_TwoPlanes", [] {
+        CapacityCase{"Bearing88_M16_TwoPlanes",
+                     [] {
                          CapacityCheckInputs in = ShearBearing(Connection::Bearing, BoltGrade::G8_8, 16, 20);
                          in.shearPlanes = 2;
                          return in;
@@ -148,8 +148,8 @@ TEST(Capacities, EveryTableCombinationPrintsItsHandValue) {
             }
         }
         for (BoltGrade grade : {BoltGrade::G8_8, BoltGrade::G10_9}) {
-            for (PlateSteel steel : {PlateSteel::Q235, PlateSteel::Q355, PlateSteel::Q390, PlateSteel::Q420,
-                                     PlateSteel::Q460}) {
+            for (PlateSteel steel :
+                 {PlateSteel::Q235, PlateSteel::Q355, PlateSteel::Q390, PlateSteel::Q420, PlateSteel::Q460}) {
                 for (int planes = 1; planes <= kMaxPlanes; ++planes) {
                     CapacityCheckInputs in = ShearBearing(Connection::Bearing, grade, d, 6 * planes);
                     in.steel = steel;
@@ -158,8 +158,7 @@ TEST(Capacities, EveryTableCombinationPrintsItsHandValue) {
                     const CapacityTerms t = LookUpCapacityTerms(in);
                     const BoltCapacities c = ComputeCapacities(in);
                     const std::int64_t dfct = std::int64_t{d} * t.fc * 6 * planes;
-                    ASSERT_EQ(FormatFixed3(c.shear),
-                              ExactText(std::int64_t{planes} * t.effectiveArea10 * t.fv, 10000));
+                    ASSERT_EQ(FormatFixed3(c.shear), ExactText(std::int64_t{planes} * t.effectiveArea10 * t.fv, 10000));
                     ASSERT_EQ(FormatFixed3(c.tension), ExactText(std::int64_t{t.effectiveArea10} * t.ft, 10000));
                     ASSERT_EQ(FormatFixed3(*c.bearing), ExactText(dfct, 1000));
                     ASSERT_EQ(FormatFixed3(*c.bearingReduced), ExactText(dfct, 1200));
@@ -167,8 +166,8 @@ TEST(Capacities, EveryTableCombinationPrintsItsHandValue) {
             }
         }
         for (BoltGrade grade : {BoltGrade::G8_8S, BoltGrade::G10_9S}) {
-            for (HoleType hole : {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular,
-                                  HoleType::SlotParallel}) {
+            for (HoleType hole :
+                 {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular, HoleType::SlotParallel}) {
                 for (FayingSurface surface : {FayingSurface::Grit, FayingSurface::Shot, FayingSurface::WireBrush}) {
                     for (int planes = 1; planes <= kMaxPlanes; ++planes) {
                         CapacityCheckInputs in = Friction(grade, d);
@@ -240,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        nullptr},
         ValidationCase{"OrdinaryKeysIgnoredByFriction", kHs, [](auto& in) { in.bearingThickness = -1; }, nullptr},
-        ValidationCase{"FrictionWithOrdinaryKind", kOrd,
-                       [](auto& in) { in = Friction(BoltGrade::G10_9S, 20); }, kMsgCheckKindOrdinary},
+        ValidationCase{"FrictionWithOrdinaryKind", kOrd, [](auto& in) { in = Friction(BoltGrade::G10_9S, 20); },
+                       kMsgCheckKindOrdinary},
         ValidationCase{"OrdinaryWithHighStrengthKind", kHs, [](auto& in) { in = ValidOrdinary(); },
                        kMsgCheckKindHighStrength},
         ValidationCase{"ConnectionOutOfRange", kHs, [](auto& in) { in.connection = static_cast<Connection>(7); },
@@ -249,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"BearingGradeForFriction", kHs, [](auto& in) { in.grade = BoltGrade::G10_9; },
                        kMsgCheckGradeFriction},
         ValidationCase{"FrictionGradeForBearing", kHs,
-                       [](auto& in) {
-                           in = ShearBearing(Connection::Bearing, BoltGrade::G8_8S, 20, 12);
-                       },
+                       [](auto& in) { in = ShearBearing(Connection::Bearing, BoltGrade::G8_8S, 20, 12); },
                        kMsgCheckGradeBearing},
         ValidationCase{"HighStrengthGradeForOrdinary", kOrd, [](auto& in) { in.grade = BoltGrade::G10_9; },
                        kMsgCheckGradeOrdinary},
@@ -265,10 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                        kMsgCheckShearPlanes},
         ValidationCase{"ZeroThickness", kOrd, [](auto& in) { in.bearingThickness = 0; }, kMsgCheckThickness},
         ValidationCase{"NegativeThickness", kOrd, [](auto& in) { in.bearingThickness = -12; }, kMsgCheckThickness},
-        ValidationCase{"NanThickness", kOrd, [](auto& in) { in.bearingThickness = std::nan(""); },
-                       kMsgCheckThickness},
-        ValidationCase{"InfiniteThickness", kOrd, [](auto& in) { in.bearingThickness = HUGE_VAL; },
-                       kMsgCheckThickness},
+        ValidationCase{"NanThickness", kOrd, [](auto& in) { in.bearingThickness = std::nan(""); }, kMsgCheckThickness},
+        ValidationCase{"InfiniteThickness", kOrd, [](auto& in) { in.bearingThickness = HUGE_VAL; }, kMsgCheckThickness},
         ValidationCase{"BearingZeroThickness", kHs,
                        [](auto& in) { in = ShearBearing(Connection::Bearing, BoltGrade::G10_9, 20, 0); },
                        kMsgCheckThickness},
@@ -326,8 +321,7 @@ class Utilisation : public testing::TestWithParam<UtilisationCase> {};
 
 TEST_P(Utilisation, OfOneBolt) {
     const UtilisationCase& c = GetParam();
-    const BoltUtilisation u =
-        UtiliseBolt(c.inputs.connection, ComputeCapacities(c.inputs), c.forces);
+    const BoltUtilisation u = UtiliseBolt(c.inputs.connection, ComputeCapacities(c.inputs), c.forces);
     EXPECT_EQ(FormatFixed3(u.interaction), c.interaction);
     EXPECT_EQ(FormatFixed3(u.bearing), c.bearing);
 }
@@ -338,24 +332,41 @@ INSTANTIATE_TEST_SUITE_P(
         // Shear type, the largest resultant of the example.
         UtilisationCase{"FrictionShearOnly", Friction(BoltGrade::G10_9S, 20), {60.149, 0.0}, "0.958", "0.000"},
         // Tension type with N −120: every tension −10, taken as 0.
-        UtilisationCase{"FrictionCompressionTakenAsZero", Friction(BoltGrade::G10_9S, 20), {5.0, -10.0}, "0.079",
+        UtilisationCase{
+            "FrictionCompressionTakenAsZero", Friction(BoltGrade::G10_9S, 20), {5.0, -10.0}, "0.079", "0.000"},
+        UtilisationCase{"FrictionShearAndTension", Friction(BoltGrade::G10_9S, 20), {31.0, 62.0}, "0.993", "0.000"},
+        UtilisationCase{"OrdinaryTwelveBolts",
+                        ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12),
+                        {20.0, 15.0},
+                        "0.475",
+                        "0.248"},
+        UtilisationCase{"OrdinaryTensionOnlyM22",
+                        ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12),
+                        {0.0, 44.642857142857146},
+                        "0.865",
                         "0.000"},
-        UtilisationCase{"FrictionShearAndTension", Friction(BoltGrade::G10_9S, 20), {31.0, 62.0}, "0.993",
+        UtilisationCase{"OrdinaryTensionOnlyM20",
+                        ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 20, 12),
+                        {0.0, 44.642857142857146},
+                        "1.072",
                         "0.000"},
-        UtilisationCase{"OrdinaryTwelveBolts", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12),
-                        {20.0, 15.0}, "0.475", "0.248"},
-        UtilisationCase{"OrdinaryTensionOnlyM22", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 22, 12),
-                        {0.0, 44.642857142857146}, "0.865", "0.000"},
-        UtilisationCase{"OrdinaryTensionOnlyM20", ShearBearing(Connection::Ordinary, BoltGrade::G4_6, 20, 12),
-                        {0.0, 44.642857142857146}, "1.072", "0.000"},
         // Thin plates: bearing governs.
-        UtilisationCase{"OrdinaryBearingGoverns", ShearBearing(Connection::Ordinary, BoltGrade::G8_8, 20, 3),
-                        {30.0, 0.0}, "0.298", "1.234"},
+        UtilisationCase{"OrdinaryBearingGoverns",
+                        ShearBearing(Connection::Ordinary, BoltGrade::G8_8, 20, 3),
+                        {30.0, 0.0},
+                        "0.298",
+                        "1.234"},
         // N_c^b / 1.2 only where the bolt is also in tension.
-        UtilisationCase{"BearingTypeShearAlone", ShearBearing(Connection::Bearing, BoltGrade::G10_9, 20, 10),
-                        {48.0, -5.0}, "0.492", "0.510"},
-        UtilisationCase{"BearingTypeWithTension", ShearBearing(Connection::Bearing, BoltGrade::G10_9, 20, 10),
-                        {48.0, 1.0}, "0.492", "0.612"}),
+        UtilisationCase{"BearingTypeShearAlone",
+                        ShearBearing(Connection::Bearing, BoltGrade::G10_9, 20, 10),
+                        {48.0, -5.0},
+                        "0.492",
+                        "0.510"},
+        UtilisationCase{"BearingTypeWithTension",
+                        ShearBearing(Connection::Bearing, BoltGrade::G10_9, 20, 10),
+                        {48.0, 1.0},
+                        "0.492",
+                        "0.612"}),
     [](const testing::TestParamInfo<UtilisationCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckBolts, GoverningBoltIsTheFirstOfTheLargest) {

@@ -39,28 +39,29 @@ CapacityCheckInputs Friction109S() {
 // Tension type, ordinary C 4.6 M22: N 180, V 240, M 0 on twelve bolts.
 TEST(CapacitySection, OrdinaryBoltsWrittenOut) {
     const std::vector<BoltForces> forces(12, BoltForces{20.0, 15.0});
-    EXPECT_EQ(SectionOf(OrdinaryC46(22), CalcType::Tension, forces),
-              "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）："
-              "<br>C级普通螺栓，性能等级4.6，M22，构件钢材Q235，受剪面数n<sub>v</sub>＝1，∑t＝12.000 mm"
-              "<br>f<sub>v</sub><sup>b</sup>＝140 N/mm<sup>2</sup>，f<sub>t</sub><sup>b</sup>＝170 N/mm<sup>2</sup>，"
-              "f<sub>c</sub><sup>b</sup>＝305 N/mm<sup>2</sup>（表4.4.6），A<sub>e</sub>＝303.400 mm<sup>2</sup>"
-              "<p>一个螺栓的承载力设计值："
-              "<br>N<sub>v</sub><sup>b</sup> ＝ n<sub>v</sub>*π*d<sup>2</sup>/4*f<sub>v</sub><sup>b</sup>"
-              "<br> ＝ 1*π*22<sup>2</sup>/4*140/1000<br> ＝ 53.218 kN"
-              "<br>N<sub>c</sub><sup>b</sup> ＝ d*∑t*f<sub>c</sub><sup>b</sup><br> ＝ 22*12.000*305/1000<br> ＝ 80.520 kN"
-              "<br>N<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>*f<sub>t</sub><sup>b</sup><br> ＝ 303.400*170/1000"
-              "<br> ＝ 51.578 kN"
-              "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"
-              "<p>利用率最大的螺栓为1号螺栓：N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN"
-              "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
-              "<sup>2</sup>]<sup>1/2</sup>"
-              "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.475 ≤ 1"
-              "<br>N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ 20.000/80.520 ＝ 0.248 ≤ 1"
-              "<p>各螺栓的利用率：<br>1号螺栓 0.475；2号螺栓 0.475；3号螺栓 0.475；4号螺栓 0.475；5号螺栓 0.475；"
-              "6号螺栓 0.475；7号螺栓 0.475；8号螺栓 0.475；9号螺栓 0.475；10号螺栓 0.475；11号螺栓 0.475；"
-              "12号螺栓 0.475"
-              "<p><strong><font style='color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.475 ≤ 1，"
-              "满足要求</font></strong>");
+    EXPECT_EQ(
+        SectionOf(OrdinaryC46(22), CalcType::Tension, forces),
+        "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）："
+        "<br>C级普通螺栓，性能等级4.6，M22，构件钢材Q235，受剪面数n<sub>v</sub>＝1，∑t＝12.000 mm"
+        "<br>f<sub>v</sub><sup>b</sup>＝140 N/mm<sup>2</sup>，f<sub>t</sub><sup>b</sup>＝170 N/mm<sup>2</sup>，"
+        "f<sub>c</sub><sup>b</sup>＝305 N/mm<sup>2</sup>（表4.4.6），A<sub>e</sub>＝303.400 mm<sup>2</sup>"
+        "<p>一个螺栓的承载力设计值："
+        "<br>N<sub>v</sub><sup>b</sup> ＝ n<sub>v</sub>*π*d<sup>2</sup>/4*f<sub>v</sub><sup>b</sup>"
+        "<br> ＝ 1*π*22<sup>2</sup>/4*140/1000<br> ＝ 53.218 kN"
+        "<br>N<sub>c</sub><sup>b</sup> ＝ d*∑t*f<sub>c</sub><sup>b</sup><br> ＝ 22*12.000*305/1000<br> ＝ 80.520 kN"
+        "<br>N<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>*f<sub>t</sub><sup>b</sup><br> ＝ 303.400*170/1000"
+        "<br> ＝ 51.578 kN"
+        "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"
+        "<p>利用率最大的螺栓为1号螺栓：N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN"
+        "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
+        "<sup>2</sup>]<sup>1/2</sup>"
+        "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.475 ≤ 1"
+        "<br>N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ 20.000/80.520 ＝ 0.248 ≤ 1"
+        "<p>各螺栓的利用率：<br>1号螺栓 0.475；2号螺栓 0.475；3号螺栓 0.475；4号螺栓 0.475；5号螺栓 0.475；"
+        "6号螺栓 0.475；7号螺栓 0.475；8号螺栓 0.475；9号螺栓 0.475；10号螺栓 0.475；11号螺栓 0.475；"
+        "12号螺栓 0.475"
+        "<p><strong><font style='color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.475 ≤ 1，"
+        "满足要求</font></strong>");
 }
 
 TEST(CapacitySection, FrictionBoltsInShear) {
@@ -140,8 +141,8 @@ TEST(CapacitySection, BearingTypeReducesBearingUnderTension) {
 TEST(CapacitySection, EveryChoiceEncodesToGbk) {
     const std::vector<BoltForces> forces = {{10.0, -1.0}, {20.0, 5.0}};
     for (FayingSurface surface : {FayingSurface::Grit, FayingSurface::Shot, FayingSurface::WireBrush}) {
-        for (HoleType hole : {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular,
-                              HoleType::SlotParallel}) {
+        for (HoleType hole :
+             {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular, HoleType::SlotParallel}) {
             CapacityCheckInputs in = Friction109S();
             in.surface = surface;
             in.hole = hole;

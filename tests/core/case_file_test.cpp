@@ -70,60 +70,58 @@ TEST_P(InvalidCases, NameWhatIsWrongAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidCases,
-    testing::Values(BadCase{"{", "not valid JSON", "第1行第2列：不是有效的JSON文本"},
-                    BadCase{"{\n  \"N\": \"1\",\n  \"bolts\": [[0, 0],, [1, 1]]\n}", "not valid JSON",
-                            "第3行第20列：不是有效的JSON文本"},
-                    BadCase{"{\"M\": \"二十\", \"V\": x}", "not valid JSON", "第1行第18列：不是有效的JSON文本"},
-                    BadCase{R"({"bolts": [[1e999, 0]]})", "not valid JSON", "不是有效的JSON文本：数值超出范围"},
-                    BadCase{"[1]", "case: must be a JSON object", "不是Vemo算例文件"},
-                    BadCase{R"({"Type": "shear"})", "case: unknown key \"Type\"", "未知的键“Type”"},
-                    BadCase{R"({"type": 1})", "type: must be", "type：须为"},
-                    BadCase{R"({"kind": "bolted"})", "kind: must be", "kind：须为"},
-                    BadCase{R"({"N": 100})", "N: must be a text", "N：须为文本"},
-                    BadCase{R"({"bolts": {"x": 1}})", "bolts: must be an array", "bolts：须为"},
-                    BadCase{R"({"bolts": [[0, 0], [1]]})", "bolts[1]: a bolt must be a pair",
-                            "第2个螺栓（bolts[1]）：须为坐标对"},
-                    BadCase{R"({"bolts": [[0, null]]})", "bolts[0][1]: a coordinate must be",
-                            "第1个螺栓的Y坐标（bolts[0][1]）：须为数字或文本"},
-                    BadCase{R"({"bolts": [["", 0]]})", "bolts[0][0]: empty coordinate text",
-                            "第1个螺栓的X坐标（bolts[0][0]）：为空文本"},
-                    BadCase{R"({"bolts": [], "grid": {}})", "case: give either", "只能给出bolts和grid之一"},
-                    BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": ""}})", "grid.rowSpacing: empty",
-                            "grid.rowSpacing：为空"},
-                    BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1"}})",
-                            "grid.columnSpacing: missing", "grid.columnSpacing：缺少"},
-                    BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1", "columnSpacing": "1e999"}})",
-                            "grid: 网格坐标超出范围", "grid：网格坐标超出范围"},
-                    BadCase{R"({"format": "vemo-report"})", "format: must be \"vemo-case\"", "format：不是Vemo算例文件"},
-                    BadCase{R"({"format": "vemo-case", "version": 0})", "version: must be a whole number",
-                            "version：须为正整数"},
-                    BadCase{R"({"version": "1"})", "version: must be", "version：须为正整数"},
-                    BadCase{R"({"version": 1.5})", "version: must be", "version：须为正整数"},
-                    BadCase{R"({"version": 1, "labels": []})", "case: unknown key \"labels\"", "未知的键“labels”"},
-                    BadCase{R"({"format": "vemo-case", "version": 2, "labels": []})",
-                            "case: unknown key \"labels\" (the file is case file version 2; this program reads version 1)",
-                            "未知的键“labels”（文件为第2版格式，本程序只能读取第1版）"},
-                    BadCase{R"({"version": 3, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
+    testing::Values(
+        BadCase{"{", "not valid JSON", "第1行第2列：不是有效的JSON文本"},
+        BadCase{"{\n  \"N\": \"1\",\n  \"bolts\": [[0, 0],, [1, 1]]\n}", "not valid JSON",
+                "第3行第20列：不是有效的JSON文本"},
+        BadCase{"{\"M\": \"二十\", \"V\": x}", "not valid JSON", "第1行第18列：不是有效的JSON文本"},
+        BadCase{R"({"bolts": [[1e999, 0]]})", "not valid JSON", "不是有效的JSON文本：数值超出范围"},
+        BadCase{"[1]", "case: must be a JSON object", "不是Vemo算例文件"},
+        BadCase{R"({"Type": "shear"})", "case: unknown key \"Type\"", "未知的键“Type”"},
+        BadCase{R"({"type": 1})", "type: must be", "type：须为"},
+        BadCase{R"({"kind": "bolted"})", "kind: must be", "kind：须为"},
+        BadCase{R"({"N": 100})", "N: must be a text", "N：须为文本"},
+        BadCase{R"({"bolts": {"x": 1}})", "bolts: must be an array", "bolts：须为"},
+        BadCase{R"({"bolts": [[0, 0], [1]]})", "bolts[1]: a bolt must be a pair", "第2个螺栓（bolts[1]）：须为坐标对"},
+        BadCase{R"({"bolts": [[0, null]]})", "bolts[0][1]: a coordinate must be",
+                "第1个螺栓的Y坐标（bolts[0][1]）：须为数字或文本"},
+        BadCase{R"({"bolts": [["", 0]]})", "bolts[0][0]: empty coordinate text",
+                "第1个螺栓的X坐标（bolts[0][0]）：为空文本"},
+        BadCase{R"({"bolts": [], "grid": {}})", "case: give either", "只能给出bolts和grid之一"},
+        BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": ""}})", "grid.rowSpacing: empty",
+                "grid.rowSpacing：为空"},
+        BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1"}})", "grid.columnSpacing: missing",
+                "grid.columnSpacing：缺少"},
+        BadCase{R"({"grid": {"rows": "2", "columns": "2", "rowSpacing": "1", "columnSpacing": "1e999"}})",
+                "grid: 网格坐标超出范围", "grid：网格坐标超出范围"},
+        BadCase{R"({"format": "vemo-report"})", "format: must be \"vemo-case\"", "format：不是Vemo算例文件"},
+        BadCase{R"({"format": "vemo-case", "version": 0})", "version: must be a whole number", "version：须为正整数"},
+        BadCase{R"({"version": "1"})", "version: must be", "version：须为正整数"},
+        BadCase{R"({"version": 1.5})", "version: must be", "version：须为正整数"},
+        BadCase{R"({"version": 1, "labels": []})", "case: unknown key \"labels\"", "未知的键“labels”"},
+        BadCase{R"({"format": "vemo-case", "version": 2, "labels": []})",
+                "case: unknown key \"labels\" (the file is case file version 2; this program reads version 1)",
+                "未知的键“labels”（文件为第2版格式，本程序只能读取第1版）"},
+        BadCase{R"({"version": 3, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
                                 "columnSpacing": "1", "pattern": "staggered"}})",
-                            "grid: unknown key \"pattern\" (the file is case file version 3", "grid：未知的键“pattern”（文件为第3版"},
-                    // A coordinate text beyond the range of a double, never a bolt at infinity.
-                    BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond",
-                            "第2个螺栓的X坐标（bolts[1][0]）：“1e999”超出了数值范围"},
-                    BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond",
-                            "第1个螺栓的Y坐标（bolts[0][1]）：“-1e400”超出"},
-                    BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond",
-                            "第1个螺栓的X坐标（bolts[0][0]）：“１ｅ９９９”超出"},
-                    // The whole file is the case: nothing may follow the object.
-                    BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"s,
-                            "not valid JSON: a NUL byte at byte 38", "第1行第38列：不是有效的JSON文本（含NUL字节"},
-                    BadCase{"\0{\"N\": \"1\"}"s, "not valid JSON: a NUL byte at byte 1", "第1行第1列："},
-                    BadCase{R"({"N": "1"} x)", "not valid JSON", "第1行第12列：不是有效的JSON文本"},
-                    BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON", "第1行第11列："},
-                    BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON", "第3行第1列："}));
+                "grid: unknown key \"pattern\" (the file is case file version 3",
+                "grid：未知的键“pattern”（文件为第3版"},
+        // A coordinate text beyond the range of a double, never a bolt at infinity.
+        BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond",
+                "第2个螺栓的X坐标（bolts[1][0]）：“1e999”超出了数值范围"},
+        BadCase{R"({"N": "1", "bolts": [[0, "-1e400"]]})", "bolts[0][1]: \"-1e400\" is beyond",
+                "第1个螺栓的Y坐标（bolts[0][1]）：“-1e400”超出"},
+        BadCase{R"({"N": "1", "bolts": [["１ｅ９９９", 0]]})", "bolts[0][0]: \"１ｅ９９９\" is beyond",
+                "第1个螺栓的X坐标（bolts[0][0]）：“１ｅ９９９”超出"},
+        // The whole file is the case: nothing may follow the object.
+        BadCase{"{\"N\": \"1\", \"bolts\": [[0, 0], [1, 1]]}\0garbage"s, "not valid JSON: a NUL byte at byte 38",
+                "第1行第38列：不是有效的JSON文本（含NUL字节"},
+        BadCase{"\0{\"N\": \"1\"}"s, "not valid JSON: a NUL byte at byte 1", "第1行第1列："},
+        BadCase{R"({"N": "1"} x)", "not valid JSON", "第1行第12列：不是有效的JSON文本"},
+        BadCase{R"({"N": "1"}{"N": "2"})", "not valid JSON", "第1行第11列："},
+        BadCase{"{\"N\": \"1\"}\n\n]", "not valid JSON", "第3行第1列："}));
 
-TEST(CaseFile, WhiteSpaceAfterTheObjectIsNoContent) {
-    EXPECT_EQ(ParseCase("{\"N\": \"1\"}\n\t \r\n").loads.n, "1");
-}
+TEST(CaseFile, WhiteSpaceAfterTheObjectIsNoContent) { EXPECT_EQ(ParseCase("{\"N\": \"1\"}\n\t \r\n").loads.n, "1"); }
 
 // What a message quotes from the file reaches a terminal or a message box
 // with its control characters written out.
@@ -201,18 +199,18 @@ TEST(CaseFile, CheckInFull) {
 }
 
 TEST(CaseFile, CheckWithOnlyTheMembersItUses) {
-    const CalcCase bearing = ParseCase(WithCheck(
-        "high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 24, "steel": "Q355", )"
-                         R"("shearPlanes": 2, "bearingThickness": 16.5, "threadsInShearPlane": true)"));
+    const CalcCase bearing = ParseCase(
+        WithCheck("high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 24, "steel": "Q355", )"
+                                   R"("shearPlanes": 2, "bearingThickness": 16.5, "threadsInShearPlane": true)"));
     ASSERT_TRUE(bearing.check.has_value());
     EXPECT_EQ(bearing.check->connection, Connection::Bearing);
     EXPECT_EQ(bearing.check->shearPlanes, 2);
     EXPECT_EQ(bearing.check->bearingThickness, 16.5);
     EXPECT_TRUE(bearing.check->threadsInShearPlane);
 
-    const CalcCase typed = ParseCase(WithCheck(
-        "high-strength", R"("connection": "friction", "grade": "8.8S", "diameter": 16, "steel": "Q460", )"
-                         R"("frictionPlanes": 2, "slipCoefficient": 0.3, "hole": "slot-parallel")"));
+    const CalcCase typed = ParseCase(
+        WithCheck("high-strength", R"("connection": "friction", "grade": "8.8S", "diameter": 16, "steel": "Q460", )"
+                                   R"("frictionPlanes": 2, "slipCoefficient": 0.3, "hole": "slot-parallel")"));
     ASSERT_TRUE(typed.check.has_value());
     EXPECT_FALSE(typed.check->surface.has_value());
     EXPECT_EQ(typed.check->slipCoefficient, 0.3);
@@ -243,16 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "threadsInShearPlane": 0)"),
                 "check.threadsInShearPlane: must be true or false"},
         BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"
-                                      R"("shearPlanes": 1)")
-                    ,
+                                      R"("shearPlanes": 1)"),
                 "check.bearingThickness: missing"},
         BadCase{WithCheck("high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 22, )"
-                                           R"("steel": "Q235", "shearPlanes": 1, "bearingThickness": 12)")
-                    ,
+                                           R"("steel": "Q235", "shearPlanes": 1, "bearingThickness": 12)"),
                 "check.threadsInShearPlane: missing"},
         BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
-                                           R"("steel": "Q235", "frictionPlanes": 1, "hole": "standard")")
-                    ,
+                                           R"("steel": "Q235", "frictionPlanes": 1, "hole": "standard")"),
                 "check: give \"surface\" or \"slipCoefficient\""},
         BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "slipCoefficient": 0.4)"),
                 "check: \"surface\" and \"slipCoefficient\" disagree"},
@@ -262,23 +257,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "grade": "10.9S")"),
                 "check: 承载力验算：普通螺栓的性能等级"},
         BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"
-                                      R"("shearPlanes": 1, "bearingThickness": 0)")
-                    ,
+                                      R"("shearPlanes": 1, "bearingThickness": 0)"),
                 "check: 承载力验算：同一受力方向承压构件的较小总厚度∑t须大于0"},
         BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
                                            R"("steel": "Q420", "frictionPlanes": 1, "surface": "wire-brush", )"
-                                           R"("hole": "standard")")
-                    ,
+                                           R"("hole": "standard")"),
                 "check: 承载力验算：Q420、Q460钢"},
         BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
                                            R"("steel": "Q235", "frictionPlanes": 1, "slipCoefficient": 0.55, )"
-                                           R"("hole": "standard")")
-                    ,
+                                           R"("hole": "standard")"),
                 "check: 承载力验算：抗滑移系数"},
         BadCase{WithCheck("high-strength", R"("connection": "friction", "grade": "10.9S", "diameter": 20, )"
                                            R"("steel": "Q235", "frictionPlanes": 1e12, "surface": "grit", )"
-                                           R"("hole": "standard")")
-                    ,
+                                           R"("hole": "standard")"),
                 "check.frictionPlanes: must be a whole number"}));
 
 TEST(CaseFile, VersionOneHeaderAndByteOrderMarkAreRead) {
@@ -327,10 +318,22 @@ bool SameBits(const BoltTable& a, const BoltTable& b) {
 // that are not their decimal, thirds, signed zeros, the ends of the range,
 // subnormals, whole numbers beyond 64 bits, typed texts; and random bits.
 BoltTable HardTable() {
-    const std::vector<double> hard = {0.1 + 0.2,  1.0 / 3.0, -0.0, 0.0, 1e-300, std::numeric_limits<double>::max(),
-                                      -std::numeric_limits<double>::denorm_min(), 5e-324, 1180591620717411303424.0,
-                                      12345678901234567890.0, -9007199254740993.0, ParseNumber("1.0001"),
-                                      ParseNumber("－７５．５"), 1e22, 1e21, 123456.789e-20};
+    const std::vector<double> hard = {0.1 + 0.2,
+                                      1.0 / 3.0,
+                                      -0.0,
+                                      0.0,
+                                      1e-300,
+                                      std::numeric_limits<double>::max(),
+                                      -std::numeric_limits<double>::denorm_min(),
+                                      5e-324,
+                                      1180591620717411303424.0,
+                                      12345678901234567890.0,
+                                      -9007199254740993.0,
+                                      ParseNumber("1.0001"),
+                                      ParseNumber("－７５．５"),
+                                      1e22,
+                                      1e21,
+                                      123456.789e-20};
     std::mt19937_64 random(20260101);
     std::vector<BoltPoint> points;
     for (std::size_t i = 0; points.size() < static_cast<std::size_t>(kMaxBolts); ++i) {

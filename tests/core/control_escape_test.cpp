@@ -24,7 +24,10 @@ const EscapeCase kCases[] = {
     {"NulInside", "a\0b"s, "a\\u0000b"},
     {"Del", "x\x7f", "x\\u007f"},
     {"C1ControlsAsUtf8", "\xc2\x80|\xc2\x9b|\xc2\x9f|\xc2\xa0", "\\u0080|\\u009b|\\u009f|\xc2\xa0"},
-    {"LoneC1Byte", "\x9b" "31m", "\\x9b31m"},
+    {"LoneC1Byte",
+     "\x9b"
+     "31m",
+     "\\x9b31m"},
     {"CutSequenceAtTheEnd", "ok\xe8\x9e", "ok\\xe8\\x9e"},
     {"OverlongNul", "\xc0\x80", "\\xc0\\x80"},
     {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},

@@ -63,20 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LeadingPoint", ".5"}, TextCase{"Exponent", "-.5e1"}, TextCase{"DanglingExponent", "1e"},
         TextCase{"DanglingExponentSign", "1e+"}, TextCase{"StopsAtLetter", "2E3x"},
         TextCase{"StopsAtSecondPoint", "1.2.3"}, TextCase{"OneTenth", "0.1"},
-        TextCase{"LargestDouble", "1.7976931348623157e308"},
-        TextCase{"RoundsDownToLargest", "1.7976931348623158e308"},
+        TextCase{"LargestDouble", "1.7976931348623157e308"}, TextCase{"RoundsDownToLargest", "1.7976931348623158e308"},
         TextCase{"RoundsUpToInfinity", "1.7976931348623159e308"}, TextCase{"Overflow", "1e400"},
         TextCase{"NegativeOverflow", "-1e400"}, TextCase{"SmallestNormal", "2.2250738585072014e-308"},
         TextCase{"Subnormal", "1e-310"}, TextCase{"SmallestSubnormal", "4.9406564584124654e-324"},
         TextCase{"HalfSmallestRoundsToZero", "2.4703282292062327e-324"},
         TextCase{"JustAboveHalfSmallest", "2.4703282292062328e-324"}, TextCase{"Underflow", "1e-400"},
         TextCase{"TwoToThe63", "9223372036854775808"}, TextCase{"HalfwayEven", "9007199254740993"},
-        TextCase{"HalfwayEvenUp", "9007199254740995"},
-        TextCase{"LongMantissa", "3." + std::string(800, '3') + "e-5"},
+        TextCase{"HalfwayEvenUp", "9007199254740995"}, TextCase{"LongMantissa", "3." + std::string(800, '3') + "e-5"},
         TextCase{"LongZeros", "0." + std::string(400, '0') + "1e400"},
-        TextCase{"HugeExponentDigits", "1e-" + std::string(40, '9')},
-        TextCase{"Empty", ""}, TextCase{"Point", "."}, TextCase{"Minus", "-"}, TextCase{"Plus", "+1"},
-        TextCase{"Space", " 1"}, TextCase{"Letters", "abc"}),
+        TextCase{"HugeExponentDigits", "1e-" + std::string(40, '9')}, TextCase{"Empty", ""}, TextCase{"Point", "."},
+        TextCase{"Minus", "-"}, TextCase{"Plus", "+1"}, TextCase{"Space", " 1"}, TextCase{"Letters", "abc"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // Doubles from every part of the range, as the shortest text that reads back,
@@ -131,15 +128,15 @@ class WholeToCharsTable : public testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeToCharsTable, WritesTheLibrarysDigits) { ExpectSameWholeDigits(GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WholeToCharsTable,
-    testing::Values(WholeCase{"Zero", 0.0}, WholeCase{"NegativeZero", -0.0}, WholeCase{"One", 1.0},
-                    WholeCase{"MinusOne", -1.0}, WholeCase{"Largest53Bit", 9007199254740991.0},
-                    WholeCase{"TwoToThe63", 9223372036854775808.0}, WholeCase{"TwoToThe64", 18446744073709551616.0},
-                    WholeCase{"TenToThe22", 1e22}, WholeCase{"TenToThe23", 1e23},
-                    WholeCase{"Largest", std::numeric_limits<double>::max()},
-                    WholeCase{"NegativeLargest", -std::numeric_limits<double>::max()}),
-    [](const testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WholeToCharsTable,
+                         testing::Values(WholeCase{"Zero", 0.0}, WholeCase{"NegativeZero", -0.0}, WholeCase{"One", 1.0},
+                                         WholeCase{"MinusOne", -1.0}, WholeCase{"Largest53Bit", 9007199254740991.0},
+                                         WholeCase{"TwoToThe63", 9223372036854775808.0},
+                                         WholeCase{"TwoToThe64", 18446744073709551616.0}, WholeCase{"TenToThe22", 1e22},
+                                         WholeCase{"TenToThe23", 1e23},
+                                         WholeCase{"Largest", std::numeric_limits<double>::max()},
+                                         WholeCase{"NegativeLargest", -std::numeric_limits<double>::max()}),
+                         [](const testing::TestParamInfo<WholeCase>& info) { return std::string(info.param.name); });
 
 TEST(WholeToChars, WritesTheLibrarysDigitsAcrossTheRange) {
     std::mt19937_64 random(17);
@@ -155,8 +152,8 @@ TEST(WholeToChars, WritesTheLibrarysDigitsAcrossTheRange) {
 
 TEST(WholeToChars, SaysWhenTheDigitsDoNotFit) {
     std::array<char, 19> buffer{};  // 2^63 has 19 digits, the sign makes 20
-    const auto result = charconv_fallback::WholeToChars(buffer.data(), buffer.data() + buffer.size(),
-                                                        -9223372036854775808.0);
+    const auto result =
+        charconv_fallback::WholeToChars(buffer.data(), buffer.data() + buffer.size(), -9223372036854775808.0);
     EXPECT_EQ(result.ec, std::errc::value_too_large);
     EXPECT_EQ(result.ptr, buffer.data() + buffer.size());
 }

@@ -43,11 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"NegativeSpacing", "1", "4", "0", "-75.5", {{0, 0}, {-75, 0}, {-151, 0}, {-226, 0}}},
         GridCase{"CoincidentAllowed", "1", "4", "0", "0.5", {{0, 0}, {0, 0}, {1, 0}, {1, 0}}},
         GridCase{"CountsTruncated", "2.9", "2", "10", "10", {{0, 0}, {10, 0}, {0, 10}, {10, 10}}},
-        GridCase{"ZeroRows", "0", "5", "10", "10", {}},
-        GridCase{"NegativeColumns", "3", "-2", "10", "10", {}},
-        GridCase{"TextRows", "abc", "5", "10", "10", {}},
-        GridCase{"HugeCountOtherZero", "1e10", "0", "10", "10", {}},
-        GridCase{"AHundred", "10", "10", "1", "1", [] {
+        GridCase{"ZeroRows", "0", "5", "10", "10", {}}, GridCase{"NegativeColumns", "3", "-2", "10", "10", {}},
+        GridCase{"TextRows", "abc", "5", "10", "10", {}}, GridCase{"HugeCountOtherZero", "1e10", "0", "10", "10", {}},
+        GridCase{"AHundred", "10", "10", "1", "1",
+                 [] {
                      std::vector<BoltPoint> t;
                      for (int i = 0; i < 10; ++i)
                          for (int j = 0; j < 10; ++j) t.push_back({double(j), double(i)});
@@ -77,15 +76,14 @@ TEST_P(GridRefusal, ChangesNothing) {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridRefusal,
-    testing::Values(RefusedGrid{"ElevenByTen", 11, 10, 10, 10, kMsgGridTooMany},
-                    RefusedGrid{"HugeCounts", 1e10, 1e10, 10, 10, kMsgGridTooMany},
-                    RefusedGrid{"InfiniteCount", kInf, 2, 10, 10, kMsgGridTooMany},
-                    RefusedGrid{"InfiniteSpacing", 2, 2, kInf, 10, kMsgGridOutOfRange},
-                    RefusedGrid{"BeyondInt32", 1, 3, 10, 2e9, kMsgGridOutOfRange},
-                    RefusedGrid{"NegativeBeyondInt32", 1, 3, 10, -1.1e9, kMsgGridOutOfRange}),
-    [](const testing::TestParamInfo<RefusedGrid>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GridRefusal,
+                         testing::Values(RefusedGrid{"ElevenByTen", 11, 10, 10, 10, kMsgGridTooMany},
+                                         RefusedGrid{"HugeCounts", 1e10, 1e10, 10, 10, kMsgGridTooMany},
+                                         RefusedGrid{"InfiniteCount", kInf, 2, 10, 10, kMsgGridTooMany},
+                                         RefusedGrid{"InfiniteSpacing", 2, 2, kInf, 10, kMsgGridOutOfRange},
+                                         RefusedGrid{"BeyondInt32", 1, 3, 10, 2e9, kMsgGridOutOfRange},
+                                         RefusedGrid{"NegativeBeyondInt32", 1, 3, 10, -1.1e9, kMsgGridOutOfRange}),
+                         [](const testing::TestParamInfo<RefusedGrid>& info) { return std::string(info.param.name); });
 
 TEST(Grid, LargestCoordinatesThatFit) {
     BoltTable table;

@@ -51,14 +51,15 @@ TEST_P(ShearNegativeLoad, TakesEveryComponentInItsWorstDirection) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShearNegativeLoad,
-    testing::Values(ShearSignCase{"NegativeM", {"100", "50", "-20"}, {"100", "50", "20"}},
-                    ShearSignCase{"NegativeN", {"-100", "50", "20"}, {"100", "50", "20"}},
-                    ShearSignCase{"NegativeV", {"100", "-50", "20"}, {"100", "50", "20"}},
-                    ShearSignCase{"AllNegative", {"-100", "-50", "-20"}, {"100", "50", "20"}},
-                    ShearSignCase{"FullWidthMinus", {"100", "50", "－２０"}, {"100", "50", "20"}}),
-    [](const testing::TestParamInfo<ShearSignCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShearNegativeLoad,
+                         testing::Values(ShearSignCase{"NegativeM", {"100", "50", "-20"}, {"100", "50", "20"}},
+                                         ShearSignCase{"NegativeN", {"-100", "50", "20"}, {"100", "50", "20"}},
+                                         ShearSignCase{"NegativeV", {"100", "-50", "20"}, {"100", "50", "20"}},
+                                         ShearSignCase{"AllNegative", {"-100", "-50", "-20"}, {"100", "50", "20"}},
+                                         ShearSignCase{"FullWidthMinus", {"100", "50", "－２０"}, {"100", "50", "20"}}),
+                         [](const testing::TestParamInfo<ShearSignCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The worst bolt of the rectangle under N 100, V 50 and M -20 carries
 // sqrt((25 + 20000*100/50000)^2 + (12.5 + 20000*50/50000)^2) = 72.672 kN.
@@ -97,7 +98,8 @@ TEST_P(TensionNegativeMoment, IsTheMirroredGroupUnderTheMagnitude) {
     std::vector<double> mirrored;
     for (double y : c.ys) mirrored.push_back(0.0 - y);
     const std::string typed = ReportOf(Column(c.ys, c.kind), c.typed);
-    EXPECT_EQ(TypeSectionsOf(typed), kTensionNote + TypeSectionsOf(ReportOf(Column(mirrored, c.kind), c.mirroredLoads)));
+    EXPECT_EQ(TypeSectionsOf(typed),
+              kTensionNote + TypeSectionsOf(ReportOf(Column(mirrored, c.kind), c.mirroredLoads)));
     // The centroid section keeps the group as drawn.
     const std::string asDrawn = ReportOf(Column(c.ys, c.kind), c.mirroredLoads);
     EXPECT_EQ(typed.substr(0, typed.find("<br>yy＝")).substr(typed.find("<p>计算螺栓形心")),
@@ -108,11 +110,11 @@ TEST_P(TensionNegativeMoment, IsTheMirroredGroupUnderTheMagnitude) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TensionNegativeMoment,
     testing::Values(
-        TensionSignCase{"HighStrength", BoltKind::HighStrength, {0, 100, 200, 300}, {"100", "40", "-20"},
-                        {"100", "40", "20"}},
+        TensionSignCase{
+            "HighStrength", BoltKind::HighStrength, {0, 100, 200, 300}, {"100", "40", "-20"}, {"100", "40", "20"}},
         TensionSignCase{"Ordinary", BoltKind::Ordinary, {0, 100, 200, 300}, {"100", "40", "-20"}, {"100", "40", "20"}},
-        TensionSignCase{"OrdinaryCompression", BoltKind::Ordinary, {-50, 50, 120}, {"-30", "-10", "-15"},
-                        {"-30", "-10", "15"}}),
+        TensionSignCase{
+            "OrdinaryCompression", BoltKind::Ordinary, {-50, 50, 120}, {"-30", "-10", "-15"}, {"-30", "-10", "15"}}),
     [](const testing::TestParamInfo<TensionSignCase>& info) { return std::string(info.param.name); });
 
 // High-strength bolts take the distance without sign, so the top and bottom
@@ -121,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TensionNegativeMoment, PutsTheMostTensionOnTheSideInTension) {
     const CalcCase highStrength = Column({0, 100, 200, 300}, BoltKind::HighStrength);
     const CalcCase ordinary = Column({0, 100, 200, 300}, BoltKind::Ordinary);
-    EXPECT_EQ(LargestForceLine(ReportOf(highStrength, {"100", "0", "20"})), "最大的螺栓为1号螺栓，N<sub>max</sub>=85.000");
-    EXPECT_EQ(LargestForceLine(ReportOf(highStrength, {"100", "0", "-20"})), "最大的螺栓为1号螺栓，N<sub>max</sub>=85.000");
+    EXPECT_EQ(LargestForceLine(ReportOf(highStrength, {"100", "0", "20"})),
+              "最大的螺栓为1号螺栓，N<sub>max</sub>=85.000");
+    EXPECT_EQ(LargestForceLine(ReportOf(highStrength, {"100", "0", "-20"})),
+              "最大的螺栓为1号螺栓，N<sub>max</sub>=85.000");
     EXPECT_EQ(LargestForceLine(ReportOf(ordinary, {"100", "0", "20"})), "最大的螺栓为4号螺栓，N<sub>max</sub>=75.000");
     EXPECT_EQ(LargestForceLine(ReportOf(ordinary, {"100", "0", "-20"})), "最大的螺栓为1号螺栓，N<sub>max</sub>=75.000");
 }
@@ -148,13 +152,21 @@ TEST_P(NoMoment, SharesNAndVWithoutARefusal) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoMoment,
     testing::Values(
-        NoMomentCase{"OneBoltShear", Group({{35, -20}}), {"10", "5", "0"}, "最大的螺栓为1号螺栓，N<sub>max</sub>=11.180"},
-        NoMomentCase{"CoincidentShear", Group({{7, 7}, {7, 7}}), {"10", "0", ""}, "最大的螺栓为1号螺栓，N<sub>max</sub>=5.000"},
-        NoMomentCase{"OneRowHighStrength", Group({{0, 100}, {50, 100}}, CalcType::Tension), {"100", "20", "0"},
+        NoMomentCase{
+            "OneBoltShear", Group({{35, -20}}), {"10", "5", "0"}, "最大的螺栓为1号螺栓，N<sub>max</sub>=11.180"},
+        NoMomentCase{
+            "CoincidentShear", Group({{7, 7}, {7, 7}}), {"10", "0", ""}, "最大的螺栓为1号螺栓，N<sub>max</sub>=5.000"},
+        NoMomentCase{"OneRowHighStrength",
+                     Group({{0, 100}, {50, 100}}, CalcType::Tension),
+                     {"100", "20", "0"},
                      "最大的螺栓为1号螺栓，N<sub>max</sub>=50.000"},
-        NoMomentCase{"OneRowOrdinary", Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension, BoltKind::Ordinary),
-                     {"100", "0", "0"}, "最大的螺栓为1号螺栓，N<sub>max</sub>=33.333"},
-        NoMomentCase{"OneBoltTension", Group({{0, 40}}, CalcType::Tension), {"12", "", "-0"},
+        NoMomentCase{"OneRowOrdinary",
+                     Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension, BoltKind::Ordinary),
+                     {"100", "0", "0"},
+                     "最大的螺栓为1号螺栓，N<sub>max</sub>=33.333"},
+        NoMomentCase{"OneBoltTension",
+                     Group({{0, 40}}, CalcType::Tension),
+                     {"12", "", "-0"},
                      "最大的螺栓为1号螺栓，N<sub>max</sub>=12.000"}),
     [](const testing::TestParamInfo<NoMomentCase>& info) { return std::string(info.param.name); });
 
@@ -182,12 +194,16 @@ std::string Part(const char* topic) { return std::string(topic) + kMsgValueNotFi
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotFiniteValue,
     testing::Values(
-        NotFiniteCase{"ShareOfV", Group({{0, 0}, {0, 100}}, CalcType::Tension), {"100", "1e400", "20"},
-                      Part(kTopicLoadShares)},
+        NotFiniteCase{
+            "ShareOfV", Group({{0, 0}, {0, 100}}, CalcType::Tension), {"100", "1e400", "20"}, Part(kTopicLoadShares)},
         NotFiniteCase{"Centroid", Group({{1e308, 0}, {1e308, 100}}), {"100", "50", "20"}, Part(kTopicCentroid)},
-        NotFiniteCase{"SumAboutTheAxis", Group({{0, -1e200}, {0, 1e200}}, CalcType::Tension, BoltKind::Ordinary),
-                      {"100", "0", "20"}, Part(kTopicSumsOfSquares)},
-        NotFiniteCase{"ForceOfABolt", Group({{0, 0}, {100, 0}, {0, 200}}), {"1e308", "1e308", "1e999"},
+        NotFiniteCase{"SumAboutTheAxis",
+                      Group({{0, -1e200}, {0, 1e200}}, CalcType::Tension, BoltKind::Ordinary),
+                      {"100", "0", "20"},
+                      Part(kTopicSumsOfSquares)},
+        NotFiniteCase{"ForceOfABolt",
+                      Group({{0, 0}, {100, 0}, {0, 200}}),
+                      {"1e308", "1e308", "1e999"},
                       std::string(kMsgNotFiniteHead) + "1" + kMsgNotFiniteTail}),
     [](const testing::TestParamInfo<NotFiniteCase>& info) { return std::string(info.param.name); });
 

@@ -33,21 +33,17 @@ TEST_P(Fixed3Table, FormatsTruncatedAndReadsBackTruncated) {
 INSTANTIATE_TEST_SUITE_P(
     RangeOfTheReport, Fixed3Table,
     testing::Values(Fixed3Case{0.0, "0.000", 0}, Fixed3Case{-0.0, "0.000", 0}, Fixed3Case{2.0, "2.000", 2},
-                    Fixed3Case{0.05, "0.050", 0}, Fixed3Case{-0.05, "-0.050", 0},
-                    Fixed3Case{0.001, "0.001", 0}, Fixed3Case{0.0005, "0.000", 0},
-                    Fixed3Case{-0.0005, "-0.000", 0}, Fixed3Case{0.9999, "0.999", 0},
-                    Fixed3Case{-0.5, "-0.500", 0}, Fixed3Case{-1.5, "-1.500", -1},
-                    Fixed3Case{1.001, "1.000", 1}, Fixed3Case{1.005, "1.004", 1},
-                    Fixed3Case{12.3456, "12.345", 12}, Fixed3Case{200.0 / 3.0, "66.666", 66},
-                    Fixed3Case{99.9999, "99.999", 99}, Fixed3Case{-99.9999, "-99.999", -99},
-                    Fixed3Case{1234.5678, "1234.567", 1234}, Fixed3Case{-1234.5678, "-1234.567", -1234},
-                    Fixed3Case{2147483.647, "2147483.647", 2147483},
+                    Fixed3Case{0.05, "0.050", 0}, Fixed3Case{-0.05, "-0.050", 0}, Fixed3Case{0.001, "0.001", 0},
+                    Fixed3Case{0.0005, "0.000", 0}, Fixed3Case{-0.0005, "-0.000", 0}, Fixed3Case{0.9999, "0.999", 0},
+                    Fixed3Case{-0.5, "-0.500", 0}, Fixed3Case{-1.5, "-1.500", -1}, Fixed3Case{1.001, "1.000", 1},
+                    Fixed3Case{1.005, "1.004", 1}, Fixed3Case{12.3456, "12.345", 12},
+                    Fixed3Case{200.0 / 3.0, "66.666", 66}, Fixed3Case{99.9999, "99.999", 99},
+                    Fixed3Case{-99.9999, "-99.999", -99}, Fixed3Case{1234.5678, "1234.567", 1234},
+                    Fixed3Case{-1234.5678, "-1234.567", -1234}, Fixed3Case{2147483.647, "2147483.647", 2147483},
                     Fixed3Case{2560000.0, "2560000.000", 2560000}, Fixed3Case{0.1, "0.100", 0},
-                    Fixed3Case{0.3, "0.300", 0}, Fixed3Case{0.7, "0.700", 0},
-                    Fixed3Case{2.675, "2.675", 2}, Fixed3Case{4.1, "4.100", 4},
-                    Fixed3Case{2.9999, "2.999", 2}, Fixed3Case{-2.5, "-2.500", -2},
-                    Fixed3Case{kInf, "0.000", 0}, Fixed3Case{-kInf, "-0.000", 0},
-                    Fixed3Case{kNaN, "-0.000", 0}));
+                    Fixed3Case{0.3, "0.300", 0}, Fixed3Case{0.7, "0.700", 0}, Fixed3Case{2.675, "2.675", 2},
+                    Fixed3Case{4.1, "4.100", 4}, Fixed3Case{2.9999, "2.999", 2}, Fixed3Case{-2.5, "-2.500", -2},
+                    Fixed3Case{kInf, "0.000", 0}, Fixed3Case{-kInf, "-0.000", 0}, Fixed3Case{kNaN, "-0.000", 0}));
 
 // Beyond the 32-bit range every finite value keeps its exact integer part,
 // and the whole-number reading saturates.
@@ -82,11 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ShortPathEdges, Fixed3Table,
     testing::Values(Fixed3Case{9199999999999998.0, "9199999999999998.952", std::numeric_limits<std::int32_t>::max()},
-                    Fixed3Case{-9199999999999998.0, "-9199999999999998.952",
-                               std::numeric_limits<std::int32_t>::min()},
+                    Fixed3Case{-9199999999999998.0, "-9199999999999998.952", std::numeric_limits<std::int32_t>::min()},
                     Fixed3Case{9200000000000000.0, "9200000000000000.000", std::numeric_limits<std::int32_t>::max()},
-                    Fixed3Case{9007199254740991.0, "9007199254740991.976",
-                               std::numeric_limits<std::int32_t>::max()},
+                    Fixed3Case{9007199254740991.0, "9007199254740991.976", std::numeric_limits<std::int32_t>::max()},
                     Fixed3Case{1234567890123.4567, "1234567890123.456", std::numeric_limits<std::int32_t>::max()},
                     Fixed3Case{2.9999999999999996, "2.999", 2}, Fixed3Case{-2.9999999999999996, "-2.999", -2},
                     Fixed3Case{0.9999999999999999, "0.999", 0}, Fixed3Case{-0.9999999999999999, "-0.999", 0},
@@ -141,8 +135,7 @@ TEST(QuotientForFixed3, PrintsTheExactTruncatedDecimals) {
             const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
             std::string fraction = std::to_string(magnitude % 1000);
             fraction.insert(0, 3 - fraction.size(), '0');
-            const std::string expected =
-                (numerator < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+            const std::string expected = (numerator < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
             const double x = QuotientForFixed3(numerator, denominator);
             ASSERT_EQ(FormatFixed3(x), expected) << numerator << "/" << denominator;
             const double nearest = static_cast<double>(numerator) / static_cast<double>(denominator);

@@ -30,25 +30,23 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ParseTable,
     testing::Values(ParseCase{"", 0.0}, ParseCase{" ", 0.0}, ParseCase{"abc", 0.0}, ParseCase{"100", 100.0},
-                    ParseCase{"12.5kN", 12.5}, ParseCase{"  \t\n-2", -2.0}, ParseCase{"+3", 3.0},
-                    ParseCase{"5.", 5.0}, ParseCase{".5", 0.5}, ParseCase{"-.5e1", -5.0},
-                    ParseCase{"1e", 1.0}, ParseCase{"1e+", 1.0}, ParseCase{"2E3x", 2000.0},
-                    ParseCase{"1.0001", 1.0001}, ParseCase{"-0", -0.0}, ParseCase{".", 0.0},
-                    ParseCase{"-", 0.0}, ParseCase{"+-1", 0.0}, ParseCase{"1,5", 1.0},
-                    ParseCase{"inf", 0.0}, ParseCase{"-infinity", 0.0}, ParseCase{"nan", 0.0},
-                    ParseCase{"0x10", 0.0}, ParseCase{"1e999", kInf}, ParseCase{"-1e999", -kInf},
-                    ParseCase{"1e-999", 0.0}, ParseCase{"-1e-999", -0.0},
-                    ParseCase{"0.000001e-400", 0.0}, ParseCase{"123456789e305", kInf},
+                    ParseCase{"12.5kN", 12.5}, ParseCase{"  \t\n-2", -2.0}, ParseCase{"+3", 3.0}, ParseCase{"5.", 5.0},
+                    ParseCase{".5", 0.5}, ParseCase{"-.5e1", -5.0}, ParseCase{"1e", 1.0}, ParseCase{"1e+", 1.0},
+                    ParseCase{"2E3x", 2000.0}, ParseCase{"1.0001", 1.0001}, ParseCase{"-0", -0.0}, ParseCase{".", 0.0},
+                    ParseCase{"-", 0.0}, ParseCase{"+-1", 0.0}, ParseCase{"1,5", 1.0}, ParseCase{"inf", 0.0},
+                    ParseCase{"-infinity", 0.0}, ParseCase{"nan", 0.0}, ParseCase{"0x10", 0.0},
+                    ParseCase{"1e999", kInf}, ParseCase{"-1e999", -kInf}, ParseCase{"1e-999", 0.0},
+                    ParseCase{"-1e-999", -0.0}, ParseCase{"0.000001e-400", 0.0}, ParseCase{"123456789e305", kInf},
                     ParseCase{"1e99999999999999999999", kInf}, ParseCase{"0e99999", 0.0}));
 
 // What a Chinese input method types reads as its ASCII twin.
-INSTANTIATE_TEST_SUITE_P(
-    FullWidth, ParseTable,
-    testing::Values(ParseCase{"１００", 100.0}, ParseCase{"－１２．５", -12.5}, ParseCase{"＋３", 3.0},
-                    ParseCase{"１ｅ３", 1000.0}, ParseCase{"２Ｅ－１", 0.2}, ParseCase{"\u3000\u3000７", 7.0},
-                    ParseCase{"1２.５kN", 12.5}, ParseCase{"１，５", 1.0}, ParseCase{"一百", 0.0},
-                    // a full-width sign cut short stays what it was
-                    ParseCase{"\xEF\xBC", 0.0}, ParseCase{"５\xEF\xBC", 5.0}));
+INSTANTIATE_TEST_SUITE_P(FullWidth, ParseTable,
+                         testing::Values(ParseCase{"１００", 100.0}, ParseCase{"－１２．５", -12.5},
+                                         ParseCase{"＋３", 3.0}, ParseCase{"１ｅ３", 1000.0},
+                                         ParseCase{"２Ｅ－１", 0.2}, ParseCase{"\u3000\u3000７", 7.0},
+                                         ParseCase{"1２.５kN", 12.5}, ParseCase{"１，５", 1.0}, ParseCase{"一百", 0.0},
+                                         // a full-width sign cut short stays what it was
+                                         ParseCase{"\xEF\xBC", 0.0}, ParseCase{"５\xEF\xBC", 5.0}));
 
 struct WholeCase {
     const char* text;
@@ -66,15 +64,16 @@ TEST_P(WholeNumberTable, ReadsOnlyATextThatIsANumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, WholeNumberTable,
-    testing::Values(WholeCase{"100", 100.0}, WholeCase{" -12.5\t", -12.5}, WholeCase{"+.5e1", 5.0},
-                    WholeCase{"5.", 5.0}, WholeCase{"-0", -0.0}, WholeCase{"１００", 100.0},
-                    WholeCase{"\u3000－７\u3000", -7.0}, WholeCase{"1e999", kInf}, WholeCase{"", std::nullopt},
-                    WholeCase{" ", std::nullopt}, WholeCase{"12mm", std::nullopt}, WholeCase{"1,5", std::nullopt},
-                    WholeCase{"1 2", std::nullopt}, WholeCase{"1e", std::nullopt}, WholeCase{".", std::nullopt},
-                    WholeCase{"inf", std::nullopt}, WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt},
-                    WholeCase{"--1", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cells, WholeNumberTable,
+                         testing::Values(WholeCase{"100", 100.0}, WholeCase{" -12.5\t", -12.5}, WholeCase{"+.5e1", 5.0},
+                                         WholeCase{"5.", 5.0}, WholeCase{"-0", -0.0}, WholeCase{"１００", 100.0},
+                                         WholeCase{"\u3000－７\u3000", -7.0}, WholeCase{"1e999", kInf},
+                                         WholeCase{"", std::nullopt}, WholeCase{" ", std::nullopt},
+                                         WholeCase{"12mm", std::nullopt}, WholeCase{"1,5", std::nullopt},
+                                         WholeCase{"1 2", std::nullopt}, WholeCase{"1e", std::nullopt},
+                                         WholeCase{".", std::nullopt}, WholeCase{"inf", std::nullopt},
+                                         WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt},
+                                         WholeCase{"--1", std::nullopt}));
 
 TEST(AsciiNumberText, ChangesOnlyTheSignsOfANumber) {
     EXPECT_EQ(AsciiNumberText("Ｍ＝－２０\u3000ｋＮ"), "Ｍ＝-20 ｋＮ");

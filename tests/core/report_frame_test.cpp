@@ -72,16 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EchoCase{"Example", {"100", "50", "20"}, "<p>螺栓群受力如下:<br>N ＝ 100 kN ; V ＝ 50 kN ; M ＝ 20 kN*m"},
         EchoCase{"EmptyTexts", {"", "", "20"}, "<p>螺栓群受力如下:<br>N ＝  kN ; V ＝  kN ; M ＝ 20 kN*m"},
-        EchoCase{"NotANumber", {"abc", "12.5kN", "50%"},
+        EchoCase{"NotANumber",
+                 {"abc", "12.5kN", "50%"},
                  "<p>螺栓群受力如下:<br>N ＝ abc kN ; V ＝ 12.5kN kN ; M ＝ 50% kN*m"},
         // Typed text never changes the markup and never breaks the line.
-        EchoCase{"Markup", {"<b>1</b>", "a&b", "\"q\" 'r'"},
+        EchoCase{"Markup",
+                 {"<b>1</b>", "a&b", "\"q\" 'r'"},
                  "<p>螺栓群受力如下:<br>N ＝ &lt;b&gt;1&lt;/b&gt; kN ; V ＝ a&amp;b kN ; M ＝ &quot;q&quot; "
                  "&#39;r&#39; kN*m"},
-        EchoCase{"ControlsAndOutsideGbk", {"1\t2\n", "😀", "한\x7f"},
+        EchoCase{"ControlsAndOutsideGbk",
+                 {"1\t2\n", "😀", "한\x7f"},
                  "<p>螺栓群受力如下:<br>N ＝ 1&#9;2&#10; kN ; V ＝ &#128512; kN ; M ＝ &#54620;&#127; kN*m"},
-        EchoCase{"ChineseKept", {"一百", "５０", "±"},
-                 "<p>螺栓群受力如下:<br>N ＝ 一百 kN ; V ＝ ５０ kN ; M ＝ ± kN*m"}),
+        EchoCase{
+            "ChineseKept", {"一百", "５０", "±"}, "<p>螺栓群受力如下:<br>N ＝ 一百 kN ; V ＝ ５０ kN ; M ＝ ± kN*m"}),
     [](const testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadParsing, NumbersComeFromTheTextsAsTyped) {
@@ -110,8 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CentroidCase{"ThreeBolts", Group({{0, 0}, {100, 0}, {0, 200}}),
                                  "<p>计算螺栓形心：<br>xx＝[0.000＋100.000＋0.000]／3.000＝33.333 mm"
                                  "<br>yy＝[0.000＋0.000＋200.000]／3.000＝66.666 mm"},
-                    CentroidCase{"OneBolt", Group({{35, -20}}),
-                                 "<p>计算螺栓形心：<br>xx＝[35.000]／1.000＝35.000 mm<br>yy＝[-20.000]／1.000＝-20.000 mm"}),
+                    CentroidCase{
+                        "OneBolt", Group({{35, -20}}),
+                        "<p>计算螺栓形心：<br>xx＝[35.000]／1.000＝35.000 mm<br>yy＝[-20.000]／1.000＝-20.000 mm"}),
     [](const testing::TestParamInfo<CentroidCase>& info) { return std::string(info.param.name); });
 
 TEST(CentroidSection, AHundredBoltsDivideBy100) {
@@ -132,19 +136,28 @@ TEST(ReportDocument, OneLineOfGbkWrappedInHeaderAndFooter) {
     EXPECT_EQ(bytes.find_first_of("\r\n"), std::string::npos);
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
     // Look-alike signs are the exact GBK ones.
-    EXPECT_NE(bytes.find("N \xA3\xBD 100 kN"), std::string::npos);           // ＝
-    EXPECT_NE(bytes.find("0.000\xA3\xAB" "100.000"), std::string::npos);       // ＋
-    EXPECT_NE(bytes.find("]\xA3\xAF" "3.000"), std::string::npos);             // ／
-    EXPECT_NE(bytes.find("(0.000\xA3\xAD" "33.333)"), std::string::npos);      // －
-    EXPECT_NE(bytes.find("<br> =33.333 kN"), std::string::npos);               // ASCII =
+    EXPECT_NE(bytes.find("N \xA3\xBD 100 kN"), std::string::npos);  // ＝
+    EXPECT_NE(bytes.find("0.000\xA3\xAB"
+                         "100.000"),
+              std::string::npos);  // ＋
+    EXPECT_NE(bytes.find("]\xA3\xAF"
+                         "3.000"),
+              std::string::npos);  // ／
+    EXPECT_NE(bytes.find("(0.000\xA3\xAD"
+                         "33.333)"),
+              std::string::npos);                                 // －
+    EXPECT_NE(bytes.find("<br> =33.333 kN"), std::string::npos);  // ASCII =
 
     const std::string text = DecodeGbk(bytes);
-    const std::string header = std::string("<font style='font-size:13px;color=Brown;'>青禾工坊(") + kPublisherUrl +
-                               ")为您计算，并整理过程如下：</font><p><font style='font-size:13px;color=black;'><p>螺栓群受力如下:";
+    const std::string header =
+        std::string("<font style='font-size:13px;color=Brown;'>青禾工坊(") + kPublisherUrl +
+        ")为您计算，并整理过程如下：</font><p><font style='font-size:13px;color=black;'><p>螺栓群受力如下:";
     EXPECT_EQ(text.rfind(header, 0), 0u);
-    const std::string footer = std::string("</font><p><p><font style='font-size:13px;color=Brown;'>"
-                                           "当您已经完成螺栓内力计算后，您可以去<a href=") +
-                               kPublisherUrl + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
+    const std::string footer = std::string(
+                                   "</font><p><p><font style='font-size:13px;color=Brown;'>"
+                                   "当您已经完成螺栓内力计算后，您可以去<a href=") +
+                               kPublisherUrl +
+                               ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
     EXPECT_EQ(text.substr(text.size() - footer.size()), footer);
 }
 

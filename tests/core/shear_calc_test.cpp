@@ -74,27 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShearResultLine,
     testing::Values(
         // Equal resultants: the first in table order.
-        ResultLineCase{"MomentZero", Group({{0, 0}, {100, 0}, {0, 200}}), {"100", "50", "0"},
-                       "1号螺栓，N<sub>max</sub>=37.267"},
-        ResultLineCase{"TwoOnAVerticalLine", Group({{0, 0}, {0, 100}}), {"10", "0", "5"},
-                       "1号螺栓，N<sub>max</sub>=55.000"},
+        ResultLineCase{
+            "MomentZero", Group({{0, 0}, {100, 0}, {0, 200}}), {"100", "50", "0"}, "1号螺栓，N<sub>max</sub>=37.267"},
+        ResultLineCase{
+            "TwoOnAVerticalLine", Group({{0, 0}, {0, 100}}), {"10", "0", "5"}, "1号螺栓，N<sub>max</sub>=55.000"},
         // No resultant exceeds the start value.
-        ResultLineCase{"AllLoadsZero", Group({{0, 0}, {100, 0}, {0, 200}}), {"0", "0", "0"},
-                       "0号螺栓，N<sub>max</sub>=0.000"},
+        ResultLineCase{
+            "AllLoadsZero", Group({{0, 0}, {100, 0}, {0, 200}}), {"0", "0", "0"}, "0号螺栓，N<sub>max</sub>=0.000"},
         // The kind has no effect on this type.
-        ResultLineCase{"OrdinaryKind", Group({{0, 0}, {100, 0}, {0, 200}}, CalcType::Shear, BoltKind::Ordinary),
-                       {"100", "50", "20"}, "3号螺栓，N<sub>max</sub>=119.117"}),
+        ResultLineCase{"OrdinaryKind",
+                       Group({{0, 0}, {100, 0}, {0, 200}}, CalcType::Shear, BoltKind::Ordinary),
+                       {"100", "50", "20"},
+                       "3号螺栓，N<sub>max</sub>=119.117"}),
     [](const testing::TestParamInfo<ResultLineCase>& info) { return std::string(info.param.name); });
 
 TEST(ShearCalc, TwoBoltsOnAVerticalLineShareTheMoment) {
-    const std::string sections =
-        TypeSectionsOf(ReportOf(Group({{0, 0}, {0, 100}}), {"10", "0", "5"}));
+    const std::string sections = TypeSectionsOf(ReportOf(Group({{0, 0}, {0, 100}}), {"10", "0", "5"}));
     EXPECT_NE(sections.find("<br> ＝0.000 kN<p>"), std::string::npos);  // V share line with V = 0
     EXPECT_NE(sections.find("＝ 0.000＋5000.000 ＝ 5000.000 mm<sup>2</sup>"), std::string::npos);
     EXPECT_NE(sections.find("<br>N<sup>M</sup><sub>1x</sub>＝5.000*1000*50.000/5000.000＝50.000 kN"),
               std::string::npos);
-    EXPECT_NE(sections.find("<br>N<sup>M</sup><sub>1y</sub>＝5.000*1000*0.000/5000.000＝0.000 kN"),
-              std::string::npos);
+    EXPECT_NE(sections.find("<br>N<sup>M</sup><sub>1y</sub>＝5.000*1000*0.000/5000.000＝0.000 kN"), std::string::npos);
     EXPECT_NE(sections.find("＝ 5.000＋50.000 ＝ 55.000 kN"), std::string::npos);
 }
 
@@ -135,16 +135,17 @@ const std::string kNotFinite1 = std::string(kMsgNotFiniteHead) + "1" + kMsgNotFi
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShearRefusal,
-    testing::Values(RefusalCase{"OneBolt", Group({{35, -20}}), {"10", "0", "5"}, kMsgShearCoincident},
-                    RefusalCase{"CoincidentBolts", Group({{7, 7}, {7, 7}, {7, 7}}), {"10", "1", "5"},
-                                kMsgShearCoincident},
-                    // Rounding leaves a tiny sum where the distances are really zero.
-                    RefusalCase{"NearlyCoincident", Group({{0.1, 0.1}, {0.1, 0.1}, {0.1, 0.1}}), {"1", "1", "1"},
-                                kMsgShearCoincident},
-                    RefusalCase{"LoadOverflows", Group({{0, 0}, {100, 0}, {0, 200}}), {"1e308", "1e308", "1e999"},
-                                kNotFinite1},
-                    RefusalCase{"HugeCoordinate", Group({{0, 0}, {100, 0}, {0, 1e300}}), {"1", "1", "1"},
-                                std::string(kTopicSumsOfSquares) + kMsgValueNotFiniteTail}),
+    testing::Values(
+        RefusalCase{"OneBolt", Group({{35, -20}}), {"10", "0", "5"}, kMsgShearCoincident},
+        RefusalCase{"CoincidentBolts", Group({{7, 7}, {7, 7}, {7, 7}}), {"10", "1", "5"}, kMsgShearCoincident},
+        // Rounding leaves a tiny sum where the distances are really zero.
+        RefusalCase{
+            "NearlyCoincident", Group({{0.1, 0.1}, {0.1, 0.1}, {0.1, 0.1}}), {"1", "1", "1"}, kMsgShearCoincident},
+        RefusalCase{"LoadOverflows", Group({{0, 0}, {100, 0}, {0, 200}}), {"1e308", "1e308", "1e999"}, kNotFinite1},
+        RefusalCase{"HugeCoordinate",
+                    Group({{0, 0}, {100, 0}, {0, 1e300}}),
+                    {"1", "1", "1"},
+                    std::string(kTopicSumsOfSquares) + kMsgValueNotFiniteTail}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

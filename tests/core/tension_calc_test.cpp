@@ -56,8 +56,9 @@ const std::string kShearAndCentroidSum =
     "(200.000－150.000)<sup>2</sup>＋(300.000－150.000)<sup>2</sup><br> ＝ 50000.000 mm<sup>2</sup>";
 
 std::string Summary(const char* bolt, const char* tension) {
-    return std::string("<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为10.000 kN"
-                       "</font></strong><p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为") +
+    return std::string(
+               "<hr><p><strong><font style='color=green;font-size:16px;'>各螺栓剪力相等，均为10.000 kN"
+               "</font></strong><p><strong><font style='color=green;font-size:16px;'>受拉力最大的螺栓为") +
            bolt + "号螺栓，N<sub>max</sub>=" + tension + " kN</font></strong>";
 }
 
@@ -80,8 +81,7 @@ TEST(TensionCalc, WorkedExampleHighStrengthBoltsTieGoesToTheFirst) {
                                  FirstCase("100.000", "50.000", nullptr, "45.000") + Heading(3) +
                                  FirstCase("200.000", "50.000", nullptr, "45.000") + Heading(4) +
                                  FirstCase("300.000", "150.000", nullptr, "85.000") + Summary("1", "85.000");
-    EXPECT_EQ(TypeSectionsOf(ReportOf(Column({0, 100, 200, 300}, BoltKind::HighStrength), kExampleLoads)),
-              expected);
+    EXPECT_EQ(TypeSectionsOf(ReportOf(Column({0, 100, 200, 300}, BoltKind::HighStrength), kExampleLoads)), expected);
 }
 
 // Ordinary bolts: the rotation axis stays at y = 0 unless a bolt lies below it.
@@ -103,19 +103,19 @@ TEST_P(TensionOrdinaryMoved, AxisEccentricityAndTensions) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TensionOrdinaryMoved,
-    testing::Values(
-        MovedCase{"Up100",
-                  {100, 200, 300, 400},
-                  {"<br>y<sub>min</sub> ＝ 0.000", "<br>e ＝ 250.000 － 0.000", "<br> ＝ 300000.000 mm<sup>2</sup>",
-                   "＝ 15.000 kN", "＝45.000 kN", "＝45.000 kN", "＝ 60.000 kN",
-                   "受拉力最大的螺栓为4号螺栓，N<sub>max</sub>=60.000 kN"}},
-        MovedCase{"Down150",
-                  {-150, -50, 50, 150},
-                  {"<br>y<sub>min</sub> ＝ -150.000", "<br>e ＝ 0.000 － -150.000", "＝ 0.000 kN", "＝45.000 kN",
-                   "＝45.000 kN", "＝ 75.000 kN", "受拉力最大的螺栓为4号螺栓，N<sub>max</sub>=75.000 kN"}}),
-    [](const testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TensionOrdinaryMoved,
+                         testing::Values(MovedCase{"Up100",
+                                                   {100, 200, 300, 400},
+                                                   {"<br>y<sub>min</sub> ＝ 0.000", "<br>e ＝ 250.000 － 0.000",
+                                                    "<br> ＝ 300000.000 mm<sup>2</sup>", "＝ 15.000 kN", "＝45.000 kN",
+                                                    "＝45.000 kN", "＝ 60.000 kN",
+                                                    "受拉力最大的螺栓为4号螺栓，N<sub>max</sub>=60.000 kN"}},
+                                         MovedCase{"Down150",
+                                                   {-150, -50, 50, 150},
+                                                   {"<br>y<sub>min</sub> ＝ -150.000", "<br>e ＝ 0.000 － -150.000",
+                                                    "＝ 0.000 kN", "＝45.000 kN", "＝45.000 kN", "＝ 75.000 kN",
+                                                    "受拉力最大的螺栓为4号螺栓，N<sub>max</sub>=75.000 kN"}}),
+                         [](const testing::TestParamInfo<MovedCase>& info) { return std::string(info.param.name); });
 
 struct SummaryCase {
     const char* name;
@@ -133,25 +133,32 @@ TEST_P(TensionSummary, NamesTheLargestTension) {
         << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TensionSummary,
-    testing::Values(
-        // One horizontal row above y = 0: the test values are not numbers, the
-        // second case takes over with finite tensions and the report stands.
-        SummaryCase{"OrdinaryRowAbove",
-                    Group({{0, 100}, {50, 100}}, CalcType::Tension, BoltKind::Ordinary),
-                    {"100", "0", "20"},
-                    "1号螺栓，N<sub>max</sub>=150.000"},
-        SummaryCase{"MomentZeroFirstCase", Column({0, 100, 200, 300}, BoltKind::Ordinary), {"100", "0", "0"},
-                    "1号螺栓，N<sub>max</sub>=25.000"},
-        SummaryCase{"NothingAboveZero", Column({0, 100, 200, 300}, BoltKind::Ordinary), {"0", "0", "0"},
-                    "0号螺栓，N<sub>max</sub>=0.000"},
-        SummaryCase{"CompressionOnly", Column({0, 100, 200, 300}, BoltKind::HighStrength), {"-100", "0", "0"},
-                    "0号螺栓，N<sub>max</sub>=0.000"},
-        // A negative M puts the bottom bolt in tension.
-        SummaryCase{"NegativeMomentHighStrength", Column({0, 100, 200, 300}, BoltKind::HighStrength),
-                    {"100", "0", "-20"}, "1号螺栓，N<sub>max</sub>=85.000"}),
-    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TensionSummary,
+                         testing::Values(
+                             // One horizontal row above y = 0: the test values are not numbers, the
+                             // second case takes over with finite tensions and the report stands.
+                             SummaryCase{"OrdinaryRowAbove",
+                                         Group({{0, 100}, {50, 100}}, CalcType::Tension, BoltKind::Ordinary),
+                                         {"100", "0", "20"},
+                                         "1号螺栓，N<sub>max</sub>=150.000"},
+                             SummaryCase{"MomentZeroFirstCase",
+                                         Column({0, 100, 200, 300}, BoltKind::Ordinary),
+                                         {"100", "0", "0"},
+                                         "1号螺栓，N<sub>max</sub>=25.000"},
+                             SummaryCase{"NothingAboveZero",
+                                         Column({0, 100, 200, 300}, BoltKind::Ordinary),
+                                         {"0", "0", "0"},
+                                         "0号螺栓，N<sub>max</sub>=0.000"},
+                             SummaryCase{"CompressionOnly",
+                                         Column({0, 100, 200, 300}, BoltKind::HighStrength),
+                                         {"-100", "0", "0"},
+                                         "0号螺栓，N<sub>max</sub>=0.000"},
+                             // A negative M puts the bottom bolt in tension.
+                             SummaryCase{"NegativeMomentHighStrength",
+                                         Column({0, 100, 200, 300}, BoltKind::HighStrength),
+                                         {"100", "0", "-20"},
+                                         "1号螺栓，N<sub>max</sub>=85.000"}),
+                         [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 // The test value of a row without a lever about the centroid line is -∞, so
 // every bolt turns about the axis.
@@ -160,8 +167,7 @@ TEST(TensionCalc, OrdinaryRowAboveTakesTheSecondCase) {
         ReportOf(Group({{0, 100}, {50, 100}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"});
     EXPECT_NE(report.find("<br>y<sub>min</sub> ＝ 0.000<br>e ＝ 100.000 － 0.000"), std::string::npos);
     EXPECT_NE(report.find("<br> ＝ 20000.000 mm<sup>2</sup>"), std::string::npos);
-    EXPECT_NE(report.find("<br> ＝-∞<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"),
-              std::string::npos);
+    EXPECT_NE(report.find("<br> ＝-∞<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"), std::string::npos);
     EXPECT_EQ(report.find("-0.000"), std::string::npos);
     EXPECT_NE(report.find("<br> ＝ 150.000 kN"), std::string::npos);  // (20 * 1000 + 100 * 100) * 100 / 20000
 }
@@ -201,28 +207,33 @@ TEST_P(TensionRefusal, RefusesWithoutAReport) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TensionRefusal,
     testing::Values(
-        RefusalCase{"OneBoltHighStrength", Column({50}, BoltKind::HighStrength), {"100", "0", "20"},
-                    kMsgTensionOneRow},
-        RefusalCase{"RowHighStrength", Group({{0, 100}, {50, 100}}, CalcType::Tension), {"100", "0", "20"},
-                    kMsgTensionOneRow},
+        RefusalCase{"OneBoltHighStrength", Column({50}, BoltKind::HighStrength), {"100", "0", "20"}, kMsgTensionOneRow},
+        RefusalCase{
+            "RowHighStrength", Group({{0, 100}, {50, 100}}, CalcType::Tension), {"100", "0", "20"}, kMsgTensionOneRow},
         // Rounding leaves a tiny sum: forces of 10^20 kN unless refused.
         RefusalCase{"RowAtPointOneHighStrength",
-                    Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension), {"100", "0", "20"},
+                    Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension),
+                    {"100", "0", "20"},
                     kMsgTensionOneRow},
-        RefusalCase{"OrdinaryRowOnTheAxis", Group({{0, 0}, {50, 0}}, CalcType::Tension, BoltKind::Ordinary),
-                    {"100", "0", "20"}, kMsgTensionAxisRow},
-        RefusalCase{"OrdinaryRowBelowTheAxis",
-                    Group({{0, -30}, {50, -30}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"},
+        RefusalCase{"OrdinaryRowOnTheAxis",
+                    Group({{0, 0}, {50, 0}}, CalcType::Tension, BoltKind::Ordinary),
+                    {"100", "0", "20"},
                     kMsgTensionAxisRow},
-        RefusalCase{"LoadOverflow", Column({0, 100, 200, 300}, BoltKind::HighStrength), {"1e999", "0", "0"},
+        RefusalCase{"OrdinaryRowBelowTheAxis",
+                    Group({{0, -30}, {50, -30}}, CalcType::Tension, BoltKind::Ordinary),
+                    {"100", "0", "20"},
+                    kMsgTensionAxisRow},
+        RefusalCase{"LoadOverflow",
+                    Column({0, 100, 200, 300}, BoltKind::HighStrength),
+                    {"1e999", "0", "0"},
                     std::string(kMsgNotFiniteHead) + "1" + kMsgNotFiniteTail}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // Three bolts at y = 0.1, ordinary: the test values are huge but the second
 // case divides by a sum of real distances from y = 0, so the report stands.
 TEST(TensionCalc, OrdinaryRowAtPointOneUsesTheSecondCase) {
-    const std::string report = ReportOf(
-        Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"});
+    const std::string report =
+        ReportOf(Group({{0, 0.1}, {50, 0.1}, {100, 0.1}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"});
     EXPECT_NE(report.find("受拉力最大的螺栓为1号螺栓"), std::string::npos) << report;
 }
 

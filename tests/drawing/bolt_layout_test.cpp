@@ -6,7 +6,6 @@
 #include <QPointF>
 #include <QTest>
 
-
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
 #include "drawing_test_support.h"
@@ -41,8 +40,7 @@ private slots:
         QTest::addColumn<QList<QPoint>>("marks");
         const QList<QPoint> rectangle{{75, 50}, {225, 50}, {75, 350}, {225, 350}};
         QTest::newRow("rectangle") << QList<QPointF>{{0, 0}, {100, 0}, {0, 200}, {100, 200}} << rectangle;
-        QTest::newRow("rectangle moved")
-            << QList<QPointF>{{100, 100}, {200, 100}, {100, 300}, {200, 300}} << rectangle;
+        QTest::newRow("rectangle moved") << QList<QPointF>{{100, 100}, {200, 100}, {100, 300}, {200, 300}} << rectangle;
         QTest::newRow("rectangle moved far, listed from the top")
             << QList<QPointF>{{-1e6, 250200}, {-999900, 250200}, {-1e6, 250000}, {-999900, 250000}}
             << QList<QPoint>{{75, 350}, {225, 350}, {75, 50}, {225, 50}};
@@ -89,8 +87,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("two") << QList<QPointF>{{5, 5}, {5, 5}} << "1~2";
         QTest::newRow("a hundred far out") << QList<QPointF>(100, QPointF(-1e300, 1e300)) << "1~100";
-        QTest::newRow("closer than any finite scale")
-            << QList<QPointF>{{0, 0}, {4.9e-324, 0}, {0, 4.9e-324}} << "1~3";
+        QTest::newRow("closer than any finite scale") << QList<QPointF>{{0, 0}, {4.9e-324, 0}, {0, 4.9e-324}} << "1~3";
     }
 
     void coincidentBoltsShowOneCentredMarkWithTheirRange() {

@@ -66,15 +66,12 @@ private slots:
         QTest::newRow("gentle slope reversed") << QPoint(20, 15) << QPoint(10, 10) << gentle;
         // Rows fill the gaps that columns leave on a steep line; 0.3 * 3 is
         // just below 0.9 as a double and truncates to the column left of it.
-        QTest::newRow("steep slope")
-            << QPoint(10, 10) << QPoint(13, 20)
-            << QSet<QPoint>{{10, 10}, {10, 11}, {10, 12}, {10, 13}, {11, 13}, {11, 14},
-                            {11, 15}, {11, 16}, {12, 16}, {12, 17}, {12, 18}, {12, 19}};
+        QTest::newRow("steep slope") << QPoint(10, 10) << QPoint(13, 20)
+                                     << QSet<QPoint>{{10, 10}, {10, 11}, {10, 12}, {10, 13}, {11, 13}, {11, 14},
+                                                     {11, 15}, {11, 16}, {12, 16}, {12, 17}, {12, 18}, {12, 19}};
         // Lines across the whole int range cover the surface and end at once.
-        QTest::newRow("horizontal across int range")
-            << QPoint(kMin, 200) << QPoint(kMax, 200) << Block(0, 200, 300, 1);
-        QTest::newRow("vertical across int range")
-            << QPoint(150, kMin) << QPoint(150, kMax) << Block(150, 1, 1, 400);
+        QTest::newRow("horizontal across int range") << QPoint(kMin, 200) << QPoint(kMax, 200) << Block(0, 200, 300, 1);
+        QTest::newRow("vertical across int range") << QPoint(150, kMin) << QPoint(150, kMax) << Block(150, 1, 1, 400);
         QSet<QPoint> diagonal;
         for (int i = 1; i < 300; ++i) diagonal.insert(QPoint(i, i));
         QTest::newRow("diagonal across int range") << QPoint(kMin, kMin) << QPoint(kMax, kMax) << diagonal;

@@ -30,20 +30,41 @@ void CheckMarkAt(const QImage& image, int x, int y) {
     // spans 9 pixels and covers the arms near the centre; truncation toward
     // zero leaves the ring one pixel lower-left than upper-right on the diagonal.
     static const Probe probes[] = {
-        {0, 0, kBlack},          {0, 9, kBlack},   {0, 10, kLayoutBackground},
-        {0, -10, kBlack},        {0, -11, kLayoutBackground},
-        {9, 0, kBlack},          {-10, 0, kBlack}, {-11, 0, kLayoutBackground},
-        {0, 7, kBlack},          {0, -7, kBlack},  {7, 0, kBlack}, {-7, 0, kBlack},
-        {4, 0, kGreen},          {5, 0, kBlack},   {-4, 0, kGreen}, {-5, 0, kBlack},
-        {0, 4, kGreen},          {0, 5, kBlack},   {0, -4, kGreen}, {0, -5, kBlack},
-        {1, 1, kGreen},          {-1, -1, kGreen}, {3, 3, kGreen},  {4, 4, kLayoutBackground},
-        {-4, -4, kGreen},        {-5, -5, kLayoutBackground},
+        {0, 0, kBlack},
+        {0, 9, kBlack},
+        {0, 10, kLayoutBackground},
+        {0, -10, kBlack},
+        {0, -11, kLayoutBackground},
+        {9, 0, kBlack},
+        {-10, 0, kBlack},
+        {-11, 0, kLayoutBackground},
+        {0, 7, kBlack},
+        {0, -7, kBlack},
+        {7, 0, kBlack},
+        {-7, 0, kBlack},
+        {4, 0, kGreen},
+        {5, 0, kBlack},
+        {-4, 0, kGreen},
+        {-5, 0, kBlack},
+        {0, 4, kGreen},
+        {0, 5, kBlack},
+        {0, -4, kGreen},
+        {0, -5, kBlack},
+        {1, 1, kGreen},
+        {-1, -1, kGreen},
+        {3, 3, kGreen},
+        {4, 4, kLayoutBackground},
+        {-4, -4, kGreen},
+        {-5, -5, kLayoutBackground},
     };
     for (const Probe& probe : probes) {
         const QRgb actual = DrawingPixel(image, x + probe.dx, y + probe.dy);
         if (actual != probe.colour) {
             QFAIL(qPrintable(QStringLiteral("mark at (%1, %2): pixel (%3, %4) is #%5, expected #%6")
-                                 .arg(x).arg(y).arg(x + probe.dx).arg(y + probe.dy)
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(x + probe.dx)
+                                 .arg(y + probe.dy)
                                  .arg(actual & 0xffffff, 6, 16, QLatin1Char('0'))
                                  .arg(probe.colour & 0xffffff, 6, 16, QLatin1Char('0'))));
         }
@@ -57,8 +78,7 @@ void CheckLabelAt(const QImage& image, int x, int y, const QString& text) {
     alone.DrawText(x + 8, top, text);
 
     // Below the mark's row, and right of the arm's last pixel on that row.
-    const QRect boxes[] = {QRect(x + 8, top + 1, 60, 30) & image.rect(),
-                           QRect(x + 10, top, 58, 1) & image.rect()};
+    const QRect boxes[] = {QRect(x + 8, top + 1, 60, 30) & image.rect(), QRect(x + 10, top, 58, 1) & image.rect()};
     bool inked = false;
     for (const QRect& box : boxes) {
         const QImage expected = alone.image().copy(box);

@@ -187,7 +187,8 @@ TEST_P(CliBadCaseFile, IsRefusedAndToldWithoutControlCharacters) {
     EXPECT_NE(run.standardError.find(GetParam().told), std::string::npos) << run.standardError;
     for (const char c : run.standardError) {
         const auto byte = static_cast<unsigned char>(c);
-        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F) << "byte " << int(byte) << ": " << run.standardError;
+        EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F)
+            << "byte " << int(byte) << ": " << run.standardError;
     }
     EXPECT_FALSE(fs::exists(dir / "out.htm"));
 }

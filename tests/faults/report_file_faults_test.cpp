@@ -64,10 +64,10 @@ void FillUp(const fs::path& dir) {
 
 struct Fault {
     const char* name;
-    int reason;           // errno whose text the message must carry
-    const char* report;   // where the report goes, below the scratch directory
-    const char* named;    // the path the message must name
-    const char* kept;     // the file whose content must survive
+    int reason;                                        // errno whose text the message must carry
+    const char* report;                                // where the report goes, below the scratch directory
+    const char* named;                                 // the path the message must name
+    const char* kept;                                  // the file whose content must survive
     std::function<bool(const fs::path& dir)> arrange;  // false: not possible here
 };
 
@@ -168,16 +168,19 @@ struct PlantedLink {
 void PrintTo(const PlantedLink& l, std::ostream* os) { *os << l.name; }
 
 const PlantedLink kLinks[] = {
-    {"ToAFile", [](const fs::path& dir) {
+    {"ToAFile",
+     [](const fs::path& dir) {
          Write(dir / "victim", kFormer);
          return dir / "victim";
      }},
-    {"ToAReadOnlyFile", [](const fs::path& dir) {
+    {"ToAReadOnlyFile",
+     [](const fs::path& dir) {
          Write(dir / "victim", kFormer);
          fs::permissions(dir / "victim", fs::perms::owner_read);
          return dir / "victim";
      }},
-    {"ToADirectory", [](const fs::path& dir) {
+    {"ToADirectory",
+     [](const fs::path& dir) {
          fs::create_directory(dir / "victim");
          Write(dir / "victim" / "inside", kFormer);
          return dir / "victim";

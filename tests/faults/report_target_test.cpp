@@ -136,9 +136,8 @@ const TargetCase kTargets[] = {
     {"OpenStreamThroughProc",
      [](const fs::path& dir, const fs::path& out) { return OpenStream(dir, out, "/proc/self/fd"); }, true, "",
      kFormer + kReport},
-    {"OpenStreamThroughDevFd",
-     [](const fs::path& dir, const fs::path& out) { return OpenStream(dir, out, "/dev/fd"); }, true, "",
-     kFormer + kReport},
+    {"OpenStreamThroughDevFd", [](const fs::path& dir, const fs::path& out) { return OpenStream(dir, out, "/dev/fd"); },
+     true, "", kFormer + kReport},
     // A pipe whose reader has gone: a failure to report, not a signal that
     // ends the program.
     {"PipeWithoutReader",
@@ -193,8 +192,8 @@ TEST_P(ReportTarget, StreamsAreWrittenIntoAndNothingIsReplaced) {
         const WriteResult result = WriteReportFile(out, kReport);
         const std::string received = arranged->received ? arranged->received() : "";
         const bool sameEntries = Entries(dir) == entriesBefore;
-        return std::string(result.ok ? "1" : "0") + '\0' + result.error + '\0' + kindBefore + '\0' +
-               Describe(out) + '\0' + received + '\0' + (sameEntries ? "1" : "0");
+        return std::string(result.ok ? "1" : "0") + '\0' + result.error + '\0' + kindBefore + '\0' + Describe(out) +
+               '\0' + received + '\0' + (sameEntries ? "1" : "0");
     });
     if (!said) GTEST_SKIP() << "cannot be arranged here (no mount namespace, not root)";
     std::vector<std::string> fields;

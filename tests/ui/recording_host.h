@@ -18,12 +18,12 @@ public:
     QList<QWidget*> messageOwners;
     QStringList modalTitles;
     std::function<void(QDialog&)> onModal;
-    QString saveFileName;  // what the save dialog answers
-    QString openFileName;  // what the open dialog answers
+    QString saveFileName;                                            // what the save dialog answers
+    QString openFileName;                                            // what the open dialog answers
     vemo::ui::SaveChoice saveChoice = vemo::ui::SaveChoice::Cancel;  // the answer to "save the changes?"
-    QStringList fileDialogs;     // the captions of the file dialogs asked, in order
-    QStringList suggestedPaths;  // where each save dialog started
-    QStringList questions;       // the "save the changes?" questions asked
+    QStringList fileDialogs;                                         // the captions of the file dialogs asked, in order
+    QStringList suggestedPaths;                                      // where each save dialog started
+    QStringList questions;                                           // the "save the changes?" questions asked
     int printRequests = 0;
 
     void ShowMessage(QWidget* owner, const QString& text) override {

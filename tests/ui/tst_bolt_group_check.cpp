@@ -77,9 +77,7 @@ private:
     }
     QString calculate() {
         QString shown;
-        host_.onModal = [&](QDialog& dialog) {
-            shown = qobject_cast<ui::CResultDlg*>(&dialog)->view()->toPlainText();
-        };
+        host_.onModal = [&](QDialog& dialog) { shown = qobject_cast<ui::CResultDlg*>(&dialog)->view()->toPlainText(); };
         click(main_ids::kCalculate);
         host_.onModal = nullptr;
         return shown;

@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(dlg_->GetDlgItemText(ids::kHighStrength), QStringLiteral("高强螺栓"));
         QCOMPARE(dlg_->GetDlgItemText(ids::kOrdinary), QStringLiteral("普通螺栓"));
         QVERIFY(!dlg_->windowIcon().isNull());
-        for (int id : {ids::kShearPicture, ids::kTensionPicture}) QCOMPARE(dlg_->controlAs<QLabel>(id)->pixmap().size(), QSize(184, 92));
+        for (int id : {ids::kShearPicture, ids::kTensionPicture})
+            QCOMPARE(dlg_->controlAs<QLabel>(id)->pixmap().size(), QSize(184, 92));
         // The 宋体 request falls back to an installed font that has Chinese.
         const QString family = QFontInfo(dlg_->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
@@ -129,7 +130,9 @@ private slots:
             visited << QApplication::focusWidget()->objectName().toInt();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd, ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel, ids::kDeleteAll, ids::kCapacityCheck}));
+        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd,
+                                      ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel,
+                                      ids::kDeleteAll, ids::kCapacityCheck}));
         QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
     }
 
@@ -142,34 +145,30 @@ private slots:
         QTest::newRow("empty X field") << QStringList{"add - 1"} << QStringList{} << false;
         QTest::newRow("origin") << QStringList{"add 0 0"} << QStringList{"1|0.000|0.000"} << true;
         QTest::newRow("letters parse as 0") << QStringList{"add abc 7"} << QStringList{"1|0.000|7.000"} << true;
-        QTest::newRow("duplicate by value") << QStringList{"add 1 2", "add 1.0 2.00"} << QStringList{"1|1.000|2.000"}
-                                            << false;
+        QTest::newRow("duplicate by value")
+            << QStringList{"add 1 2", "add 1.0 2.00"} << QStringList{"1|1.000|2.000"} << false;
         QTest::newRow("same text, different doubles")
             << QStringList{"add 1.0001 5", "add 1.0002 5"} << QStringList{"1|1.000|5.000", "2|1.000|5.000"} << true;
-        QTest::newRow("modify")
-            << QStringList{"add 1 1", "add 2 2", "select 1", "modify 5 -6.25"}
-            << QStringList{"1|1.000|1.000", "2|5.000|-6.250"} << true;
-        QTest::newRow("modify onto itself")
-            << QStringList{"add 1 1", "add 2 2", "select 0", "modify 1 1"}
-            << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
-        QTest::newRow("modify onto another bolt")
-            << QStringList{"add 1 1", "add 2 2", "select 0", "modify 2 2"}
-            << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
-        QTest::newRow("modify with empty field") << QStringList{"add 1 1", "select 0", "modify 3 -"}
-                                                 << QStringList{"1|1.000|1.000"} << false;
-        QTest::newRow("modify without selection") << QStringList{"add 1 1", "modify 5 6"}
-                                                  << QStringList{"1|1.000|1.000"} << false;
-        QTest::newRow("delete in the middle")
-            << QStringList{"add 1 1", "add 2 2", "add 3 3", "select 1", "delete"}
-            << QStringList{"1|1.000|1.000", "2|3.000|3.000"} << true;
-        QTest::newRow("delete without selection") << QStringList{"add 1 1", "delete"} << QStringList{"1|1.000|1.000"}
-                                                  << false;
+        QTest::newRow("modify") << QStringList{"add 1 1", "add 2 2", "select 1", "modify 5 -6.25"}
+                                << QStringList{"1|1.000|1.000", "2|5.000|-6.250"} << true;
+        QTest::newRow("modify onto itself") << QStringList{"add 1 1", "add 2 2", "select 0", "modify 1 1"}
+                                            << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
+        QTest::newRow("modify onto another bolt") << QStringList{"add 1 1", "add 2 2", "select 0", "modify 2 2"}
+                                                  << QStringList{"1|1.000|1.000", "2|2.000|2.000"} << false;
+        QTest::newRow("modify with empty field")
+            << QStringList{"add 1 1", "select 0", "modify 3 -"} << QStringList{"1|1.000|1.000"} << false;
+        QTest::newRow("modify without selection")
+            << QStringList{"add 1 1", "modify 5 6"} << QStringList{"1|1.000|1.000"} << false;
+        QTest::newRow("delete in the middle") << QStringList{"add 1 1", "add 2 2", "add 3 3", "select 1", "delete"}
+                                              << QStringList{"1|1.000|1.000", "2|3.000|3.000"} << true;
+        QTest::newRow("delete without selection")
+            << QStringList{"add 1 1", "delete"} << QStringList{"1|1.000|1.000"} << false;
         QTest::newRow("refill forgets the selection")
             << QStringList{"add 1 1", "add 2 2", "select 0", "delete", "delete"} << QStringList{"1|2.000|2.000"}
             << false;
         QTest::newRow("delete all") << QStringList{"add 1 1", "add 2 2", "deleteall"} << QStringList{} << false;
-        QTest::newRow("add after delete all") << QStringList{"add 1 1", "deleteall", "add 1 1"}
-                                              << QStringList{"1|1.000|1.000"} << true;
+        QTest::newRow("add after delete all")
+            << QStringList{"add 1 1", "deleteall", "add 1 1"} << QStringList{"1|1.000|1.000"} << true;
     }
 
     void editing() {
@@ -203,11 +202,14 @@ private slots:
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("y");
 
-        QTest::newRow("add, X overflows") << QStringList{"add 1 1", "add 1e999 0"} << "1e999" << "0";
-        QTest::newRow("add, Y overflows negative") << QStringList{"add 1 1", "add 0 -1e400"} << "0" << "-1e400";
-        QTest::newRow("add, full-width digits") << QStringList{"add 1 1", "add ２ １ｅ９９９"} << "２" << "１ｅ９９９";
-        QTest::newRow("add to a full table names the number first")
-            << QStringList{"fill", "add 1e999 1e999"} << "1e999" << "1e999";
+        QTest::newRow("add, X overflows") << QStringList{"add 1 1", "add 1e999 0"} << "1e999"
+                                          << "0";
+        QTest::newRow("add, Y overflows negative") << QStringList{"add 1 1", "add 0 -1e400"} << "0"
+                                                   << "-1e400";
+        QTest::newRow("add, full-width digits") << QStringList{"add 1 1", "add ２ １ｅ９９９"} << "２"
+                                                << "１ｅ９９９";
+        QTest::newRow("add to a full table names the number first") << QStringList{"fill", "add 1e999 1e999"} << "1e999"
+                                                                    << "1e999";
         QTest::newRow("modify") << QStringList{"add 1 1", "add 2 2", "select 1", "modify 2 9e9999"} << "2"
                                 << "9e9999";
     }
@@ -229,7 +231,8 @@ private slots:
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
         QCOMPARE(rows(), rowsBefore);
         QCOMPARE(state_.bolts.size(), rowsBefore.size());
-        for (const vemo::BoltPoint& bolt : state_.bolts.points()) QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
+        for (const vemo::BoltPoint& bolt : state_.bolts.points())
+            QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
         QCOMPARE(dlg_->GetDlgItemText(ids::kX), x);
         QCOMPARE(dlg_->GetDlgItemText(ids::kY), y);
         QVERIFY(!dlg_->IsLayoutTimerPending());
@@ -342,13 +345,12 @@ private slots:
         QTest::addColumn<QString>("reportMarker");
 
         const QStringList threeBolts{"0 0", "100 0", "0 200"};
-        QTest::newRow("no loads, no bolts") << false << QStringList{"", "", ""} << QStringList{}
-                                            << Utf8(vemo::kMsgEnterLoads) << QString();
+        QTest::newRow("no loads, no bolts")
+            << false << QStringList{"", "", ""} << QStringList{} << Utf8(vemo::kMsgEnterLoads) << QString();
         QTest::newRow("no bolts") << true << QStringList{"", "", "20"} << QStringList{} << Utf8(vemo::kMsgNoBolts)
                                   << QString();
-        QTest::newRow("shear refused for one bolt")
-            << false << QStringList{"100", "50", "20"} << QStringList{"35 -20"} << Utf8(vemo::kMsgShearCoincident)
-            << QString();
+        QTest::newRow("shear refused for one bolt") << false << QStringList{"100", "50", "20"} << QStringList{"35 -20"}
+                                                    << Utf8(vemo::kMsgShearCoincident) << QString();
         QTest::newRow("shear report") << false << QStringList{"100", "50", "20"} << threeBolts << QString()
                                       << QStringLiteral("∑(△x)");
         QTest::newRow("tension report") << true << QStringList{"100", "50", "20"} << threeBolts << QString()

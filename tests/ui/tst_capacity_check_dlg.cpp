@@ -24,8 +24,8 @@
 #include "vemo/messages.h"
 
 using namespace vemo;
-using vemo::ui::CapacityCheckSettings;
 using capacity_check_steps::Act;
+using vemo::ui::CapacityCheckSettings;
 using vemo::ui::CCapacityCheckDlg;
 namespace ids = vemo::ui::capacity_check_ids;
 
@@ -158,8 +158,8 @@ private slots:
         QTest::newRow("friction as it starts") << BoltKind::HighStrength << QStringList{"check on"} << QString();
         QTest::newRow("ordinary, thickness left empty")
             << BoltKind::Ordinary << QStringList{"check on", "thickness "} << Utf8(kMsgCheckThickness);
-        QTest::newRow("ordinary, thickness typed") << BoltKind::Ordinary << QStringList{"check on", "thickness 12"}
-                                                   << QString();
+        QTest::newRow("ordinary, thickness typed")
+            << BoltKind::Ordinary << QStringList{"check on", "thickness 12"} << QString();
         QTest::newRow("half a shear plane")
             << BoltKind::Ordinary << QStringList{"check on", "thickness 12", "shearPlanes 1.5"}
             << Utf8(kMsgCheckShearPlanes);
@@ -173,7 +173,8 @@ private slots:
             << BoltKind::HighStrength << QStringList{"check on", "surface 3", "slip 0.6"}
             << Utf8(kMsgCheckSlipCoefficient);
         QTest::newRow("typed slip coefficient left empty")
-            << BoltKind::HighStrength << QStringList{"check on", "surface 3", "slip "} << Utf8(kMsgCheckSlipCoefficient);
+            << BoltKind::HighStrength << QStringList{"check on", "surface 3", "slip "}
+            << Utf8(kMsgCheckSlipCoefficient);
         QTest::newRow("no friction plane")
             << BoltKind::HighStrength << QStringList{"check on", "frictionPlanes 0"} << Utf8(kMsgCheckFrictionPlanes);
         QTest::newRow("check off keeps anything")

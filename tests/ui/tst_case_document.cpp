@@ -95,8 +95,8 @@ private:
     // Everything the case file keeps, as the window shows it.
     QString shownCase() const {
         return rows().join(' ') + (dlg_->IsDlgButtonChecked(ids::kTypeRight) ? " tension" : " shear") +
-               (dlg_->IsDlgButtonChecked(ids::kOrdinary) ? " ordinary" : " high-strength") + " N=" +
-               field(ids::kN)->text() + " V=" + field(ids::kV)->text() + " M=" + field(ids::kM)->text();
+               (dlg_->IsDlgButtonChecked(ids::kOrdinary) ? " ordinary" : " high-strength") +
+               " N=" + field(ids::kN)->text() + " V=" + field(ids::kV)->text() + " M=" + field(ids::kM)->text();
     }
     void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
     void addBolt(const QString& x, const QString& y) {
@@ -194,11 +194,20 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");  // text, then the shortcut if any
         QTest::newRow("file") << "文件(&F)"
-                              << QStringList{"新建(&N)\tCtrl+N",  "打开(&O)…\tCtrl+O",   "保存(&S)\tCtrl+S",
-                                             "另存为(&A)…\tCtrl+Shift+S", "-", "最近打开的文件(&R)", "-",
-                                             "导入坐标(&I)…", "导出坐标(&E)…", "-", "退出(&X)"};
-        QTest::newRow("edit") << "编辑(&E)" << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V",
-                                                                     "-", "承载力验算(&C)…"};
+                              << QStringList{"新建(&N)\tCtrl+N",
+                                             "打开(&O)…\tCtrl+O",
+                                             "保存(&S)\tCtrl+S",
+                                             "另存为(&A)…\tCtrl+Shift+S",
+                                             "-",
+                                             "最近打开的文件(&R)",
+                                             "-",
+                                             "导入坐标(&I)…",
+                                             "导出坐标(&E)…",
+                                             "-",
+                                             "退出(&X)"};
+        QTest::newRow("edit") << "编辑(&E)"
+                              << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
+                                             "承载力验算(&C)…"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
 
@@ -245,7 +254,9 @@ private slots:
     void savedLayoutReopensToTheSameReport() {
         QString coordinates;
         for (int i = 0; i < vemo::kMaxBolts; ++i) {
-            coordinates += QStringLiteral("%1\t%2\n").arg(i % 10 * 75.5 + i / 7.0, 0, 'g', 17).arg(i / 10 * 80.0 / 3.0, 0, 'g', 17);
+            coordinates += QStringLiteral("%1\t%2\n")
+                               .arg(i % 10 * 75.5 + i / 7.0, 0, 'g', 17)
+                               .arg(i / 10 * 80.0 / 3.0, 0, 'g', 17);
         }
         paste(coordinates);
         QCOMPARE(state_.bolts.size(), vemo::kMaxBolts);
@@ -276,14 +287,13 @@ private slots:
         QTest::addColumn<QStringList>("expectedRows");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("tabs, commas and blanks") << "1\t2\n3,4\n5 6"
-                                                 << QStringList{"0.000,0.000", "1.000,2.000", "3.000,4.000", "5.000,6.000"}
-                                                 << "已添加3个螺栓。";
-        QTest::newRow("duplicates skipped") << "X\tY\n0\t0\n7\t8\n7\t8"
-                                            << QStringList{"0.000,0.000", "7.000,8.000"}
+        QTest::newRow("tabs, commas and blanks")
+            << "1\t2\n3,4\n5 6" << QStringList{"0.000,0.000", "1.000,2.000", "3.000,4.000", "5.000,6.000"}
+            << "已添加3个螺栓。";
+        QTest::newRow("duplicates skipped") << "X\tY\n0\t0\n7\t8\n7\t8" << QStringList{"0.000,0.000", "7.000,8.000"}
                                             << "已添加1个螺栓。第2、4行与已有螺栓重合，已跳过。";
-        QTest::newRow("a bad row changes nothing") << "1 2\n3 4 5" << QStringList{"0.000,0.000"}
-                                                   << "第2行不是X、Y两个数：“3 4 5”。未添加任何螺栓。";
+        QTest::newRow("a bad row changes nothing")
+            << "1 2\n3 4 5" << QStringList{"0.000,0.000"} << "第2行不是X、Y两个数：“3 4 5”。未添加任何螺栓。";
         QTest::newRow("past 100 bolts changes nothing") << Spreadsheet(100, 1) << QStringList{"0.000,0.000"}
                                                         << "第100行将是第101个螺栓，超过上限100个。未添加任何螺栓。";
         QTest::newRow("nothing to paste") << "" << QStringList{"0.000,0.000"} << Utf8(vemo::kMsgCoordinatesNone);
@@ -330,7 +340,8 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("undo after delete all brings the table back")
-            << QStringList{"add 1 1", "add 2 2", "deleteall", "undo"} << "1.000,1.000 2.000,2.000 shear high-strength N= V= M=";
+            << QStringList{"add 1 1", "add 2 2", "deleteall", "undo"}
+            << "1.000,1.000 2.000,2.000 shear high-strength N= V= M=";
         QTest::newRow("redo deletes all again")
             << QStringList{"add 1 1", "deleteall", "undo", "redo"} << " shear high-strength N= V= M=";
         QTest::newRow("modify and delete")
@@ -342,16 +353,16 @@ private slots:
                                                << "0.000,0.000 100.000,0.000 shear high-strength N= V= M=";
         QTest::newRow("paste") << QStringList{"paste", "add 9 9", "undo", "undo"} << " shear high-strength N= V= M=";
         QTest::newRow("type and kind") << QStringList{"right", "ordinary", "undo"} << " tension high-strength N= V= M=";
-        QTest::newRow("type and kind twice") << QStringList{"right", "ordinary", "undo", "undo"}
-                                             << " shear high-strength N= V= M=";
+        QTest::newRow("type and kind twice")
+            << QStringList{"right", "ordinary", "undo", "undo"} << " shear high-strength N= V= M=";
         QTest::newRow("typing in one field is one step")
             << QStringList{"N 100", "N 1005", "undo"} << " shear high-strength N= V= M=";
         QTest::newRow("leaving the field ends the step")
             << QStringList{"N 100", "leave", "N 250", "undo"} << " shear high-strength N=100 V= M=";
         QTest::newRow("each field its own step")
             << QStringList{"N 1", "M 3", "undo"} << " shear high-strength N=1 V= M=";
-        QTest::newRow("new step drops the redo")
-            << QStringList{"add 1 1", "add 2 2", "undo", "add 3 3", "redo"} << "1.000,1.000 3.000,3.000 shear high-strength N= V= M=";
+        QTest::newRow("new step drops the redo") << QStringList{"add 1 1", "add 2 2", "undo", "add 3 3", "redo"}
+                                                 << "1.000,1.000 3.000,3.000 shear high-strength N= V= M=";
     }
 
     void undoAndRedo() {
@@ -417,8 +428,8 @@ private slots:
         host_.saveChoice = SaveChoice::Discard;
         open(file);
         QCOMPARE(host_.messages.size(), 1);
-        const QString expectedHead = Utf8(texts::kMsgNotOpened) + QDir::toNativeSeparators(file) +
-                                     Utf8(texts::kFileFaultSeparator);
+        const QString expectedHead =
+            Utf8(texts::kMsgNotOpened) + QDir::toNativeSeparators(file) + Utf8(texts::kFileFaultSeparator);
         QVERIFY2(host_.messages[0].startsWith(expectedHead + reason), qPrintable(host_.messages[0]));
         QCOMPARE(shownCase(), before);
         QCOMPARE(dlg_->windowTitle(), title);
@@ -507,13 +518,12 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("expectedRows");
 
-        QTest::newRow("UTF-8 CSV with heading") << QByteArray("\xEF\xBB\xBFX,Y\r\n1,2\r\n-3.5,4\r\n")
-                                                << QStringList{"1.000,2.000", "-3.500,4.000"};
+        QTest::newRow("UTF-8 CSV with heading")
+            << QByteArray("\xEF\xBB\xBFX,Y\r\n1,2\r\n-3.5,4\r\n") << QStringList{"1.000,2.000", "-3.500,4.000"};
         QTest::newRow("GBK CSV as Chinese Windows saves it")
             << QByteArray::fromStdString(*vemo::EncodeGbk("X坐标,Y坐标\r\n１,２\r\n")) << QStringList{"1.000,2.000"};
         QTest::newRow("UTF-16 text as Excel saves it")
-            << QByteArray("\xFF\xFE", 2) +
-                   QByteArray(reinterpret_cast<const char*>(u"x\ty\r\n5\t6\r\n"), 2 * 10)
+            << QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(u"x\ty\r\n5\t6\r\n"), 2 * 10)
             << QStringList{"5.000,6.000"};
     }
 
@@ -525,7 +535,8 @@ private slots:
         menu().importCoordinates->trigger();
         QCOMPARE(rows(), expectedRows);
         QCOMPARE(host_.messages.size(), 1);
-        QVERIFY2(host_.messages[0].startsWith(QStringLiteral("导入“points.csv”：已添加")), qPrintable(host_.messages[0]));
+        QVERIFY2(host_.messages[0].startsWith(QStringLiteral("导入“points.csv”：已添加")),
+                 qPrintable(host_.messages[0]));
         menu().undo->trigger();
         QCOMPARE(rows(), QStringList{});
     }

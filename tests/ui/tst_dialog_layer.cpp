@@ -25,9 +25,10 @@ private slots:
         font.setPixelSize(20);
         const QFontMetrics metrics(font);
         const DialogUnits units(font);
-        QCOMPARE(units.baseX(),
-                 qRound(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                        52.0));
+        QCOMPARE(
+            units.baseX(),
+            qRound(metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                   52.0));
         QCOMPARE(units.baseY(), metrics.height());
         QCOMPARE(units.ToPixels(8, 16, 4, 8),
                  QRect(2 * units.baseX(), 2 * units.baseY(), units.baseX(), units.baseY()));

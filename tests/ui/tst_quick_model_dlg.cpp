@@ -152,9 +152,8 @@ private slots:
     }
 
     void exitWithoutApplyChangesNothing() {
-        runQuickModel([](CQuickModelDlg& quick) {
-            quick.controlAs<QLineEdit>(qm::kRows)->setText(QStringLiteral("3"));
-        });
+        runQuickModel(
+            [](CQuickModelDlg& quick) { quick.controlAs<QLineEdit>(qm::kRows)->setText(QStringLiteral("3")); });
         QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
         QCOMPARE(state_.bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());

@@ -19,7 +19,7 @@ namespace {
 
 constexpr QRgb kMarkGreen = qRgb(0, 255, 0);
 constexpr QRgb kArmBlack = qRgb(0, 0, 0);
-constexpr int kMargin = 50;      // per side; it only shrinks the scale
+constexpr int kMargin = 50;  // per side; it only shrinks the scale
 constexpr int kArmLength = 10;
 constexpr int kLabelOffset = 8;  // label starts this far right of the bolt
 constexpr double kRingRadius = 3.0;
@@ -56,8 +56,8 @@ void Line(DrawingSurface& surface, Coord x1, Coord y1, Coord x2, Coord y2) {
         const Coord fromX = rightward ? x1 : x2;
         const Coord fromY = rightward ? y1 : y2;
         const Coord lastX = std::min<Coord>((rightward ? x2 : x1) - 1, surface.width() - 1);
-        const double slope = (static_cast<double>(y2) - static_cast<double>(y1)) /
-                             (static_cast<double>(x2) - static_cast<double>(x1));
+        const double slope =
+            (static_cast<double>(y2) - static_cast<double>(y1)) / (static_cast<double>(x2) - static_cast<double>(x1));
         for (Coord x = std::max<Coord>(fromX, 0); x <= lastX; ++x) {
             const double y = slope * static_cast<double>(x - fromX) + static_cast<double>(fromY);
             Plot(surface, x, IntFromFixed3(y), kArmBlack);
@@ -69,8 +69,8 @@ void Line(DrawingSurface& surface, Coord x1, Coord y1, Coord x2, Coord y2) {
         const Coord fromY = upward ? y1 : y2;
         // Drawing rows 1..H are the surface rows H-1..0.
         const Coord lastY = std::min<Coord>((upward ? y2 : y1) - 1, surface.height());
-        const double slope = (static_cast<double>(x2) - static_cast<double>(x1)) /
-                             (static_cast<double>(y2) - static_cast<double>(y1));
+        const double slope =
+            (static_cast<double>(x2) - static_cast<double>(x1)) / (static_cast<double>(y2) - static_cast<double>(y1));
         for (Coord y = std::max<Coord>(fromY, 1); y <= lastY; ++y) {
             const double x = static_cast<double>(fromX) + slope * static_cast<double>(y - fromY);
             Plot(surface, IntFromFixed3(x), y, kArmBlack);
@@ -166,8 +166,7 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         // Every bolt on one point: one mark at the centre says so, with a
         // label that stays readable where n labels on top of each other would not.
         const QString range = QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
-        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range,
-             mark ? mark->colour : kMarkGreen);
+        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range, mark ? mark->colour : kMarkGreen);
         return;
     }
 
@@ -180,15 +179,11 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
     }
 }
 
-void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) {
-    Mark(surface, x, y, NumberText(number));
-}
+void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) { Mark(surface, x, y, NumberText(number)); }
 
 void DrawDot(DrawingSurface& surface, int x, int y) { Dot(surface, x, y); }
 
-void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2) {
-    Line(surface, x1, y1, x2, y2);
-}
+void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2) { Line(surface, x1, y1, x2, y2); }
 
 void DrawRing(DrawingSurface& surface, int x, int y) { Ring(surface, x, y); }
 

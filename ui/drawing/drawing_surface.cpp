@@ -9,9 +9,7 @@
 
 namespace vemo {
 
-DrawingSurface::DrawingSurface(QSize size) : image_(size, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
-}
+DrawingSurface::DrawingSurface(QSize size) : image_(size, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
 int DrawingSurface::width() const { return image_.width(); }
 

@@ -43,15 +43,15 @@ std::optional<vemo::CapacityCheckInputs> check;
 
 int Status(vemo::CalcOutcome outcome) {
     switch (outcome.status) {
-    case vemo::CalcOutcome::Status::Done:
-        report = std::move(outcome.report);
-        return kDone;
-    case vemo::CalcOutcome::Status::Stopped:
-        result = std::move(outcome.message);
-        return kStopped;
-    case vemo::CalcOutcome::Status::Refused:
-        result = std::move(outcome.message);
-        return kRefused;
+        case vemo::CalcOutcome::Status::Done:
+            report = std::move(outcome.report);
+            return kDone;
+        case vemo::CalcOutcome::Status::Stopped:
+            result = std::move(outcome.message);
+            return kStopped;
+        case vemo::CalcOutcome::Status::Refused:
+            result = std::move(outcome.message);
+            return kRefused;
     }
     return kRefused;
 }
@@ -124,13 +124,10 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
         const vemo::CalcCase opened = vemo::ParseCase(text);
         table = opened.bolts;
         check = opened.check;
-        result = json{{"type", TypeName(opened.type)},
-                      {"kind", KindName(opened.kind)},
-                      {"N", opened.loads.n},
-                      {"V", opened.loads.v},
-                      {"M", opened.loads.m},
-                      {"check", opened.check.has_value()}}
-                     .dump();
+        result =
+            json{{"type", TypeName(opened.type)}, {"kind", KindName(opened.kind)}, {"N", opened.loads.n},
+                 {"V", opened.loads.v},           {"M", opened.loads.m},           {"check", opened.check.has_value()}}
+                .dump();
         return kDone;
     } catch (const vemo::CaseError& e) {
         result = e.message();

@@ -52,8 +52,8 @@ struct CapacityCheckInputs {
     PlateSteel steel = PlateSteel::Q235;
 
     // Ordinary and bearing type.
-    int shearPlanes = 1;            // n_v
-    double bearingThickness = 0.0;  // ∑t, mm
+    int shearPlanes = 1;               // n_v
+    double bearingThickness = 0.0;     // ∑t, mm
     bool threadsInShearPlane = false;  // bearing type: shear through the thread
 
     // Friction type.
@@ -86,10 +86,10 @@ struct CapacityTerms {
 
 // Design capacities of one bolt, kN.
 struct BoltCapacities {
-    double shear = 0.0;                 // N_v^b
-    std::optional<double> bearing;      // N_c^b; none for the friction type
+    double shear = 0.0;                    // N_v^b
+    std::optional<double> bearing;         // N_c^b; none for the friction type
     std::optional<double> bearingReduced;  // N_c^b / 1.2 of the bearing type
-    double tension = 0.0;               // N_t^b
+    double tension = 0.0;                  // N_t^b
 };
 
 // Both require inputs that ValidateCapacityCheck accepted.

@@ -13,7 +13,7 @@ namespace vemo {
 // counts give an empty table. A grid of more than kMaxBolts bolts, or one
 // whose coordinates are not finite or do not fit 32-bit whole millimetres, is
 // refused: the message is returned and the table is left as it was.
-std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns,
-                                        double rowSpacing, double columnSpacing);
+std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns, double rowSpacing,
+                                        double columnSpacing);
 
 }  // namespace vemo

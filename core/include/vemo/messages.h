@@ -48,8 +48,7 @@ inline constexpr const char* kMsgCheckGradeFriction =
     "承载力验算：摩擦型高强度螺栓的性能等级须为8.8S或10.9S级。计算书未生成。";
 inline constexpr const char* kMsgCheckGradeBearing =
     "承载力验算：承压型高强度螺栓的性能等级须为8.8或10.9级。计算书未生成。";
-inline constexpr const char* kMsgCheckDiameter =
-    "承载力验算：螺栓直径须为M16、M20、M22、M24、M27或M30。计算书未生成。";
+inline constexpr const char* kMsgCheckDiameter = "承载力验算：螺栓直径须为M16、M20、M22、M24、M27或M30。计算书未生成。";
 inline constexpr const char* kMsgCheckSteel = "承载力验算：钢材须为Q235、Q355、Q390、Q420或Q460。计算书未生成。";
 inline constexpr const char* kMsgCheckShearPlanes = "承载力验算：受剪面数n_v须为1～10的整数。计算书未生成。";
 inline constexpr const char* kMsgCheckThickness =
@@ -58,12 +57,10 @@ inline constexpr const char* kMsgCheckFrictionPlanes = "承载力验算：传力
 inline constexpr const char* kMsgCheckSurfaceNotAllowed =
     "承载力验算：Q420、Q460钢的连接处构件接触面不允许采用“钢丝刷清除浮锈或未经处理的干净轧制面”，"
     "请选择其他处理方法。计算书未生成。";
-inline constexpr const char* kMsgCheckSlipCoefficient =
-    "承载力验算：抗滑移系数μ须大于0且不大于0.5。计算书未生成。";
+inline constexpr const char* kMsgCheckSlipCoefficient = "承载力验算：抗滑移系数μ须大于0且不大于0.5。计算书未生成。";
 inline constexpr const char* kMsgCheckHole = "承载力验算：孔型须为标准孔、大圆孔或槽孔。计算书未生成。";
 
-inline constexpr const char* kMsgCoordinateNotFinite =
-    "输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。";
+inline constexpr const char* kMsgCoordinateNotFinite = "输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。";
 inline constexpr const char* kMsgBoltTableFull = "螺栓数量已达上限（100个），不能再添加。";
 inline constexpr const char* kMsgGridTooMany = "网格螺栓数超过上限100个（行数×列数不能大于100），未应用。";
 inline constexpr const char* kMsgGridOutOfRange =
@@ -107,7 +104,6 @@ inline constexpr const char* kTipOrdinary =
 // Followed by the path and the system's reason.
 inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
 inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
-
 
 // Parts of the texts that name a row, a column or a bolt by its number:
 // kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").
@@ -155,8 +151,7 @@ inline constexpr const char* kCaseMsgCheckHead = "承载力验算参数有误：
 inline constexpr const char* kCaseMsgEmptyGridField = "为空（有未填入的数据！）";
 
 // Coordinates pasted or imported as a list.
-inline constexpr const char* kMsgCoordinatesNone =
-    "没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。";
+inline constexpr const char* kMsgCoordinatesNone = "没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。";
 // After kMsgOrdinal, the line number and kMsgRowUnit; then the row, then kMsgCoordinateRowBadTail.
 inline constexpr const char* kMsgCoordinateRowBad = "不是X、Y两个数：“";
 inline constexpr const char* kMsgCoordinateRowBadTail = "”。未添加任何螺栓。";

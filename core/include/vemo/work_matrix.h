@@ -38,8 +38,7 @@ public:
 
     Row operator[](int row) {
         assert(row - firstRow_ >= 0 && row - firstRow_ < rows_);
-        return Row(cells_.data() + static_cast<std::size_t>(row - firstRow_) * columns_,
-                   firstColumn_, columns_);
+        return Row(cells_.data() + static_cast<std::size_t>(row - firstRow_) * columns_, firstColumn_, columns_);
     }
 
     int rows() const { return rows_; }
