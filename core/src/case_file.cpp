@@ -206,7 +206,8 @@ std::string CoordinateText(double coordinate) {
 }
 
 // The check's members as ReadCheck reads them back: all of them, so that a
-// saved case reopens with the same inputs; μ as typed only without a treatment.
+// saved case reopens with the same inputs; μ beside a friction treatment only
+// where it is the treatment's own.
 std::string CheckText(const CapacityCheckInputs& check) {
     std::string out = "{";
     out += "\"connection\": " + JsonText(ConnectionKey(check.connection));
@@ -217,11 +218,11 @@ std::string CheckText(const CapacityCheckInputs& check) {
     out += ", \"bearingThickness\": " + CoordinateText(check.bearingThickness);
     out += std::string(", \"threadsInShearPlane\": ") + (check.threadsInShearPlane ? "true" : "false");
     out += ",\n    \"frictionPlanes\": " + FormatInt(check.frictionPlanes);
-    if (check.surface) {
-        out += ", \"surface\": " + JsonText(SurfaceKey(*check.surface));
-    } else {
-        out += ", \"slipCoefficient\": " + CoordinateText(check.slipCoefficient);
-    }
+    if (check.surface) out += ", \"surface\": " + JsonText(SurfaceKey(*check.surface));
+    // A friction check reads a treatment and a μ back only when they agree.
+    const bool slipAgrees = check.connection != Connection::Friction || !check.surface ||
+                            TabulatedSlipCoefficient(*check.surface, check.steel) == check.slipCoefficient;
+    if (slipAgrees) out += ", \"slipCoefficient\": " + CoordinateText(check.slipCoefficient);
     out += ", \"hole\": " + JsonText(HoleKey(check.hole)) + "}";
     return out;
 }

@@ -405,7 +405,14 @@ TEST(CaseFile, ACheckIsSavedAndReopenedWithTheCase) {
     bearing.bearingThickness = 12.5;
     bearing.threadsInShearPlane = true;
     bearing.surface = FayingSurface::Shot;
-    for (const CapacityCheckInputs& check : {friction, bearing}) {
+    CapacityCheckInputs tabulated = friction;
+    tabulated.surface = FayingSurface::Grit;
+    tabulated.slipCoefficient = 0.45;
+    CapacityCheckInputs ordinary = bearing;
+    ordinary.connection = Connection::Ordinary;
+    ordinary.grade = BoltGrade::G4_6;
+    ordinary.surface.reset();
+    for (const CapacityCheckInputs& check : {friction, bearing, tabulated}) {
         CalcCase c;
         c.loads = {"0", "100", "25"};
         for (const BoltPoint& p : {BoltPoint{-50, 0}, BoltPoint{50, 0}, BoltPoint{-50, 100}, BoltPoint{50, 100}}) {
@@ -413,9 +420,13 @@ TEST(CaseFile, ACheckIsSavedAndReopenedWithTheCase) {
         }
         c.check = check;
         const CalcCase reopened = ParseCase(WriteCase(c));
-        EXPECT_TRUE(reopened == c);
+        EXPECT_TRUE(reopened == c) << WriteCase(c);
         EXPECT_EQ(Calculate(reopened).report, Calculate(c).report);
     }
+    CalcCase ordinaryCase;
+    ordinaryCase.kind = BoltKind::Ordinary;
+    ordinaryCase.check = ordinary;
+    EXPECT_TRUE(ParseCase(WriteCase(ordinaryCase)) == ordinaryCase) << WriteCase(ordinaryCase);
 }
 
 }  // namespace
