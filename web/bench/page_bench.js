@@ -35,8 +35,10 @@ function moduleSize() {
 function nativeRuns() {
   const program = process.env.VEMO_CALC_BENCH;
   if (!program || !fs.existsSync(program)) return {};
-  const run = spawnSync(program, ['--benchmark_filter=100', '--benchmark_format=json'], { maxBuffer: 1 << 24 });
-  const result = JSON.parse(run.stdout.toString());
+  const out = path.join(browser.artifacts, 'native-bench.json');
+  const run = spawnSync(program, ['--benchmark_filter=100', `--benchmark_out=${out}`, '--benchmark_out_format=json']);
+  if (run.status !== 0) throw new Error(`${program}: ${run.stderr}`);
+  const result = JSON.parse(fs.readFileSync(out, 'utf8'));
   return Object.fromEntries(
     result.benchmarks
       .filter((b) => b.aggregate_name === 'median')
