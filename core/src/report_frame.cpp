@@ -29,10 +29,8 @@ void AppendTerms(ReportText& body, std::span<const BoltPoint> bolts, double Bolt
 // One centroid line: "xx＝[terms]／n＝mean mm"; gives the mean.
 double AppendMeanLine(ReportText& body, GbkLiteral opening, std::span<const BoltPoint> bolts,
                       double BoltPoint::*coordinate) {
-    double sum = 0.0;
-    for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;
     const double count = static_cast<double>(bolts.size());
-    const double mean = sum / count;
+    const double mean = MeanOf(bolts, coordinate);
     body += opening;
     AppendTerms(body, bolts, coordinate);
     body += "]／"_gbk;
@@ -49,6 +47,12 @@ std::string NotFiniteMessage(const ReportTopic& part) {
 }
 
 }  // namespace
+
+double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
+    double sum = 0.0;
+    for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;
+    return sum / static_cast<double>(bolts.size());
+}
 
 std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount) {
     if (texts.n.empty() && texts.v.empty() && texts.m.empty()) return std::string(kMsgEnterLoads);

@@ -32,6 +32,10 @@ LoadInputs ParseLoads(const LoadTexts& texts);
 
 void AppendLoadEcho(ReportText& body, const LoadInputs& loads);
 
+// The mean of a coordinate, summed in table order, as the centroid section
+// computes it.
+double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate);
+
 // Appends the centroid section and gives the centroid.
 Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolts);
 

@@ -190,12 +190,8 @@ std::optional<std::string> CalcTensionGroup(ReportText& body, const TypeSections
         body += "<p>注：M 为负值，受拉侧在下方；以下按上下翻转的螺栓坐标（y 取 -y）及 M 的绝对值计算。"_gbk;
         std::vector<BoltPoint> mirrored;
         mirrored.reserve(in.bolts.size());
-        double ySum = 0.0;
-        for (const BoltPoint& bolt : in.bolts) {
-            mirrored.push_back({bolt.x, 0.0 - bolt.y});
-            ySum += mirrored.back().y;
-        }
-        const Centroid mirroredCentroid{in.centroid.x, ySum / static_cast<double>(mirrored.size())};
+        for (const BoltPoint& bolt : in.bolts) mirrored.push_back({bolt.x, 0.0 - bolt.y});
+        const Centroid mirroredCentroid{in.centroid.x, MeanOf(mirrored, &BoltPoint::y)};
         LoadInputs loads = in.loads;
         loads.M = std::fabs(in.loads.M);
         return AppendTensionSections(body, {loads, mirroredCentroid, mirrored, in.boltKind}, out);
