@@ -10,13 +10,20 @@ namespace vemo {
 
 void ReportText::Grow(std::size_t bytes) {
     const std::size_t used = length();
-    buffer_.resize(std::max(2 * buffer_.size(), used + bytes));
-    cursor_ = buffer_.data() + used;
-    limit_ = buffer_.data() + buffer_.size();
+    const std::size_t size = std::max(2 * capacity(), used + bytes);
+    auto grown = std::make_unique_for_overwrite<char[]>(size);
+    if (used > 0) std::memcpy(grown.get(), buffer_.get(), used);
+    buffer_ = std::move(grown);
+    cursor_ = buffer_.get() + used;
+    limit_ = buffer_.get() + size;
 }
 
 void ReportText::AppendFixed3(double x) {
     CheckFinite(x);
+    // After a value that is not finite the run is refused and these bytes
+    // are no report: the numbers, which can run to hundreds of digits each
+    // once the values have overflowed, are not written.
+    if (notFinite_) return;
     if (char* end = WriteShortFixed3(Room(kShortFixed3Bytes), x)) {
         cursor_ = end;
     } else {

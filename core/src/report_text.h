@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,13 +53,13 @@ struct ReportTopic {
 // one buffer that grows only when the reserved size was too small.
 class ReportText {
 public:
-    ReportText() : cursor_(buffer_.data()), limit_(cursor_) {}
+    ReportText() = default;
     // The cursors point into the buffer, so the object stays where it is.
     ReportText(const ReportText&) = delete;
     ReportText& operator=(const ReportText&) = delete;
 
     void reserve(std::size_t bytes) {
-        if (bytes > buffer_.size()) Grow(bytes - buffer_.size());
+        if (bytes > capacity()) Grow(bytes - length());
     }
 
     ReportText& operator+=(GbkLiteral fragment) {
@@ -95,14 +96,14 @@ public:
 
     // False when a fragment of ours had no GBK form; the bytes are then no report.
     bool complete() const { return !unencodable_; }
-    std::string_view bytes() const { return {buffer_.data(), length()}; }
-    std::string Take() && {
-        buffer_.resize(length());
-        return std::move(buffer_);
-    }
+    std::string_view bytes() const { return {buffer_.get(), length()}; }
+    // The one copy of the report: the buffer is left unset until written, as
+    // a string could not be, and a string's own zero fill cost more.
+    std::string Take() && { return std::string(bytes()); }
 
 private:
-    std::size_t length() const { return static_cast<std::size_t>(cursor_ - buffer_.data()); }
+    std::size_t length() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
+    std::size_t capacity() const { return static_cast<std::size_t>(limit_ - buffer_.get()); }
     // Where the next bytes go, with room for at least this many.
     char* Room(std::size_t bytes) {
         if (static_cast<std::size_t>(limit_ - cursor_) < bytes) Grow(bytes);
@@ -119,9 +120,9 @@ private:
         if (!std::isfinite(value) && !notFinite_) notFinite_ = topic_;
     }
 
-    std::string buffer_;  // [data, cursor_) is the report so far
-    char* cursor_;
-    char* limit_;
+    std::unique_ptr<char[]> buffer_;  // [buffer_, cursor_) is the report so far
+    char* cursor_ = nullptr;
+    char* limit_ = nullptr;
     bool unencodable_ = false;
     ReportTopic topic_;
     std::optional<ReportTopic> notFinite_;
