@@ -62,16 +62,22 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
     const std::string_view utf8 = *decoded;
 
     using vemo::fuzz::ExpectedEcho;
-    const std::string url = vemo::kPublisherUrl;
-    const std::string opening = "<font style='font-size:13px;color=Brown;'>青禾工坊(" + url +
-                                ")为您计算，并整理过程如下：</font><p><font style='font-size:13px;color=black;'>"
-                                "<p>螺栓群受力如下:<br>N ＝ " +
-                                ExpectedEcho(texts.n) + " kN ; V ＝ " + ExpectedEcho(texts.v) + " kN ; M ＝ " +
-                                ExpectedEcho(texts.m) + " kN*m<p>计算螺栓形心：<br>xx＝[";
-    const std::string closing =
+    static const std::string url = vemo::kPublisherUrl;
+    static const std::string head = "<font style='font-size:13px;color=Brown;'>青禾工坊(" + url +
+                                    ")为您计算，并整理过程如下：</font><p><font style='font-size:13px;color=black;'>"
+                                    "<p>螺栓群受力如下:<br>N ＝ ";
+    static const std::string closing =
         "</font></strong></font><p><p><font style='font-size:13px;color=Brown;'>"
         "当您已经完成螺栓内力计算后，您可以去<a href=" +
         url + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
+    std::string opening = head;
+    opening.reserve(head.size() + 8 * (texts.n.size() + texts.v.size() + texts.m.size()) + 64);
+    opening += ExpectedEcho(texts.n);
+    opening += " kN ; V ＝ ";
+    opening += ExpectedEcho(texts.v);
+    opening += " kN ; M ＝ ";
+    opening += ExpectedEcho(texts.m);
+    opening += " kN*m<p>计算螺栓形心：<br>xx＝[";
     if (!StartsWith(utf8, opening)) {
         Fail("report does not open with the header and the echo", opening + "\n" + std::string(utf8));
     }

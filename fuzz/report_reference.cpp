@@ -92,6 +92,7 @@ std::optional<std::string_view> ReportAsUtf8(std::string_view gbk) {
 
 std::string ExpectedEcho(std::string_view typed) {
     std::string out;
+    out.reserve(8 * typed.size());
     for (std::size_t pos = 0; pos < typed.size();) {
         const auto [c, length] = NextCharacter(typed.substr(pos));
         const std::string_view bytes = typed.substr(pos, length);
@@ -107,7 +108,9 @@ std::string ExpectedEcho(std::string_view typed) {
         else if (c == '\'')
             out += "&#39;";
         else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD || !HasGbkForm(c, bytes)) {
-            out += "&#" + std::to_string(static_cast<std::uint32_t>(c)) + ";";
+            out += "&#";
+            out += std::to_string(static_cast<std::uint32_t>(c));
+            out += ';';
         } else {
             out += bytes;
         }

@@ -4,12 +4,13 @@
 
 namespace vemo {
 
-// The longest text WriteShortFixed3 writes: sign, 16 digits, point, 3 decimals.
-inline constexpr std::size_t kShortFixed3Bytes = 21;
+// The longest text WriteFixed3 writes: sign, the 309 digits of the largest
+// double, point, 3 decimals.
+inline constexpr std::size_t kFixed3MaxBytes = 314;
 
-// Writes FormatFixed3's text of x at dest when |x| is small enough for the
-// short integer path (any report value short of 9.2e15) and gives the end of
-// what it wrote; gives nullptr and writes nothing for other values.
-char* WriteShortFixed3(char* dest, double x);
+// Writes FormatFixed3's text of x at dest, which has room for
+// kFixed3MaxBytes, and gives the end of what it wrote. No allocation, so a
+// report writes even its longest numbers straight into its buffer.
+char* WriteFixed3(char* dest, double x);
 
 }  // namespace vemo

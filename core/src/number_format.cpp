@@ -15,22 +15,16 @@ namespace vemo {
 namespace {
 
 // Exact decimal digits of a whole-number double of any size.
-void AppendWholeNumber(std::string& out, double whole) {
+char* WriteWholeNumber(char* dest, double whole) {
     // Integer conversion is much faster, and exact below 2^63.
     if (std::fabs(whole) < 9223372036854775808.0) {
-        std::array<char, 24> buffer;
-        const auto result =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<std::int64_t>(whole));
-        out.append(buffer.data(), result.ptr);
-        return;
+        return std::to_chars(dest, dest + kFixed3MaxBytes, static_cast<std::int64_t>(whole)).ptr;
     }
-    std::array<char, 400> buffer;  // the largest double has 309 digits
-    const auto result = WholeDoubleToChars(buffer.data(), buffer.data() + buffer.size(), whole);
-    out.append(buffer.data(), result.ptr);
+    return WholeDoubleToChars(dest, dest + kFixed3MaxBytes, whole).ptr;
 }
 
 // Any finite or non-finite value.
-void AppendFixed3Wide(std::string& out, double x) {
+char* WriteFixed3Wide(char* dest, double x) {
     const bool finite = std::isfinite(x);
     const double wholePart = finite ? std::trunc(x) : 0.0;
 
@@ -46,15 +40,16 @@ void AppendFixed3Wide(std::string& out, double x) {
     }
 
     if (wholePart == 0.0) {
-        if (!(x >= 0.0)) out += '-';  // small negatives, -inf and NaN
-        out += '0';
+        if (!(x >= 0.0)) *dest++ = '-';  // small negatives, -inf and NaN
+        *dest++ = '0';
     } else {
-        AppendWholeNumber(out, wholePart);
+        dest = WriteWholeNumber(dest, wholePart);
     }
-    const char fraction[4] = {'.', static_cast<char>('0' + thousandths / 100),
-                              static_cast<char>('0' + thousandths / 10 % 10),
-                              static_cast<char>('0' + thousandths % 10)};
-    out.append(fraction, sizeof fraction);
+    dest[0] = '.';
+    dest[1] = static_cast<char>('0' + thousandths / 100);
+    dest[2] = static_cast<char>('0' + thousandths / 10 % 10);
+    dest[3] = static_cast<char>('0' + thousandths % 10);
+    return dest + 4;
 }
 
 // "00" to "99": two digits written at a time.
@@ -73,10 +68,8 @@ std::size_t DecimalDigits(std::uint64_t value) {
 // the thousandths both come from integer truncation.
 constexpr double kShortPathLimit = 9.2e15;
 
-}  // namespace
-
+// The common case, |x| < kShortPathLimit, in integer arithmetic.
 char* WriteShortFixed3(char* dest, double x) {
-    if (!(std::fabs(x) < kShortPathLimit)) return nullptr;
     // The same digits as the wide path: the whole part truncated, the
     // thousandths from the rounded product x * 1000.
     const std::int64_t whole = static_cast<std::int64_t>(x);
@@ -102,13 +95,10 @@ char* WriteShortFixed3(char* dest, double x) {
     return end + 4;
 }
 
-void AppendFixed3(std::string& out, double x) {
-    char buffer[kShortFixed3Bytes];
-    if (const char* end = WriteShortFixed3(buffer, x)) {
-        out.append(buffer, static_cast<std::size_t>(end - buffer));
-    } else {
-        AppendFixed3Wide(out, x);
-    }
+}  // namespace
+
+char* WriteFixed3(char* dest, double x) {
+    return std::fabs(x) < kShortPathLimit ? WriteShortFixed3(dest, x) : WriteFixed3Wide(dest, x);
 }
 
 double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
@@ -129,10 +119,14 @@ std::string FormatShortest(double x) {
     return std::string(buffer.data(), result.ptr);
 }
 
+void AppendFixed3(std::string& out, double x) {
+    char buffer[kFixed3MaxBytes];
+    out.append(buffer, WriteFixed3(buffer, x));
+}
+
 std::string FormatFixed3(double x) {
-    std::string text;
-    AppendFixed3(text, x);
-    return text;
+    char buffer[kFixed3MaxBytes];
+    return std::string(buffer, WriteFixed3(buffer, x));
 }
 
 std::string FormatInt(std::int32_t n) {

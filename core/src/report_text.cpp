@@ -24,11 +24,7 @@ void ReportText::AppendFixed3(double x) {
     // are no report: the numbers, which can run to hundreds of digits each
     // once the values have overflowed, are not written.
     if (notFinite_) return;
-    if (char* end = WriteShortFixed3(Room(kShortFixed3Bytes), x)) {
-        cursor_ = end;
-    } else {
-        AppendAscii(FormatFixed3(x));
-    }
+    cursor_ = WriteFixed3(Room(kFixed3MaxBytes), x);
 }
 
 void ReportText::AppendInt(std::int32_t n) { AppendAscii(FormatInt(n)); }
