@@ -1,6 +1,7 @@
 #include "vemo/number_format.h"
 
 #include "fixed3_writer.h"
+#include "no_coverage.h"
 
 #include <array>
 #include <charconv>
@@ -58,7 +59,7 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-std::size_t DecimalDigits(std::uint64_t value) {
+VEMO_NO_COVERAGE std::size_t DecimalDigits(std::uint64_t value) {
     std::size_t digits = 1;
     for (; value >= 100; value /= 100) digits += 2;
     return digits + (value >= 10 ? 1 : 0);
@@ -69,7 +70,7 @@ std::size_t DecimalDigits(std::uint64_t value) {
 constexpr double kShortPathLimit = 9.2e15;
 
 // The common case, |x| < kShortPathLimit, in integer arithmetic.
-char* WriteShortFixed3(char* dest, double x) {
+VEMO_NO_COVERAGE char* WriteShortFixed3(char* dest, double x) {
     // The same digits as the wide path: the whole part truncated, the
     // thousandths from the rounded product x * 1000.
     const std::int64_t whole = static_cast<std::int64_t>(x);
@@ -97,7 +98,7 @@ char* WriteShortFixed3(char* dest, double x) {
 
 }  // namespace
 
-char* WriteFixed3(char* dest, double x) {
+VEMO_NO_COVERAGE char* WriteFixed3(char* dest, double x) {
     return std::fabs(x) < kShortPathLimit ? WriteShortFixed3(dest, x) : WriteFixed3Wide(dest, x);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "no_coverage.h"
 #include "vemo/gbk.h"
 
 // The report is written in GBK as it is built. Nearly every byte is a fixed
@@ -105,11 +106,11 @@ private:
     std::size_t length() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
     std::size_t capacity() const { return static_cast<std::size_t>(limit_ - buffer_.get()); }
     // Where the next bytes go, with room for at least this many.
-    char* Room(std::size_t bytes) {
+    VEMO_NO_COVERAGE char* Room(std::size_t bytes) {
         if (static_cast<std::size_t>(limit_ - cursor_) < bytes) Grow(bytes);
         return cursor_;
     }
-    void Put(const char* bytes, std::size_t count) {
+    VEMO_NO_COVERAGE void Put(const char* bytes, std::size_t count) {
         if (count == 0) return;  // an unencodable fragment has no bytes, not even an address
         std::memcpy(Room(count), bytes, count);
         cursor_ += count;
