@@ -9,13 +9,12 @@
 namespace vemo {
 
 void ReportText::Grow(std::size_t bytes) {
+    // A page's worth at a time: within the reserved capacity this only moves
+    // the end; beyond it the string doubles.
+    constexpr std::size_t kStep = 4096;
     const std::size_t used = length();
-    const std::size_t size = std::max(2 * capacity(), used + bytes);
-    auto grown = std::make_unique_for_overwrite<char[]>(size);
-    if (used > 0) std::memcpy(grown.get(), buffer_.get(), used);
-    buffer_ = std::move(grown);
-    cursor_ = buffer_.get() + used;
-    limit_ = buffer_.get() + size;
+    buffer_.resize(used + std::max(bytes, kStep));
+    Repoint(used);
 }
 
 void ReportText::AppendFixed3(double x) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,16 +50,20 @@ struct ReportTopic {
 };
 
 // The report being built: GBK bytes, header to footer, written straight into
-// one buffer that grows only when the reserved size was too small.
+// one string. Its capacity is reserved from an estimate; its size follows the
+// writing a step at a time, so only the bytes about to be written are zero
+// filled, and the finished report is moved out, not copied.
 class ReportText {
 public:
-    ReportText() = default;
+    ReportText() : cursor_(buffer_.data()), limit_(cursor_) {}
     // The cursors point into the buffer, so the object stays where it is.
     ReportText(const ReportText&) = delete;
     ReportText& operator=(const ReportText&) = delete;
 
     void reserve(std::size_t bytes) {
-        if (bytes > capacity()) Grow(bytes - length());
+        const std::size_t used = length();
+        buffer_.reserve(bytes);
+        Repoint(used);
     }
 
     ReportText& operator+=(GbkLiteral fragment) {
@@ -97,14 +100,18 @@ public:
 
     // False when a fragment of ours had no GBK form; the bytes are then no report.
     bool complete() const { return !unencodable_; }
-    std::string_view bytes() const { return {buffer_.get(), length()}; }
-    // The one copy of the report: the buffer is left unset until written, as
-    // a string could not be, and a string's own zero fill cost more.
-    std::string Take() && { return std::string(bytes()); }
+    std::string_view bytes() const { return {buffer_.data(), length()}; }
+    std::string Take() && {
+        buffer_.resize(length());
+        return std::move(buffer_);
+    }
 
 private:
-    std::size_t length() const { return static_cast<std::size_t>(cursor_ - buffer_.get()); }
-    std::size_t capacity() const { return static_cast<std::size_t>(limit_ - buffer_.get()); }
+    std::size_t length() const { return static_cast<std::size_t>(cursor_ - buffer_.data()); }
+    void Repoint(std::size_t used) {
+        cursor_ = buffer_.data() + used;
+        limit_ = buffer_.data() + buffer_.size();
+    }
     // Where the next bytes go, with room for at least this many.
     VEMO_NO_COVERAGE char* Room(std::size_t bytes) {
         if (static_cast<std::size_t>(limit_ - cursor_) < bytes) Grow(bytes);
@@ -121,9 +128,9 @@ private:
         if (!std::isfinite(value) && !notFinite_) notFinite_ = topic_;
     }
 
-    std::unique_ptr<char[]> buffer_;  // [buffer_, cursor_) is the report so far
-    char* cursor_ = nullptr;
-    char* limit_ = nullptr;
+    std::string buffer_;  // [data, cursor_) is the report so far
+    char* cursor_;
+    char* limit_;
     bool unencodable_ = false;
     ReportTopic topic_;
     std::optional<ReportTopic> notFinite_;
