@@ -9,6 +9,11 @@ fuzz_targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fu
 sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# ASan's options for the fuzzing runs. A run allocates a few MB at most, so a
+# 16 MB quarantine still holds every block freed in a run and in the runs
+# before it; with the default 256 MB each run wrote to fresh pages, and the
+# page faults took a quarter of a calculation run's time.
+fuzz_asan_options="$ASAN_OPTIONS:quarantine_size_mb=16"
 
 # A formatting input is one double and a byte that says how to read it.
 declare -A fuzz_max_len=([number_format_fuzz]=9 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096 [coordinate_list_fuzz]=4096)

@@ -81,7 +81,7 @@ for t in "${targets[@]}"; do
   status=clean
   started=$(date +%s.%N)
   # The first directory receives what the run discovers; the corpus is only read.
-  if ! "build-fuzz/fuzz/$t" -runs="$runs" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
+  if ! ASAN_OPTIONS="$fuzz_asan_options" "build-fuzz/fuzz/$t" -runs="$runs" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$t" >"$log" 2>&1; then
     status=FAILED
     failed=1
@@ -90,7 +90,7 @@ for t in "${targets[@]}"; do
   finished=$(date +%s.%N)
 
   merge_log="build-fuzz/campaign/$t.merge.log"
-  "build-fuzz/fuzz/$t" -merge=1 "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
+  ASAN_OPTIONS="$fuzz_asan_options" "build-fuzz/fuzz/$t" -merge=1 "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
     -artifact_prefix="$artifacts/" "fuzz/corpus/$t" "$work" >"$merge_log" 2>&1 ||
     { echo "$t: merge failed, see $merge_log"; failed=1; }
   added=$(sed -nE 's/^MERGE-OUTER: ([0-9]+) new files.*/\1/p' "$merge_log" | tail -n 1)

@@ -44,7 +44,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   # The first directory receives what the run discovers; the committed seeds
   # are only read.
-  "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
+  ASAN_OPTIONS="$fuzz_asan_options" "build-fuzz/fuzz/$t" -max_total_time="$fuzz_seconds" "${fuzz_run_flags[@]}" -max_len="${fuzz_max_len[$t]}" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "fuzz/corpus/$t" \
     >"build-fuzz/fuzz-work/$t.log" 2>&1 &
   pids+=($!)
