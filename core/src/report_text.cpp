@@ -10,7 +10,7 @@ namespace vemo {
 
 void ReportText::Grow(std::size_t bytes) {
     // A page's worth at a time: within the reserved capacity this only moves
-    // the end; beyond it the string doubles.
+    // the end; beyond it the string grows geometrically.
     constexpr std::size_t kStep = 4096;
     const std::size_t used = length();
     buffer_.resize(used + std::max(bytes, kStep));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "vemo/gbk.h"
@@ -29,6 +30,26 @@ TEST(ReportText, GrowsPastWhatWasReservedWithoutLosingAByte) {
         expected += "\xA3\xAB" + std::to_string(i) + ".500";
     }
     EXPECT_EQ(std::move(text).Take(), expected);
+}
+
+TEST(ReportText, TheLongestNumbersGoStraightInAtAnyFill) {
+    // The largest double has 309 digits; with its sign and decimals it fills
+    // the most room a number can ask for.
+    const std::string largest =
+        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154"
+        "04589535143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551"
+        "33942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+    for (const std::size_t filled : {0, 1, 4096 - 314, 4096 - 313, 4095}) {
+        SCOPED_TRACE(filled);
+        ReportText text;
+        text.reserve(1);
+        const std::string before(filled, 'a');
+        text.AppendAscii(before);
+        text.AppendFixed3(-std::numeric_limits<double>::max());
+        text += ' ';
+        text.AppendFixed3(1180591620717411303424.0);  // 2^70
+        EXPECT_EQ(std::move(text).Take(), before + "-" + largest + ".000 1180591620717411303424.000");
+    }
 }
 
 TEST(ReportText, TypedTextIsEscapedThenEncoded) {
