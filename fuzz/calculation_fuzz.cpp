@@ -71,7 +71,6 @@ void CheckReport(const std::string& gbk, const vemo::LoadTexts& texts) {
         "当您已经完成螺栓内力计算后，您可以去<a href=" +
         url + ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>";
     std::string opening = head;
-    opening.reserve(head.size() + 8 * (texts.n.size() + texts.v.size() + texts.m.size()) + 64);
     opening += ExpectedEcho(texts.n);
     opening += " kN ; V ＝ ";
     opening += ExpectedEcho(texts.v);

@@ -126,8 +126,9 @@ void AppendFixed3(std::string& out, double x) {
 }
 
 std::string FormatFixed3(double x) {
-    char buffer[kFixed3MaxBytes];
-    return std::string(buffer, WriteFixed3(buffer, x));
+    std::string text;
+    AppendFixed3(text, x);
+    return text;
 }
 
 std::string FormatInt(std::int32_t n) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "capacity_section.h"
+#include "typed_text_markup.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -215,8 +216,9 @@ CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
     // Header, body and footer go into one buffer, reserved for what a
     // bolt's block of either type takes, so it is not copied while it grows.
     ReportText report;
-    report.reserve(kFixedReportBytes + kBytesPerBolt * bolts.size() + 8 * calcCase.loads.n.size() +
-                   8 * calcCase.loads.v.size() + 8 * calcCase.loads.m.size());
+    report.reserve(kFixedReportBytes + kBytesPerBolt * bolts.size() +
+                   kMaxEscapedBytesPerByte *
+                       (calcCase.loads.n.size() + calcCase.loads.v.size() + calcCase.loads.m.size()));
     AppendReportHeader(report);
     AppendLoadEcho(report, loads);
     const Centroid centroid = AppendCentroidSection(report, bolts);

@@ -18,10 +18,8 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 }  // namespace
 
 std::string EscapeTypedText(std::string_view typedUtf8) {
-    // The longest escape of a byte of input is "&#65533;", of an ill-formed
-    // one, so the text never outgrows this.
     std::string out;
-    out.reserve(8 * typedUtf8.size());
+    out.reserve(kMaxEscapedBytesPerByte * typedUtf8.size());
     std::size_t pos = 0;
     while (pos < typedUtf8.size()) {
         const Utf8Char c = DecodeUtf8Char(typedUtf8.substr(pos));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace vemo {
 // is shown is what was typed, no typed text changes the markup and the report
 // stays one line. Everything else is kept as it is. Input and output UTF-8.
 std::string EscapeTypedText(std::string_view typedUtf8);
+
+// The most bytes a byte of typed text becomes: "&#65533;", for an ill-formed one.
+inline constexpr std::size_t kMaxEscapedBytesPerByte = 8;
 
 }  // namespace vemo
