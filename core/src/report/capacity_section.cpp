@@ -1,8 +1,8 @@
-#include "capacity_section.h"
+#include "report/capacity_section.h"
 
 #include <algorithm>
 
-#include "capacity_tables.h"
+#include "check/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
