@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -385,7 +386,9 @@ void CBoltGroupDlg::OnCalculate() {
         host_.ShowMessage(this, Text(written.error));
         return;
     }
-    CResultDlg results(this, host_, reportPath);
+    const QString casePath = document_ ? document_->filePath() : QString();
+    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath),
+                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath());
     host_.RunModal(results);
 }
 
