@@ -119,7 +119,7 @@ std::optional<std::string> CheckGeneratorOptions(const GeneratorOptions& options
 
 // Which situation a generated row is in, and so how it is checked: γ0·S ≤ R,
 // S ≤ R/γRE with γRE 0.75, or with γRE 1.0 under vertical seismic action alone.
-enum class Situation {
+enum class GeneratedSituation {
     Persistent,       // 非抗震
     Seismic,          // 抗震
     VerticalSeismic,  // 仅竖向地震
@@ -134,7 +134,7 @@ struct CombinationTerm {
 
 struct GeneratedCombination {
     std::string name;  // the formula, "1.3D+1.5L+0.9W1"; seismic rows "1.3D+0.65L-1.4EX"
-    Situation situation = Situation::Persistent;
+    GeneratedSituation situation = GeneratedSituation::Persistent;
     std::vector<CombinationTerm> terms;  // in the formula's order
     LoadTexts loads;                     // the exact sums of the terms, as texts ("3.1", "-26")
     friend bool operator==(const GeneratedCombination&, const GeneratedCombination&) = default;
