@@ -356,7 +356,7 @@ void CBoltGroupDlg::OnCalculate() {
         host_.ShowMessage(this, Text(written.error));
         return;
     }
-    const QString casePath = document_ ? document_->filePath() : QString();
+    const QString& casePath = document_->filePath();
     CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath),
                        casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath());
     host_.RunModal(results);
