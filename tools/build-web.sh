@@ -14,10 +14,8 @@ fi
 emcmake cmake -S web -B "$web_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$web_dir" --parallel
 
-# The site as one file for engineers without a web server: unpacked anywhere,
-# its index.html runs opened from disk.
-site="$(realpath "$web_dir")/site"
+# The site as one file for engineers without a web server (the build packs
+# it): unpacked anywhere, its index.html runs opened from disk.
 mkdir -p dist
-rm -f dist/vemo-web.zip
-(cd "$site" && cmake -E tar cf "$OLDPWD/dist/vemo-web.zip" --format=zip -- *)
+cp "$web_dir/vemo-web.zip" dist/vemo-web.zip
 echo "build-web.sh: wrote dist/vemo-web.zip"
