@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "double_charconv.h"
+#include "text/double_charconv.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 
