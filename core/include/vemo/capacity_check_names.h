@@ -42,7 +42,7 @@ std::span<const HoleType> HoleTypes();
 // the kind allows it, otherwise the kind's first.
 Connection ConnectionFor(BoltKind kind, Connection wanted);
 // The grade a connection takes: the wanted one where the connection has it,
-// else the same strength class under the other high-strength connection
+// else, between the two high-strength connections, the same strength class
 // (8.8S and 8.8, 10.9S and 10.9), else the connection's lowest grade, so that
 // a choice the user overlooks never overstates a capacity.
 BoltGrade GradeUnder(Connection connection, BoltGrade wanted);

@@ -135,7 +135,8 @@ Connection ConnectionFor(BoltKind kind, Connection wanted) {
 BoltGrade GradeUnder(Connection connection, BoltGrade wanted) {
     const std::span<const BoltGrade> grades = ConnectionGrades(connection);
     if (Has(grades, wanted)) return wanted;
-    if (Has(grades, Counterpart(wanted))) return Counterpart(wanted);
+    // Only between the two high-strength connections: 8.8S is no ordinary 8.8.
+    if (connection != Connection::Ordinary && Has(grades, Counterpart(wanted))) return Counterpart(wanted);
     return grades.front();
 }
 
