@@ -8,6 +8,7 @@
 #include "drawing/bolt_layout_drawing.h"
 #include "case_document.h"
 #include "main_menu.h"
+#include "last_folders.h"
 #include "recent_files.h"
 #include "template_dialog.h"
 
@@ -86,12 +87,15 @@ private:
     void ShowKind(BoltKind kind);
     // Any input changed: the last run's results no longer describe the case.
     void ForgetResults();
+    // Tab reaches every control in reading order, the radio buttons too.
+    void SetReadingTabOrder();
 
     ModalHost& host_;
     QTimer layoutTimer_;
     int selectionMark_ = -1;
     QSettings* settings_;
     RecentFiles recentFiles_;
+    LastFolders lastFolders_;
     CaseDocument* document_ = nullptr;  // a child of the dialog
     BoltTable listed_;                  // the table the bolt list shows
     std::optional<RingMark> checkMark_;
