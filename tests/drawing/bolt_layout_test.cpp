@@ -211,16 +211,17 @@ private slots:
             for (int x = 0; x < kArea.width(); ++x) {
                 if (plain.pixel(x, row) == marked.pixel(x, row)) continue;
                 ++changed;
-                QCOMPARE(plain.pixel(x, row), kGreen);
                 QCOMPARE(marked.pixel(x, row), colour);
+                // The mark's own ring, and the halo around it.
                 const QPoint offset = QPoint(x, kArea.height() - row) - centre;
-                QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QStringLiteral("%1,%2").arg(x).arg(row)));
+                QVERIFY2(offset.x() * offset.x() + offset.y() * offset.y() <= 11 * 11,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(row)));
             }
         }
         if (centre == QPoint(-1, -1)) {
             QCOMPARE(changed, 0);
         } else {
-            QVERIFY2(changed >= 24, qPrintable(QString::number(changed)));
+            QVERIFY2(changed >= 24 + 40, qPrintable(QString::number(changed)));
         }
     }
 };

@@ -29,6 +29,7 @@ constexpr int kArmLength = 10;
 constexpr int kLabelOffset = 8;  // label starts this far right of the bolt
 constexpr double kRingRadius = 3.0;
 constexpr int kRingSteps = 360;  // one dot per whole degree
+constexpr double kHaloRadius = 8.0;
 
 // Drawing coordinates travel in 64 bits: a bolt placed near the ends of the
 // int range (saturated positions of absurd coordinates) must not overflow on
@@ -116,6 +117,19 @@ void Ring(DrawingSurface& surface, Coord x, Coord y, QRgb colour = kMarkGreen) {
     }
 }
 
+// The governing bolt's halo: a ring two pixels wide well outside the mark's
+// own ring, in the verdict's colour, so the bolt stands out among the green
+// marks of a dense group.
+void Halo(DrawingSurface& surface, Coord x, Coord y, QRgb colour) {
+    for (const double radius : {kHaloRadius, kHaloRadius + 1.0}) {
+        for (int a = 0; a < kRingSteps; ++a) {
+            const double radians = a * std::numbers::pi / 180.0;
+            Plot(surface, static_cast<Coord>(std::trunc(static_cast<double>(x) + radius * std::sin(radians))),
+                 static_cast<Coord>(std::trunc(static_cast<double>(y) + radius * std::cos(radians))), colour);
+        }
+    }
+}
+
 void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label, QRgb ringColour = kMarkGreen) {
     Dot(surface, x, y);
     Line(surface, x, y, x, y + kArmLength);
@@ -177,6 +191,8 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         // One bolt has no extent to scale: it stands at the centre.
         Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, NumberText(1),
              mark ? mark->colour : kMarkGreen);
+        if (mark && mark->bolt == 0)
+            Halo(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, mark->colour);
         return;
     }
 
@@ -208,6 +224,9 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         // label that stays readable where n labels on top of each other would not.
         const QString range = QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
         Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range, mark ? mark->colour : kMarkGreen);
+        if (mark && mark->bolt >= 0 && mark->bolt < count) {
+            Halo(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, mark->colour);
+        }
         return;
     }
 
@@ -229,6 +248,11 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
         Mark(surface, px, py, labelled[i] ? NumberText(i + 1) : QString(),
              mark && mark->bolt == i ? mark->colour : kMarkGreen);
+    }
+    if (mark && mark->bolt >= 0 && mark->bolt < count) {
+        const int i = mark->bolt;
+        Halo(surface, IntFromFixed3((relative[i][0] - xMin) * scale) + offX,
+             IntFromFixed3((relative[i][1] - yMin) * scale) + offY, mark->colour);
     }
 }
 

@@ -31,7 +31,8 @@ struct RingMark {
 // A group whose bolts all coincide has no scale; it is drawn as one mark at the
 // centre of the area labelled with the range of its numbers, "1~n".
 // With a mark, that bolt's ring (on the one mark: its ring) takes the mark's
-// colour; every other pixel is as without it.
+// colour, and a halo two pixels wide at 8 px from its centre, in the same
+// colour, makes it plain among the others; without a mark nothing changes.
 void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);
