@@ -27,7 +27,6 @@
 #include "result_dlg.h"
 #include "html_view.h"
 
-using vemo::BoltGroupState;
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;
 namespace ids = vemo::ui::bolt_group_ids;
@@ -42,11 +41,11 @@ class BoltGroupDlgTest : public QObject {
     Q_OBJECT
 
 private:
-    BoltGroupState state_;
     RecordingHost host_;
     std::unique_ptr<CBoltGroupDlg> dlg_;
 
     QTreeWidget* list() const { return dlg_->controlAs<QTreeWidget>(ids::kBoltList); }
+    const vemo::BoltTable& bolts() const { return dlg_->document().calcCase().bolts; }
     vemo::ui::LayoutArea* area() const { return dlg_->controlAs<vemo::ui::LayoutArea>(ids::kLayout); }
     void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
     void type(int id, const QString& text) { dlg_->controlAs<QLineEdit>(id)->setText(text); }
@@ -80,11 +79,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() {
-        state_ = BoltGroupState{};
-        state_.calcType = CalcType::Tension;  // the dialog's start-up resets it
-        state_.bolts.Add({5.0, 5.0});
         host_ = RecordingHost{};
-        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
+        dlg_ = std::make_unique<CBoltGroupDlg>(host_);
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
     }
@@ -92,9 +88,12 @@ private slots:
     void cleanup() { dlg_.reset(); }
 
     void startUpState() {
-        QCOMPARE(state_.bolts.size(), 0);
-        QCOMPARE(state_.calcType, CalcType::Shear);
-        QCOMPARE(state_.quickModelApplied, 0);
+        // The document and the radio buttons agree: a fresh case.
+        QVERIFY(bolts().empty());
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Shear);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::HighStrength);
+        QVERIFY(dlg_->document().calcCase() == vemo::CalcCase{});
+        QVERIFY(!dlg_->document().isModified());
         QCOMPARE(list()->topLevelItemCount(), 0);
         QCOMPARE(list()->columnCount(), 3);
         const QStringList headers{"序号", "X(mm)", "Y(mm)"};
@@ -177,19 +176,19 @@ private slots:
         QFETCH(bool, lastStepStartsTimer);
         runSteps(steps);
         QCOMPARE(rows(), expectedRows);
-        QCOMPARE(state_.bolts.size(), expectedRows.size());
+        QCOMPARE(bolts().size(), expectedRows.size());
         QCOMPARE(dlg_->IsLayoutTimerPending(), lastStepStartsTimer);
         QVERIFY(host_.messages.isEmpty());
     }
 
     void addAtHundredBoltsIsRefusedWithMessage() {
         for (int i = 0; i < vemo::kMaxBolts; ++i) addBolt(QString::number(i), QStringLiteral("0"));
-        QCOMPARE(state_.bolts.size(), 100);
+        QCOMPARE(bolts().size(), 100);
         waitUntilLayoutIdle();
         addBolt(QStringLiteral("500"), QStringLiteral("0"));
         QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgBoltTableFull)});
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
-        QCOMPARE(state_.bolts.size(), 100);
+        QCOMPARE(bolts().size(), 100);
         QCOMPARE(list()->topLevelItemCount(), 100);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
@@ -230,9 +229,8 @@ private slots:
         QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgCoordinateNotFinite)});
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(state_.bolts.size(), rowsBefore.size());
-        for (const vemo::BoltPoint& bolt : state_.bolts.points())
-            QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
+        QCOMPARE(bolts().size(), rowsBefore.size());
+        for (const vemo::BoltPoint& bolt : bolts().points()) QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
         QCOMPARE(dlg_->GetDlgItemText(ids::kX), x);
         QCOMPARE(dlg_->GetDlgItemText(ids::kY), y);
         QVERIFY(!dlg_->IsLayoutTimerPending());
@@ -298,22 +296,22 @@ private slots:
         addBolt(QStringLiteral("1"), QStringLiteral("2"));
         waitUntilLayoutIdle();
         click(ids::kTypeRight);
-        QCOMPARE(state_.calcType, CalcType::Tension);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Tension);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && !dlg_->IsDlgButtonChecked(ids::kTypeLeft));
         QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeRightText));
         click(ids::kTypeRight);  // a second click keeps the choice
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight));
         click(ids::kTypeLeft);
-        QCOMPARE(state_.calcType, CalcType::Shear);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Shear);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeLeft) && !dlg_->IsDlgButtonChecked(ids::kTypeRight));
         QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeLeftText));
         click(ids::kOrdinary);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::Ordinary);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kOrdinary) && !dlg_->IsDlgButtonChecked(ids::kHighStrength));
         click(ids::kHighStrength);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::HighStrength);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::HighStrength);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kHighStrength) && !dlg_->IsDlgButtonChecked(ids::kOrdinary));
-        QCOMPARE(state_.bolts.size(), 1);
+        QCOMPARE(bolts().size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
@@ -397,8 +395,8 @@ private slots:
         QCOMPARE(shown.contains(QStringLiteral("∑(△x)")), !tension);
         QFile file(vemo::ui::ReportFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), state_.report);
-        QCOMPARE(state_.bolts.size(), bolts.size());
+        QCOMPARE(file.readAll().toStdString(), dlg_->lastReport());
+        QCOMPARE(this->bolts().size(), bolts.size());
     }
 
     void twoRunsShowTwoReportsAndKeepTheInputs() {
@@ -418,8 +416,8 @@ private slots:
         QVERIFY(shown[0].contains(QStringLiteral("N ＝ 100 kN")) && !shown[0].contains(QStringLiteral("N ＝ 250 kN")));
         QVERIFY(shown[1].contains(QStringLiteral("N ＝ 250 kN")));
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|0.000|80.000"}));
-        QCOMPARE(state_.calcType, CalcType::Tension);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Tension);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::Ordinary);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && dlg_->IsDlgButtonChecked(ids::kOrdinary));
     }
 
