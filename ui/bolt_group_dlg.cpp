@@ -10,9 +10,13 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSettings>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
@@ -152,6 +156,10 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[] = {40, 60, 60};
     for (int column = 0; column < 3; ++column) list->setColumnWidth(column, widths[column]);
+    // Several bolts may be selected and deleted at once; the Delete key deletes them too.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &CBoltGroupDlg::OnDeleteBolt);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
@@ -185,6 +193,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
                 [this, field](const QString& text) { document_->SetLoad(field, text.toStdString()); });
         connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
     }
+    SetReadingTabOrder();
     menu_ = BuildMainMenu(
         *this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
     menu_.editMenu->addSeparator();
@@ -302,11 +311,27 @@ void CBoltGroupDlg::OnModifyBolt() {
 }
 
 void CBoltGroupDlg::OnDeleteBolt() {
-    const int selected = SelectedBolt();
-    if (selected < 0) return;
+    std::vector<int> rows;
+    for (const QModelIndex& row : BoltList()->selectionModel()->selectedRows()) rows.push_back(row.row());
+    if (rows.empty() && SelectedBolt() >= 0) rows.push_back(SelectedBolt());
+    if (rows.empty()) return;
+    // From the last row up, so that each index still names its bolt.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
     BoltTable next = Bolts();
-    next.Delete(selected);
+    for (int row : rows) {
+        if (row < next.size()) next.Delete(row);
+    }
     document_->SetBolts(Step(texts::kEditDelete), next);
+}
+
+void CBoltGroupDlg::SetReadingTabOrder() {
+    // Top to bottom, left to right: the type, the table and its commands,
+    // the loads, the kind, then 计算 and 退出.
+    const int order[] = {kTypeLeft, kTypeRight, kBoltList,     kX,         kQuickModel, kY,
+                         kAdd,      kDelete,    kModify,       kDeleteAll, kN,          kCapacityCheck,
+                         kV,        kM,         kHighStrength, kOrdinary,  kCalculate,  kExit};
+    for (int id : {kTypeLeft, kTypeRight, kHighStrength, kOrdinary}) control(id)->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(control(order[i - 1]), control(order[i]));
 }
 
 void CBoltGroupDlg::OnDeleteAll() { document_->SetBolts(Step(texts::kEditDeleteAll), BoltTable{}); }

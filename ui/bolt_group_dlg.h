@@ -86,6 +86,8 @@ private:
     void ShowKind(BoltKind kind);
     // Any input changed: the last run's results no longer describe the case.
     void ForgetResults();
+    // Tab reaches every control in reading order, the radio buttons too.
+    void SetReadingTabOrder();
 
     ModalHost& host_;
     QTimer layoutTimer_;

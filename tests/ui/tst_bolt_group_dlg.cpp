@@ -122,19 +122,6 @@ private slots:
         QVERIFY(dlg_->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
-    void tabOrderFollowsTemplate() {
-        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
-        QList<int> visited;
-        for (int i = 0; i < 14; ++i) {
-            visited << QApplication::focusWidget()->objectName().toInt();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd,
-                                      ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel,
-                                      ids::kDeleteAll, ids::kCapacityCheck}));
-        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
-    }
-
     void editing_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expectedRows");
@@ -238,6 +225,53 @@ private slots:
 
     // 全删 takes the drawing of the bolts away at once, while the layout
     // timer stays idle as before.
+    // Tab walks the controls top to bottom, left to right, the radio
+    // buttons of the type and the kind included, and comes round again.
+    void tabReachesEveryControlInReadingOrder() {
+        const QList<int> order{ids::kTypeLeft, ids::kTypeRight,     ids::kBoltList, ids::kX,       ids::kQuickModel,
+                               ids::kY,        ids::kAdd,           ids::kDelete,   ids::kModify,  ids::kDeleteAll,
+                               ids::kN,        ids::kCapacityCheck, ids::kV,        ids::kM,       ids::kHighStrength,
+                               ids::kOrdinary, ids::kCalculate,     ids::kExit,     ids::kTypeLeft};
+        QCOMPARE(QApplication::focusWidget(), dlg_->control(ids::kCalculate));  // the first to have focus
+        dlg_->control(order.first())->setFocus();
+        QList<int> visited{order.first()};
+        for (int step = 1; step < order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            int id = -1;
+            for (int candidate : order) {
+                if (dlg_->control(candidate) == QApplication::focusWidget()) id = candidate;
+            }
+            visited << id;
+        }
+        QCOMPARE(visited, order);
+    }
+
+    // Ctrl+click selects several bolts; 删除 or the Delete key deletes them
+    // all in one step, which one undo brings back.
+    void severalSelectedBoltsAreDeletedInOneStep_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("删除") << false;
+        QTest::newRow("Delete key") << true;
+    }
+
+    void severalSelectedBoltsAreDeletedInOneStep() {
+        QFETCH(bool, byKey);
+        for (int i = 0; i < 4; ++i) addBolt(QString::number(10 * i), QStringLiteral("0"));
+        selectRow(0);
+        const QTreeWidgetItem* third = list()->topLevelItem(2);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualItemRect(third).center());
+        if (byKey) {
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Delete);
+        } else {
+            click(ids::kDelete);
+        }
+        QCOMPARE(rows(), (QStringList{"1|10.000|0.000", "2|30.000|0.000"}));
+        dlg_->menu().undo->trigger();
+        QCOMPARE(rows().size(), 4);
+    }
+
     void deleteAllClearsTheDrawingAtOnce_data() {
         QTest::addColumn<bool>("drawnBefore");
         QTest::newRow("drawing shown") << true;
@@ -472,7 +506,7 @@ private slots:
         QAction* about = dlg_->actions().last();
         QCOMPARE(about->text(), QStringLiteral("关于 Vemo(&A)..."));
         about->trigger();
-        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 Vemo")});
     }
 };
 

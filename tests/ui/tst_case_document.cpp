@@ -244,7 +244,7 @@ private slots:
 
     void helpMenuOpensTheAboutBox() {
         menu().about->trigger();
-        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 Vemo")});
     }
 
     void titleNamesTheFileAndMarksChanges() {
