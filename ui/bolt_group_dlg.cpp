@@ -133,7 +133,8 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
                      [](const ControlTemplate&, QWidget* owner) { return new LayoutArea(owner); }),
       host_(host),
       settings_(settings),
-      recentFiles_(settings) {
+      recentFiles_(settings),
+      lastFolders_(settings) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
     connect(&layoutTimer_, &QTimer::timeout, this, &CBoltGroupDlg::OnLayoutTimer);
@@ -170,7 +171,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
-    document_ = new CaseDocument(*this, host_, recentFiles_, StartingContent(settings_));
+    document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
     connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
     ShowCase();
 
