@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "荷载工况“D”的名称重复：组合按名称写出，每个工况须有不同的名称。"},
         Refusal{"NoCases", {}, {}, "未输入荷载工况！"},
-        Refusal{"DesignLife", {kD}, {.designLife = 25}, "设计使用年限须为5、50或100年。"},
+        Refusal{"DesignLife", {kD}, {.designLife = 25}, "设计工作年限须为5、50或100年。"},
         Refusal{"WindInSeismic", {kD}, {.windInSeismic = "0.3"}, "地震组合中风荷载的组合值系数ψw须为0或0.2。"},
         Refusal{"TooManyRows",
                 ManyGroups(),

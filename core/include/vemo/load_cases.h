@@ -125,7 +125,7 @@ enum class GeneratedSituation {
     VerticalSeismic,  // 仅竖向地震
 };
 
-// factor × the case's N, V, M; the factor as an exact decimal text ("1.05", "-1.4").
+// factor × the case's N, V, M; the factor as the formula writes it ("1.0", "1.05", "-1.4").
 struct CombinationTerm {
     std::string factor;
     std::size_t loadCase = 0;  // index into the case list

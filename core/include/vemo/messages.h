@@ -36,6 +36,7 @@ inline constexpr const char* kTopicLoadShares = "荷载平均分配到各螺栓�
 inline constexpr const char* kTopicSumsOfSquares = "螺栓距离的平方和";
 inline constexpr const char* kTopicRotationAxis = "转动轴位置 y_min 或偏心距 e";
 inline constexpr const char* kTopicCapacityCheck = "螺栓承载力验算";
+inline constexpr const char* kTopicGeneratedCombination = "由荷载工况生成的荷载组合";
 
 // Refusals of a capacity check whose inputs do not fit together; no report.
 inline constexpr const char* kMsgCheckKindOrdinary =
@@ -170,6 +171,8 @@ inline constexpr const char* kCaseMsgMissing = "缺少";
 // Followed by where in the "check" member and what is wrong.
 inline constexpr const char* kCaseMsgCheckHead = "承载力验算参数有误：";
 inline constexpr const char* kCaseMsgEmptyGridField = "为空（有未填入的数据！）";
+// Followed by where in "loadCases" or "generator" and what is wrong.
+inline constexpr const char* kCaseMsgLoadCasesHead = "荷载工况参数有误：";
 
 // Load cases refused by the combination generator. The case is named by
 // kMsgLoadCaseHead, its name and kMsgLoadCaseNameTail; a field by its label.
@@ -184,7 +187,7 @@ inline constexpr const char* kMsgLoadCaseNameRepeated = "的名称重复：组�
 inline constexpr const char* kMsgLoadCaseNotNumber = "不是数值：";
 inline constexpr const char* kMsgLoadCaseOutOfRange = "超出了数值范围：";
 inline constexpr const char* kMsgLoadCasePsiRange = "须为0～1之间的数：";
-inline constexpr const char* kMsgDesignLifeChoices = "设计使用年限须为5、50或100年。";
+inline constexpr const char* kMsgDesignLifeChoices = "设计工作年限须为5、50或100年。";
 inline constexpr const char* kMsgWindInSeismicChoices = "地震组合中风荷载的组合值系数ψw须为0或0.2。";
 inline constexpr const char* kMsgTooManyGeneratedRows =
     "生成的荷载组合超过200组。请减少荷载工况，或把不同时作用的工况放入同一互斥组。";

@@ -168,7 +168,7 @@ private:
             const std::string factor = term.factor.ToText(1);
             if (!row.name.empty() && !term.factor.IsNegative()) row.name += '+';
             row.name += factor + cases_[term.loadCase].name;
-            row.terms.push_back({term.factor.ToText(), term.loadCase});
+            row.terms.push_back({factor, term.loadCase});
             for (std::size_t k = 0; k < sums.size(); ++k)
                 sums[k] = sums[k] + term.factor * read_[term.loadCase].loads[k];
         }
