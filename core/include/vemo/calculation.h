@@ -6,16 +6,9 @@
 #include "vemo/bolt_group_state.h"
 #include "vemo/bolt_table.h"
 #include "vemo/capacity_check.h"
+#include "vemo/load_texts.h"
 
 namespace vemo {
-
-// The three load fields exactly as typed (UTF-8, not trimmed).
-struct LoadTexts {
-    std::string n;
-    std::string v;
-    std::string m;
-    friend bool operator==(const LoadTexts&, const LoadTexts&) = default;
-};
 
 // Everything a calculation reads.
 struct CalcCase {
