@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "vemo/bolt_group_state.h"
+#include "vemo/calc_type.h"
 #include "vemo/bolt_table.h"
 #include "vemo/capacity_check.h"
 #include "vemo/group_analysis.h"
