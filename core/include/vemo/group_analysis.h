@@ -3,7 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "vemo/bolt_group_state.h"
+#include "vemo/bolt_table.h"
+#include "vemo/calc_type.h"
 #include "vemo/capacity_check.h"
 
 // The analysis of a bolt group under one row of loads: every bolt's forces
