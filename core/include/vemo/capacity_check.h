@@ -115,15 +115,30 @@ struct BoltUtilisation {
 
 BoltUtilisation UtiliseBolt(Connection connection, const BoltCapacities& capacities, const BoltForces& forces);
 
+// How a load combination's check is factored: a non-seismic row's forces by
+// the importance factor (γ0·S ≤ R), a seismic row's capacities divided by
+// γRE (S ≤ R/γRE). The defaults leave forces and capacities as they are.
+struct CheckFactors {
+    double gamma0 = 1.0;
+    std::optional<double> gammaRE;
+};
+
+// γ0 times the forces, and the capacities over γRE.
+BoltForces FactoredForces(const BoltForces& forces, const CheckFactors& factors);
+BoltCapacities FactoredCapacities(const BoltCapacities& capacities, const CheckFactors& factors);
+
 struct CapacityCheckResult {
-    BoltCapacities capacities;
+    BoltCapacities capacities;           // R, as the tables give them
+    CheckFactors factors;                // the conditions take γ0·S against R/γRE
     std::vector<BoltUtilisation> bolts;  // in table order
     int governingBolt = 0;               // 1-based; the first in table order among equals
     double utilisation = 0.0;            // the governing bolt's
     bool passes = false;                 // every condition of every bolt ≤ 1
 };
 
-// Checks every bolt; forces must be finite and hold at least one bolt.
-CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces);
+// Checks every bolt, with its forces and the capacities factored; forces
+// must be finite and hold at least one bolt.
+CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces,
+                               const CheckFactors& factors = {});
 
 }  // namespace vemo

@@ -24,7 +24,13 @@ namespace vemo {
 // "columns": "3", "rowSpacing": "80", "columnSpacing": "100"} builds the table
 // as the quick modeling command does.
 inline constexpr const char* kCaseFormatName = "vemo-case";
-inline constexpr int kCaseFormatVersion = 1;
+//
+// Version 2 adds the load combinations: "gamma0": "0.9" | "1.0" | "1.1",
+// "combinations": [{"name": "1.3D+1.5L", "situation": "persistent" |
+// "seismic" | "vertical-seismic", "N": "-38", "V": "57", "M": "76"}] (at most
+// kMaxCombinations rows, never beside top-level N, V or M) and "allRows":
+// false | true. A case that uses none of them is written as version 1.
+inline constexpr int kCaseFormatVersion = 2;
 
 // A case file that is not valid. what() names where and what in English, as
 // vemo-calc prints it ("bolts[1][0]: empty coordinate text"); message() says
@@ -51,7 +57,7 @@ CalcCase ParseCase(std::string_view json);
 // The texts of "type" and "kind": "shear", "tension"; "high-strength", "ordinary".
 const char* CalcTypeKey(CalcType type);
 const char* BoltKindKey(BoltKind kind);
-// The case as a case file of the current version: format and version first,
+// The case as a case file (version 2 only where it uses the combinations' keys): format and version first,
 // the load texts exactly as typed, one bolt a line. Each coordinate (a
 // table's are all finite) is the shortest number that reads back as the same
 // double (FormatShortest; -0 as -0.0, which keeps its sign), so

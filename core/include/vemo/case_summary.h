@@ -12,7 +12,11 @@ namespace vemo {
 // its force, kN), and when the case has a capacity check, "check" with
 // "shearCapacity", "bearingCapacity" (null for the friction type),
 // "tensionCapacity" (kN), "governingBolt", "utilization" and "passes".
-// Numbers are plain doubles, not the report's truncated texts.
+// A case with a combination table adds "rows" (each with "row", its place
+// in the table, "name", "situation", "N", "V", "M", "maxForce",
+// "governingBolt" and "utilization", the factored one, null without the
+// check), "governingRow" and "governingRowByForce"; the members above then
+// describe the governing row. Numbers are plain doubles, not the report's truncated texts.
 // outcome must be the Done outcome of Calculate(calcCase).
 std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome);
 

@@ -206,4 +206,32 @@ inline constexpr const char* kMsgCoordinatesAdded = "已添加";
 inline constexpr const char* kMsgCoordinatesMoreRows = "等";
 inline constexpr const char* kMsgCoordinatesDuplicates = "与已有螺栓重合，已跳过。";
 
+// Load combinations: the situations as the table and the report name them,
+// and a row without a name ("组合3").
+inline constexpr const char* kSituationPersistentText = "非抗震";
+inline constexpr const char* kSituationSeismicText = "抗震";
+inline constexpr const char* kSituationVerticalSeismicText = "仅竖向地震";
+inline constexpr const char* kCombinationDefaultName = "组合";
+inline constexpr const char* kMsgTooManyCombinations = "荷载组合超过上限200组，未计算。计算书未生成。";
+// A row's refusal: kMsgOrdinal, the row number, kMsgCombinationUnit, then
+// "的", the field (N, V or M), kMsgCombinationNotNumber, the text and
+// kMsgCombinationNotNumberTail; or after kMsgCombinationUnit "：" and the
+// refusal of its calculation.
+inline constexpr const char* kMsgCombinationUnit = "组荷载组合";
+inline constexpr const char* kMsgCombinationNotNumber = "不是一个数：“";
+inline constexpr const char* kMsgCombinationNotNumberTail = "”。每格只能填一个数（空格按0计）。计算书未生成。";
+inline constexpr const char* kMsgCombinationNotFinite = "超出了数值范围：“";
+inline constexpr const char* kMsgCombinationNotFiniteTail = "”。计算书未生成。";
+inline constexpr const char* kMsgCombinationResultNotFinite =
+    "的计算结果超出了数值范围，不是有限数。请检查荷载和螺栓坐标是否过大。计算书未生成。";
+// Case files with combinations.
+inline constexpr const char* kCaseMsgLoadsOrCombinations = "只能给出N、V、M和combinations之一";
+inline constexpr const char* kCaseMsgCombinationsNotArray = "须为荷载组合的数组";
+// Followed by the count and kCaseMsgTooManyCombinationsTail.
+inline constexpr const char* kCaseMsgTooManyCombinationsTail = "组荷载组合，最多200组";
+inline constexpr const char* kCaseMsgCombinationNotObject = "须为含name、situation、N、V、M的对象";
+inline constexpr const char* kCaseMsgSituationChoices = "须为\"persistent\"、\"seismic\"或\"vertical-seismic\"";
+inline constexpr const char* kCaseMsgGamma0Choices = "须为\"0.9\"、\"1.0\"或\"1.1\"";
+inline constexpr const char* kCaseMsgMustBeBool = "须为true或false";
+
 }  // namespace vemo

@@ -159,6 +159,51 @@ void ReadGrid(const json& grid, BoltTable& table, int version) {
     }
 }
 
+// A text member of a combination row; absent gives "".
+std::string RowText(const json& row, const std::string& path, const char* key) {
+    const auto it = row.find(key);
+    if (it == row.end()) return {};
+    if (!it->is_string()) {
+        const std::string at = path + "." + key;
+        Fail({at, at}, "must be a text, as typed in the table (for example \"100\")", kCaseMsgMustBeText);
+    }
+    return it->get<std::string>();
+}
+
+std::vector<LoadCombination> ReadCombinations(const json& rows, int version) {
+    const Where where{"combinations", "combinations"};
+    if (!rows.is_array()) Fail(where, "must be an array of load combinations", kCaseMsgCombinationsNotArray);
+    if (rows.size() > static_cast<std::size_t>(kMaxCombinations)) {
+        const std::string count = std::to_string(rows.size());
+        Fail(where, "holds " + count + " rows; at most " + FormatInt(kMaxCombinations),
+             kCaseMsgTooManyBoltsHead + count + kCaseMsgTooManyCombinationsTail);
+    }
+    std::vector<LoadCombination> combinations;
+    for (const json& row : rows) {
+        const std::string path = "combinations[" + FormatInt(static_cast<int>(combinations.size())) + "]";
+        const Where at{path, path};
+        if (!row.is_object()) {
+            Fail(at, "a row must be an object with name, situation, N, V, M", kCaseMsgCombinationNotObject);
+        }
+        RejectUnknownKeys(row, at, {"name", "situation", "N", "V", "M"}, version);
+        LoadCombination combination;
+        combination.name = RowText(row, path, "name");
+        const std::string situation = RowText(row, path, "situation");
+        if (!situation.empty()) {
+            const auto parsed = SituationFromKey(situation);
+            if (!parsed) {
+                const std::string key = path + ".situation";
+                Fail({key, key}, "must be \"persistent\", \"seismic\" or \"vertical-seismic\"",
+                     kCaseMsgSituationChoices);
+            }
+            combination.situation = *parsed;
+        }
+        combination.loads = {RowText(row, path, "N"), RowText(row, path, "V"), RowText(row, path, "M")};
+        combinations.push_back(std::move(combination));
+    }
+    return combinations;
+}
+
 // Line and column (in characters, from 1) of the byte at which the JSON
 // reader stopped; the end of the text when it ran out.
 Where SyntaxErrorPlace(std::string_view text, std::size_t bytesRead) {
@@ -233,7 +278,9 @@ CalcCase ParseCase(std::string_view text) {
     const json root = ParseJson(text);
     if (!root.is_object()) Fail(kWholeCase, "must be a JSON object", kCaseMsgNotObject);
     const int version = ReadVersion(root);
-    RejectUnknownKeys(root, kWholeCase, {"format", "version", "type", "kind", "N", "V", "M", "bolts", "grid", "check"},
+    RejectUnknownKeys(root, kWholeCase,
+                      {"format", "version", "type", "kind", "N", "V", "M", "gamma0", "combinations", "allRows", "bolts",
+                       "grid", "check"},
                       version);
 
     CalcCase result;
@@ -258,6 +305,21 @@ CalcCase ParseCase(std::string_view text) {
     }
 
     result.loads = {OptionalText(root, "N"), OptionalText(root, "V"), OptionalText(root, "M")};
+    if (root.contains("combinations")) {
+        if (root.contains("N") || root.contains("V") || root.contains("M")) {
+            Fail(kWholeCase, "give either \"N\", \"V\", \"M\" or \"combinations\", not both",
+                 kCaseMsgLoadsOrCombinations);
+        }
+        result.combinations = ReadCombinations(root["combinations"], version);
+    }
+    constexpr const char* kGamma0Choices = "must be \"0.9\", \"1.0\" or \"1.1\"";
+    const auto gamma0 = Gamma0FromKey(Choice(root, "gamma0", "1.0", kGamma0Choices, kCaseMsgGamma0Choices));
+    if (!gamma0) Fail(Member("gamma0"), kGamma0Choices, kCaseMsgGamma0Choices);
+    result.gamma0 = *gamma0;
+    if (const auto allRows = root.find("allRows"); allRows != root.end()) {
+        if (!allRows->is_boolean()) Fail(Member("allRows"), "must be true or false", kCaseMsgMustBeBool);
+        result.allRows = allRows->get<bool>();
+    }
 
     const bool hasBolts = root.contains("bolts");
     const bool hasGrid = root.contains("grid");
@@ -272,15 +334,50 @@ const char* CalcTypeKey(CalcType type) { return type == CalcType::Tension ? "ten
 
 const char* BoltKindKey(BoltKind kind) { return kind == BoltKind::Ordinary ? "ordinary" : "high-strength"; }
 
+namespace {
+
+bool UsesCombinationKeys(const CalcCase& calcCase) {
+    return !calcCase.combinations.empty() || calcCase.gamma0 != Gamma0::G1_0 || calcCase.allRows;
+}
+
+std::string CombinationsText(const std::vector<LoadCombination>& rows) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const LoadCombination& row = rows[i];
+        out += i == 0 ? "\n    {" : ",\n    {";
+        out += "\"name\": " + JsonText(row.name);
+        out += ", \"situation\": " + JsonText(SituationKey(row.situation));
+        out += ", \"N\": " + JsonText(row.loads.n);
+        out += ", \"V\": " + JsonText(row.loads.v);
+        out += ", \"M\": " + JsonText(row.loads.m) + "}";
+    }
+    out += rows.empty() ? "]" : "\n  ]";
+    return out;
+}
+
+}  // namespace
+
 std::string WriteCase(const CalcCase& calcCase) {
+    // A case without combinations, γ0 or allRows is written as version 1,
+    // byte for byte as before them.
+    const bool version2 = UsesCombinationKeys(calcCase);
     std::string out = "{\n";
     out += "  \"format\": " + JsonText(kCaseFormatName) + ",\n";
-    out += "  \"version\": " + FormatInt(kCaseFormatVersion) + ",\n";
+    out += "  \"version\": " + FormatInt(version2 ? kCaseFormatVersion : 1) + ",\n";
     out += "  \"type\": " + JsonText(CalcTypeKey(calcCase.type)) + ",\n";
     out += "  \"kind\": " + JsonText(BoltKindKey(calcCase.kind)) + ",\n";
-    out += "  \"N\": " + JsonText(calcCase.loads.n) + ",\n";
-    out += "  \"V\": " + JsonText(calcCase.loads.v) + ",\n";
-    out += "  \"M\": " + JsonText(calcCase.loads.m) + ",\n";
+    if (calcCase.combinations.empty()) {
+        out += "  \"N\": " + JsonText(calcCase.loads.n) + ",\n";
+        out += "  \"V\": " + JsonText(calcCase.loads.v) + ",\n";
+        out += "  \"M\": " + JsonText(calcCase.loads.m) + ",\n";
+    }
+    if (version2) {
+        out += "  \"gamma0\": " + JsonText(Gamma0Key(calcCase.gamma0)) + ",\n";
+        if (!calcCase.combinations.empty()) {
+            out += "  \"combinations\": " + CombinationsText(calcCase.combinations) + ",\n";
+        }
+        out += std::string("  \"allRows\": ") + (calcCase.allRows ? "true" : "false") + ",\n";
+    }
     out += "  \"bolts\": [";
     const auto bolts = calcCase.bolts.points();
     for (std::size_t i = 0; i < bolts.size(); ++i) {

@@ -182,12 +182,30 @@ BoltUtilisation UtiliseBolt(Connection connection, const BoltCapacities& c, cons
     return u;
 }
 
-CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces) {
+BoltForces FactoredForces(const BoltForces& forces, const CheckFactors& factors) {
+    return {factors.gamma0 * forces.shear, factors.gamma0 * forces.tension};
+}
+
+BoltCapacities FactoredCapacities(const BoltCapacities& capacities, const CheckFactors& factors) {
+    if (!factors.gammaRE) return capacities;
+    const double gammaRE = *factors.gammaRE;
+    BoltCapacities reduced = capacities;
+    reduced.shear = capacities.shear / gammaRE;
+    if (capacities.bearing) reduced.bearing = *capacities.bearing / gammaRE;
+    if (capacities.bearingReduced) reduced.bearingReduced = *capacities.bearingReduced / gammaRE;
+    reduced.tension = capacities.tension / gammaRE;
+    return reduced;
+}
+
+CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces,
+                               const CheckFactors& factors) {
     CapacityCheckResult result;
     result.capacities = ComputeCapacities(inputs);
+    result.factors = factors;
+    const BoltCapacities used = FactoredCapacities(result.capacities, factors);
     result.bolts.reserve(forces.size());
     for (std::size_t i = 0; i < forces.size(); ++i) {
-        const BoltUtilisation u = UtiliseBolt(inputs.connection, result.capacities, forces[i]);
+        const BoltUtilisation u = UtiliseBolt(inputs.connection, used, FactoredForces(forces[i], factors));
         result.bolts.push_back(u);
         if (i == 0 || u.governing() > result.utilisation) {
             result.utilisation = u.governing();

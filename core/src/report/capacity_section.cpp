@@ -248,6 +248,43 @@ void AppendScopeNote(ReportText& body) {
     body += "<br>N、V、M为荷载设计值；未考虑第11.4.4条（螺栓数目的增加）和第11.4.5条（长连接承载力的折减）。"_gbk;
 }
 
+// "<br>label/γ<sub>RE</sub> ＝ R/γRE ＝ value kN".
+void AppendSeismicCapacity(ReportText& body, GbkLiteral label, double capacity, double gammaRE, double reduced) {
+    body += "<br>"_gbk;
+    body += label;
+    body += "/γ<sub>RE</sub> ＝ "_gbk;
+    body.AppendFixed3(capacity);
+    body += '/';
+    body.AppendFixed3(gammaRE);
+    body += " ＝ "_gbk;
+    body.AppendFixed3(reduced);
+    body += " kN"_gbk;
+}
+
+// The line of a seismic row's capacities over γRE, or of a non-seismic
+// row's forces times γ0; nothing where both are 1 and none.
+void AppendFactorLines(ReportText& body, const BoltCapacities& c, const CheckFactors& factors) {
+    if (factors.gammaRE) {
+        const double gammaRE = *factors.gammaRE;
+        const BoltCapacities reduced = FactoredCapacities(c, factors);
+        body += "<p>抗震组合，按S ≤ R/γ<sub>RE</sub>验算，承载力抗震调整系数γ<sub>RE</sub>＝"_gbk;
+        body.AppendFixed3(gammaRE);
+        body += "："_gbk;
+        AppendSeismicCapacity(body, "N<sub>v</sub><sup>b</sup>"_gbk, c.shear, gammaRE, reduced.shear);
+        if (c.bearing)
+            AppendSeismicCapacity(body, "N<sub>c</sub><sup>b</sup>"_gbk, *c.bearing, gammaRE, *reduced.bearing);
+        AppendSeismicCapacity(body, "N<sub>t</sub><sup>b</sup>"_gbk, c.tension, gammaRE, reduced.tension);
+        body +=
+            "<br>以下N<sub>v</sub><sup>b</sup>、N<sub>c</sub><sup>b</sup>、N<sub>t</sub><sup>b</sup>均为除以γ<sub>RE</sub>后的值。"_gbk;
+        return;
+    }
+    if (factors.gamma0 != 1.0) {
+        body += "<p>非抗震组合，按γ<sub>0</sub>S ≤ R验算，结构重要性系数γ<sub>0</sub>＝"_gbk;
+        body.AppendFixed3(factors.gamma0);
+        body += "；以下N<sub>v</sub>、N<sub>t</sub>均为γ<sub>0</sub>乘以算得的值。"_gbk;
+    }
+}
+
 void AppendVerdictSign(ReportText& body, double ratio) { body += ratio <= 1.0 ? " ≤ 1"_gbk : " ＞ 1"_gbk; }
 
 // "a/b", both printed as every number is.
@@ -366,9 +403,13 @@ void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in,
         AppendShearBearingCapacities(body, in, terms, c);
     }
 
+    AppendFactorLines(body, c, result.factors);
+
     AppendForcesNote(body, type);
     const std::size_t governing = static_cast<std::size_t>(result.governingBolt - 1);
-    AppendGoverningBolt(body, in, c, forces[governing], result.bolts[governing], result.governingBolt);
+    AppendGoverningBolt(body, in, FactoredCapacities(c, result.factors),
+                        FactoredForces(forces[governing], result.factors), result.bolts[governing],
+                        result.governingBolt);
     AppendUtilisationTable(body, forces, result);
     AppendVerdict(body, result);
 }

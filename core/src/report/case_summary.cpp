@@ -25,7 +25,26 @@ std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome
         part["passes"] = check.passes;
         summary["check"] = std::move(part);
     }
-    return summary.dump();
+    if (!calcCase.combinations.empty()) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const RowOutcome& row : outcome.rows) {
+            nlohmann::ordered_json item;
+            item["row"] = row.row;
+            item["name"] = row.name;
+            item["situation"] = SituationKey(row.situation);
+            item["N"] = row.values.N;
+            item["V"] = row.values.V;
+            item["M"] = row.values.M;
+            item["maxForce"] = row.maxForce;
+            item["governingBolt"] = row.governingBolt;
+            item["utilization"] = row.check ? nlohmann::ordered_json(row.check->utilisation) : nlohmann::ordered_json();
+            rows.push_back(std::move(item));
+        }
+        summary["rows"] = std::move(rows);
+        summary["governingRow"] = outcome.governingRow;
+        summary["governingRowByForce"] = outcome.governingRowByForce;
+    }
+    return summary.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace vemo

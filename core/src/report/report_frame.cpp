@@ -1,9 +1,8 @@
 #include "report/report_frame.h"
 
-#include <cmath>
+#include <cassert>
 
-#include "report/capacity_section.h"
-#include "report/typed_text_markup.h"
+#include "analysis/analysis_steps.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -12,13 +11,6 @@
 namespace vemo {
 
 namespace {
-
-constexpr double kNegligibleDistanceMm = 1e-6;
-
-// A report's size is about kFixedReportBytes plus kBytesPerBolt for every
-// bolt (the shear type's block is the longest, about 630 bytes).
-constexpr std::size_t kFixedReportBytes = 2048;
-constexpr std::size_t kBytesPerBolt = 700;
 
 void AppendTerms(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
     for (std::size_t i = 0; i < bolts.size(); ++i) {
@@ -42,17 +34,26 @@ double AppendMeanLine(ReportText& body, GbkLiteral opening, std::span<const Bolt
     return mean;
 }
 
+}  // namespace
+
 std::string NotFiniteMessage(const ReportTopic& part) {
     if (part.bolt > 0) return kMsgNotFiniteHead + FormatInt(part.bolt) + kMsgNotFiniteTail;
     return std::string(part.name) + kMsgValueNotFiniteTail;
 }
 
-}  // namespace
-
-double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
-    double sum = 0.0;
-    for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;
-    return sum / static_cast<double>(bolts.size());
+const char* RefusalMessage(AnalysisRefusal refusal) {
+    switch (refusal) {
+        case AnalysisRefusal::ShearCoincident:
+            return kMsgShearCoincident;
+        case AnalysisRefusal::TensionOneRow:
+            return kMsgTensionOneRow;
+        case AnalysisRefusal::TensionAxisRow:
+            return kMsgTensionAxisRow;
+        case AnalysisRefusal::None:
+            break;
+    }
+    assert(false && "an analysis that was not refused has no refusal message");
+    return "";
 }
 
 std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount) {
@@ -84,40 +85,27 @@ Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolt
     return c;
 }
 
-double AppendSquaredDeviations(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate,
-                               double reference) {
-    double sum = 0.0;
+void AppendSquaredDeviations(ReportText& body, std::span<const BoltAnalysis> bolts, double BoltAnalysis::*coordinate,
+                             double reference) {
     const std::string referenceText = FormatFixed3(reference);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
-        const double value = bolts[i].*coordinate;
-        const double d = value - reference;
-        sum = d * d + sum;
         body += '(';
-        body.AppendFixed3(value);
+        body.AppendFixed3(bolts[i].*coordinate);
         body += "－"_gbk;
         body.AppendFixed3Text(referenceText, reference);
         body += ")<sup>2</sup>"_gbk;
         if (i + 1 != bolts.size()) body += "＋"_gbk;
     }
-    return sum;
 }
 
-double AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltPoint> bolts,
-                                     double BoltPoint::*coordinate, double reference) {
+void AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltAnalysis> bolts,
+                                   double BoltAnalysis::*coordinate, double reference, double sum) {
     body.SetTopic({kTopicSumsOfSquares});
     body += title;
-    const double sum = AppendSquaredDeviations(body, bolts, coordinate, reference);
+    AppendSquaredDeviations(body, bolts, coordinate, reference);
     body += "<br> ＝ "_gbk;
     body.AppendFixed3(sum);
     body += " mm<sup>2</sup>"_gbk;
-    return sum;
-}
-
-bool AllDistancesNegligible(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate, double reference) {
-    for (const BoltPoint& bolt : bolts) {
-        if (!(std::fabs(bolt.*coordinate - reference) < kNegligibleDistanceMm)) return false;
-    }
-    return true;
 }
 
 void AppendReportHeader(ReportText& report) {
@@ -134,33 +122,11 @@ void AppendReportFooter(ReportText& report) {
     report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
 }
 
-double MomentTerm(double M, double distance, double sum) {
-    if (M == 0.0) return 0.0;
-    return ((M * 1000) * distance) / sum;
-}
-
-LargestForce FindLargestForce(WorkMatrix& forces, int n, int column) {
-    LargestForce largest;
-    for (int i = 0; i < n; ++i) {
-        if (forces[i][column] > largest.value) {
-            largest.value = forces[i][column];
-            largest.bolt = i + 1;
-        }
-    }
-    return largest;
-}
-
 void AppendBoltHeading(ReportText& body, int number) {
     body.SetTopic({nullptr, number});
     body += "<br><hr><li>计算第"_gbk;
     body.AppendInt(number);
     body += "个螺栓:"_gbk;
-}
-
-double DistanceWithoutSign(double value, double reference) {
-    double d = value - reference;
-    if (d < 0) d = d * (-1.0);
-    return d;
 }
 
 void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::string_view referenceText,
@@ -174,17 +140,17 @@ void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::s
     body += " (mm)"_gbk;
 }
 
-void AppendLargestForceLine(ReportText& body, GbkLiteral opening, const LargestForce& largest) {
+void AppendLargestForceLine(ReportText& body, GbkLiteral opening, const GroupAnalysis& analysis) {
     body += opening;
-    body.AppendInt(largest.bolt);
+    body.AppendInt(analysis.namedBolt);
     body += "号螺栓，N<sub>max</sub>="_gbk;
-    body.AppendFixed3(largest.value);
+    body.AppendFixed3(analysis.namedForce);
     body += " kN</font></strong>"_gbk;
 }
 
-double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening) {
+void AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, GbkLiteral resultOpening,
+                        double share) {
     body.SetTopic({kTopicLoadShares});
-    const double share = load / static_cast<double>(n);
     body += title;
     body.AppendFixed3(load);
     body += '/';
@@ -192,68 +158,18 @@ double AppendShareSection(ReportText& body, GbkLiteral title, double load, int n
     body += resultOpening;
     body.AppendFixed3(share);
     body += " kN"_gbk;
-    return share;
 }
 
-CalcOutcome RunCalcFrame(const CalcCase& calcCase, TypeSections sections) {
-    CalcOutcome outcome;
-    const auto fail = [&outcome](CalcOutcome::Status status, std::string message) {
-        outcome.status = status;
-        outcome.message = std::move(message);
-        return outcome;
-    };
-    const std::span<const BoltPoint> bolts = calcCase.bolts.points();
-    if (auto message = CheckCalcInputs(calcCase.loads, static_cast<int>(bolts.size()))) {
-        return fail(CalcOutcome::Status::Stopped, std::move(*message));
+void AppendDerivation(ReportText& body, const LoadInputs& loads, std::span<const BoltPoint> bolts,
+                      const GroupAnalysis& analysis) {
+    assert(analysis.refusal == AnalysisRefusal::None);
+    AppendLoadEcho(body, loads);
+    AppendCentroidSection(body, bolts);
+    if (analysis.type == CalcType::Shear) {
+        AppendShearSections(body, analysis);
+    } else {
+        AppendTensionSections(body, analysis);
     }
-    if (calcCase.check) {
-        if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
-            return fail(CalcOutcome::Status::Stopped, std::move(*message));
-        }
-    }
-    const LoadInputs loads = ParseLoads(calcCase.loads);
-
-    // Header, body and footer go into one buffer, reserved for what a
-    // bolt's block of either type takes, so it is not copied while it grows.
-    ReportText report;
-    report.reserve(kFixedReportBytes + kBytesPerBolt * bolts.size() +
-                   kMaxEscapedBytesPerByte *
-                       (calcCase.loads.n.size() + calcCase.loads.v.size() + calcCase.loads.m.size()));
-    AppendReportHeader(report);
-    AppendLoadEcho(report, loads);
-    const Centroid centroid = AppendCentroidSection(report, bolts);
-    TypeSectionsResult typeResult;
-    if (auto refusal = sections(report, TypeSectionsInput{loads, centroid, bolts, calcCase.kind}, typeResult)) {
-        return fail(CalcOutcome::Status::Refused, std::move(*refusal));
-    }
-    if (const auto& part = report.notFinite()) {
-        return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
-    }
-    if (calcCase.check) {
-        outcome.check = CheckBolts(*calcCase.check, typeResult.forces);
-        AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, typeResult.forces, *outcome.check);
-        if (const auto& part = report.notFinite()) {
-            outcome.check.reset();
-            return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
-        }
-    }
-    AppendReportFooter(report);
-
-    // Typed texts are escaped and every fragment has a GBK form, so this
-    // only fails if a fragment of ours is wrong.
-    if (!report.complete()) {
-        outcome.check.reset();
-        return fail(CalcOutcome::Status::Refused, kMsgReportNotEncodable);
-    }
-    outcome.status = CalcOutcome::Status::Done;
-    outcome.report = std::move(report).Take();
-    outcome.governingBolt = typeResult.largest.bolt;
-    outcome.maxForce = typeResult.largest.value;
-    return outcome;
-}
-
-CalcOutcome Calculate(const CalcCase& calcCase) {
-    return RunCalcFrame(calcCase, calcCase.type == CalcType::Shear ? CalcShearGroup : CalcTensionGroup);
 }
 
 }  // namespace vemo

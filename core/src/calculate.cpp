@@ -1,0 +1,244 @@
+// A calculation run: the input checks, the analysis of the group under each
+// row of loads, the capacity check, the governing row, and the report
+// written from their results.
+
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "report/capacity_section.h"
+#include "report/combination_sections.h"
+#include "report/report_frame.h"
+#include "report/typed_text_markup.h"
+#include "vemo/calculation.h"
+#include "vemo/group_analysis.h"
+#include "vemo/messages.h"
+#include "vemo/number_format.h"
+#include "vemo/number_parse.h"
+
+namespace vemo {
+
+namespace {
+
+// A report's size is about kFixedReportBytes plus kBytesPerBolt for every
+// bolt (the shear type's block is the longest, about 630 bytes) for each
+// derivation, and kBytesPerSummaryRow for each line of the summary.
+constexpr std::size_t kFixedReportBytes = 2048;
+constexpr std::size_t kBytesPerBolt = 700;
+constexpr std::size_t kBytesPerSummaryRow = 600;
+
+struct Refusal {
+    CalcOutcome::Status status;
+    std::string message;
+};
+
+// The rows a run takes: the one row of the load fields, or the table's rows
+// that are not empty, each with its table number.
+struct RowInput {
+    int row = 0;
+    const LoadCombination* combination = nullptr;  // null for the load fields
+    LoadTexts texts;
+};
+
+std::string RowPrefix(int row) { return kMsgOrdinal + FormatInt(row) + kMsgCombinationUnit; }
+
+// A table row's field must be a number and nothing else; empty is 0.
+std::optional<Refusal> ParseRowField(int row, const char* field, const std::string& text, double& value) {
+    if (text.empty()) {
+        value = 0.0;
+        return std::nullopt;
+    }
+    const std::optional<double> parsed = ParseWholeNumber(text);
+    if (!parsed) {
+        return Refusal{CalcOutcome::Status::Stopped,
+                       RowPrefix(row) + "的" + field + kMsgCombinationNotNumber + text + kMsgCombinationNotNumberTail};
+    }
+    if (!std::isfinite(*parsed)) {
+        return Refusal{CalcOutcome::Status::Stopped,
+                       RowPrefix(row) + "的" + field + kMsgCombinationNotFinite + text + kMsgCombinationNotFiniteTail};
+    }
+    value = *parsed;
+    return std::nullopt;
+}
+
+CheckFactors FactorsOf(Situation situation, Gamma0 gamma0) {
+    if (situation == Situation::Persistent) return {Gamma0Value(gamma0), std::nullopt};
+    return {1.0, GammaRE(situation)};
+}
+
+// The first row with the strictly largest value; rows must not be empty.
+template <typename Value>
+int FirstLargest(const std::vector<RowOutcome>& rows, Value value) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (value(rows[i]) > value(rows[best])) best = i;
+    }
+    return static_cast<int>(best);
+}
+
+}  // namespace
+
+CalcOutcome Calculate(const CalcCase& calcCase) {
+    CalcOutcome outcome;
+    const auto fail = [&outcome](CalcOutcome::Status status, std::string message) {
+        CalcOutcome failed;
+        failed.status = status;
+        failed.message = std::move(message);
+        return failed;
+    };
+    const std::span<const BoltPoint> bolts = calcCase.bolts.points();
+    const bool fromTable = !calcCase.combinations.empty();
+
+    std::vector<RowInput> inputs;
+    if (fromTable) {
+        if (calcCase.combinations.size() > static_cast<std::size_t>(kMaxCombinations)) {
+            return fail(CalcOutcome::Status::Stopped, kMsgTooManyCombinations);
+        }
+        for (std::size_t i = 0; i < calcCase.combinations.size(); ++i) {
+            const LoadCombination& combination = calcCase.combinations[i];
+            if (IsEmptyRow(combination.loads)) continue;
+            inputs.push_back({static_cast<int>(i) + 1, &combination, combination.loads});
+        }
+    } else if (!IsEmptyRow(calcCase.loads)) {
+        inputs.push_back({1, nullptr, calcCase.loads});
+    }
+    if (auto message =
+            CheckCalcInputs(inputs.empty() ? LoadTexts{} : inputs.front().texts, static_cast<int>(bolts.size()))) {
+        return fail(CalcOutcome::Status::Stopped, std::move(*message));
+    }
+    if (calcCase.check) {
+        if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
+            return fail(CalcOutcome::Status::Stopped, std::move(*message));
+        }
+    }
+
+    // Every row is read before any is calculated: a table with a bad text
+    // is refused whole.
+    std::vector<LoadInputs> loads;
+    loads.reserve(inputs.size());
+    for (const RowInput& input : inputs) {
+        if (!input.combination) {
+            loads.push_back(ParseLoads(input.texts));
+            continue;
+        }
+        LoadInputs parsed{input.texts.n, input.texts.v, input.texts.m};
+        for (auto [field, text, value] :
+             {std::tuple{"N", &input.texts.n, &parsed.N}, std::tuple{"V", &input.texts.v, &parsed.V},
+              std::tuple{"M", &input.texts.m, &parsed.M}}) {
+            if (auto refusal = ParseRowField(input.row, field, *text, *value)) {
+                return fail(refusal->status, std::move(refusal->message));
+            }
+        }
+        loads.push_back(std::move(parsed));
+    }
+
+    const bool manyRows = inputs.size() > 1;
+    std::vector<GroupAnalysis> analyses;
+    analyses.reserve(inputs.size());
+    outcome.rows.reserve(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const RowInput& input = inputs[i];
+        analyses.push_back(
+            AnalyseGroup(bolts, calcCase.type, calcCase.kind, Loads{loads[i].N, loads[i].V, loads[i].M}));
+        const GroupAnalysis& analysis = analyses.back();
+        if (analysis.refusal != AnalysisRefusal::None) {
+            std::string message = RefusalMessage(analysis.refusal);
+            return fail(CalcOutcome::Status::Refused, manyRows ? RowPrefix(input.row) + "：" + message : message);
+        }
+        // A row whose derivation is not written must still be a number
+        // throughout; the written ones the report checks as it writes them.
+        if (manyRows && !AllFinite(analysis)) {
+            return fail(CalcOutcome::Status::Refused, RowPrefix(input.row) + kMsgCombinationResultNotFinite);
+        }
+        RowOutcome row;
+        row.row = input.row;
+        if (input.combination) {
+            row.name = CombinationName(*input.combination, input.row);
+            row.situation = input.combination->situation;
+        } else {
+            row.name = CombinationName(LoadCombination{}, input.row);
+        }
+        row.loads = input.texts;
+        row.values = {loads[i].N, loads[i].V, loads[i].M};
+        row.governingBolt = analysis.namedBolt;
+        row.maxForce = analysis.namedForce;
+        outcome.rows.push_back(std::move(row));
+    }
+
+    const auto checkRow = [&](std::size_t i) {
+        RowOutcome& row = outcome.rows[i];
+        row.check = CheckBolts(*calcCase.check, analyses[i].checkForces(), FactorsOf(row.situation, calcCase.gamma0));
+    };
+    // Many rows are all checked before the governing one is chosen; one row
+    // only once its derivation shows that its forces are numbers.
+    if (calcCase.check && manyRows) {
+        for (std::size_t i = 0; i < inputs.size(); ++i) checkRow(i);
+    }
+
+    // The governing row: by utilisation with the check, else by the named
+    // bolt's force; the first row among equals, as among bolts.
+    const int byForce = FirstLargest(outcome.rows, [](const RowOutcome& r) { return r.maxForce; });
+    const int governing = calcCase.check && manyRows
+                              ? FirstLargest(outcome.rows, [](const RowOutcome& r) { return r.check->utilisation; })
+                              : byForce;
+    outcome.governingRow = outcome.rows[static_cast<std::size_t>(governing)].row;
+    outcome.governingRowByForce = outcome.rows[static_cast<std::size_t>(byForce)].row;
+
+    // Header, body and footer go into one buffer, reserved for what it
+    // takes, so it is not copied while it grows.
+    const std::size_t derivations = manyRows && calcCase.allRows ? inputs.size() : 1;
+    std::size_t typed = 0;
+    for (const RowInput& input : inputs) {
+        typed += input.texts.n.size() + input.texts.v.size() + input.texts.m.size() +
+                 (input.combination ? input.combination->name.size() : 0);
+    }
+    ReportText report;
+    report.reserve(kFixedReportBytes + derivations * kBytesPerBolt * bolts.size() +
+                   (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed);
+    AppendReportHeader(report);
+
+    const auto appendCheck = [&](std::size_t i) {
+        AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, analyses[i].checkForces(),
+                                   *outcome.rows[i].check);
+    };
+    if (!manyRows) {
+        AppendDerivation(report, loads[0], bolts, analyses[0]);
+        if (const auto& part = report.notFinite()) return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
+        if (calcCase.check) {
+            checkRow(0);
+            appendCheck(0);
+        }
+    } else {
+        const CombinationSummary summary{outcome.rows, calcCase.gamma0, calcCase.check.has_value(), governing, byForce};
+        AppendCombinationSummary(report, summary);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (!calcCase.allRows && i != static_cast<std::size_t>(governing)) continue;
+            AppendDerivationHeading(report, outcome.rows[i], calcCase.allRows);
+            AppendDerivation(report, loads[i], bolts, analyses[i]);
+            if (calcCase.check) appendCheck(i);
+        }
+    }
+    if (const auto& part = report.notFinite()) {
+        std::string message = NotFiniteMessage(*part);
+        const bool oneRowWritten = manyRows && !calcCase.allRows;
+        return fail(CalcOutcome::Status::Refused,
+                    oneRowWritten ? RowPrefix(outcome.governingRow) + "：" + message : std::move(message));
+    }
+    AppendReportFooter(report);
+
+    // Typed texts are escaped and every fragment has a GBK form, so this
+    // only fails if a fragment of ours is wrong.
+    if (!report.complete()) return fail(CalcOutcome::Status::Refused, kMsgReportNotEncodable);
+
+    const RowOutcome& governingRow = outcome.rows[static_cast<std::size_t>(governing)];
+    outcome.status = CalcOutcome::Status::Done;
+    outcome.report = std::move(report).Take();
+    outcome.governingBolt = governingRow.governingBolt;
+    outcome.maxForce = governingRow.maxForce;
+    outcome.check = governingRow.check;
+    return outcome;
+}
+
+}  // namespace vemo
