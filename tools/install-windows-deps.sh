@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what the Windows build and its tests need on Debian 12: the
+# mingw-w64 cross compilers (posix thread model, made the default through
+# update-alternatives, so std::thread and friends are there) and Wine with
+# Xvfb to run the programs. With --qt-source it also adds a deb-src entry
+# beside apt's Debian entry, so that `apt-get source qt6-base` can fetch the
+# Qt sources tools/build-windows.sh builds for Windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+want_source=0
+[ "${1:-}" = --qt-source ] && want_source=1
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 xvfb xauth
+)
+[ "$want_source" -eq 1 ] && packages+=(dpkg-dev zip ninja-build cmake)
+
+sources=/etc/apt/sources.list.d/debian.sources
+updated=0
+if [ "$want_source" -eq 1 ] && [ -f "$sources" ] && ! grep -q '^Types:.*deb-src' "$sources"; then
+  # The first stanza is Debian's own archive; give it the source type too.
+  "${sudo_cmd[@]}" sed -i '0,/^Types: deb$/s//Types: deb deb-src/' "$sources"
+  "${sudo_cmd[@]}" apt-get update -q
+  updated=1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  [ "$updated" -eq 1 ] || "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+for tool in gcc g++; do
+  "${sudo_cmd[@]}" update-alternatives --set "x86_64-w64-mingw32-$tool" "/usr/bin/x86_64-w64-mingw32-$tool-posix" >/dev/null
+done
