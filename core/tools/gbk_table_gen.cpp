@@ -5,7 +5,7 @@
 //
 //   gbk_table_gen OUTPUT
 //
-// OUTPUT is C++ included by core/src/gbk_table.cpp: kGbkPageOf[hi] names the
+// OUTPUT is C++ included by core/src/text/gbk_table.cpp: kGbkPageOf[hi] names the
 // page (1-based, 0 when none of its code points has a form) of the code points
 // hi * 256 .. hi * 256 + 255, and kGbkPages[page - 1][lo] their forms: 0 none,
 // below 0x100 one byte, otherwise two bytes, the first in the high half.

@@ -1,4 +1,4 @@
-#include "capacity_section.h"
+#include "report/capacity_section.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The fallbacks that stand in for <charconv> where the standard library has
 // no floating-point conversions, held against the library's own on this
 // platform.
-#include "double_charconv.h"
+#include "text/double_charconv.h"
 
 #include <gtest/gtest.h>
 

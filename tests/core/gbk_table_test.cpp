@@ -1,6 +1,6 @@
 // The table that encodes GBK where the platform's converter cannot says what
 // this host's iconv says, for every code point of the Basic Multilingual Plane.
-#include "gbk_table.h"
+#include "text/gbk_table.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "report_frame.h"
+#include "report/report_frame.h"
 
 #include <gtest/gtest.h>
 

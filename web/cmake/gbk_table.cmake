@@ -1,4 +1,4 @@
-# The GBK table of core/src/gbk_table.cpp, for a platform whose converter
+# The GBK table of core/src/text/gbk_table.cpp, for a platform whose converter
 # cannot encode GBK. core/tools/gbk_table_gen.cpp is compiled with the build
 # host's own compiler (this build's compiler makes WebAssembly) and run at
 # build time; the target vemo_gbk_table makes DIR/gbk_table_data.inc.

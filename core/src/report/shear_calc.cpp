@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "report_frame.h"
+#include "report/report_frame.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/work_matrix.h"

@@ -13,7 +13,7 @@
 #endif
 
 #ifdef VEMO_GBK_FROM_TABLE
-#include "gbk_table.h"
+#include "text/gbk_table.h"
 #endif
 
 namespace vemo {

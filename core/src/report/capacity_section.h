@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "report_text.h"
+#include "report/report_text.h"
 #include "vemo/bolt_group_state.h"
 #include "vemo/capacity_check.h"
 

@@ -1,10 +1,10 @@
-#include "case_file_check.h"
+#include "case/case_file_check.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "case_json.h"
+#include "case/case_json.h"
 #include "vemo/capacity_check_names.h"
 
 namespace vemo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "no_coverage.h"
+#include "text/no_coverage.h"
 #include "vemo/gbk.h"
 
 // The report is written in GBK as it is built. Nearly every byte is a fixed

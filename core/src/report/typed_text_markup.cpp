@@ -1,4 +1,4 @@
-#include "typed_text_markup.h"
+#include "report/typed_text_markup.h"
 
 #include "vemo/gbk.h"
 #include "vemo/number_format.h"

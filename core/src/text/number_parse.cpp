@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "double_charconv.h"
+#include "text/double_charconv.h"
 
 namespace vemo {
 

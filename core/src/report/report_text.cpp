@@ -1,9 +1,9 @@
-#include "report_text.h"
+#include "report/report_text.h"
 
 #include <algorithm>
 
-#include "fixed3_writer.h"
-#include "typed_text_markup.h"
+#include "text/fixed3_writer.h"
+#include "report/typed_text_markup.h"
 #include "vemo/number_format.h"
 
 namespace vemo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "report_text.h"
+#include "report/report_text.h"
 #include "vemo/calculation.h"
 #include "vemo/work_matrix.h"
 

@@ -1,4 +1,4 @@
-#include "gbk_table.h"
+#include "text/gbk_table.h"
 
 namespace vemo {
 

@@ -1,4 +1,4 @@
-#include "capacity_tables.h"
+#include "check/capacity_tables.h"
 
 #include <array>
 #include <iterator>

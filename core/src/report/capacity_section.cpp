@@ -1,6 +1,6 @@
-#include "capacity_section.h"
+#include "report/capacity_section.h"
 
-#include "capacity_tables.h"
+#include "check/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "case_file_check.h"
+#include "case/case_file_check.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/control_escape.h"
 #include "vemo/grid.h"

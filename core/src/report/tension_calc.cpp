@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "report_frame.h"
+#include "report/report_frame.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/work_matrix.h"

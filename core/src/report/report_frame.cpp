@@ -1,9 +1,9 @@
-#include "report_frame.h"
+#include "report/report_frame.h"
 
 #include <cmath>
 
-#include "capacity_section.h"
-#include "typed_text_markup.h"
+#include "report/capacity_section.h"
+#include "report/typed_text_markup.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"

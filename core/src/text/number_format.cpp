@@ -1,7 +1,7 @@
 #include "vemo/number_format.h"
 
-#include "fixed3_writer.h"
-#include "no_coverage.h"
+#include "text/fixed3_writer.h"
+#include "text/no_coverage.h"
 
 #include <array>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "double_charconv.h"
+#include "text/double_charconv.h"
 
 namespace vemo {
 
