@@ -150,6 +150,24 @@ inline constexpr const char* kCaseMsgMissing = "缺少";
 inline constexpr const char* kCaseMsgCheckHead = "承载力验算参数有误：";
 inline constexpr const char* kCaseMsgEmptyGridField = "为空（有未填入的数据！）";
 
+// Load cases refused by the combination generator. The case is named by
+// kMsgLoadCaseHead, its name and kMsgLoadCaseNameTail; a field by its label.
+inline constexpr const char* kMsgNoLoadCases = "未输入荷载工况！";
+inline constexpr const char* kMsgLoadCaseHead = "荷载工况“";
+inline constexpr const char* kMsgLoadCaseNameTail = "”";
+// After kMsgOrdinal and the case's number.
+inline constexpr const char* kMsgLoadCaseNameBlank = "个荷载工况没有名称。";
+// After the case.
+inline constexpr const char* kMsgLoadCaseNameRepeated = "的名称重复：组合按名称写出，每个工况须有不同的名称。";
+// After the case and the field; then the text in quotes and "。".
+inline constexpr const char* kMsgLoadCaseNotNumber = "不是数值：";
+inline constexpr const char* kMsgLoadCaseOutOfRange = "超出了数值范围：";
+inline constexpr const char* kMsgLoadCasePsiRange = "须为0～1之间的数：";
+inline constexpr const char* kMsgDesignLifeChoices = "设计使用年限须为5、50或100年。";
+inline constexpr const char* kMsgWindInSeismicChoices = "地震组合中风荷载的组合值系数ψw须为0或0.2。";
+inline constexpr const char* kMsgTooManyGeneratedRows =
+    "生成的荷载组合超过200组。请减少荷载工况，或把不同时作用的工况放入同一互斥组。";
+
 // Coordinates pasted or imported as a list.
 inline constexpr const char* kMsgCoordinatesNone = "没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。";
 // After kMsgOrdinal, the line number and kMsgRowUnit; then the row, then kMsgCoordinateRowBadTail.
