@@ -29,7 +29,7 @@ bool CBoltGroupApp::InitInstance() {
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A case file (.json) to open."));
     parser.process(application_);
 
-    ui::CBoltGroupDlg dialog(state_, host_, nullptr, &settings_);
+    ui::CBoltGroupDlg dialog(host_, nullptr, &settings_);
     if (!parser.positionalArguments().isEmpty()) {
         const QString path = parser.positionalArguments().first();
         QTimer::singleShot(0, &dialog, [&dialog, path] { dialog.document().OpenFile(path); });

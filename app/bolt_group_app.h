@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "vemo/bolt_group_state.h"
 #include "modal_host.h"
 
 namespace vemo {
 
-// The application: the one bolt group state of the process and the main
-// dialog run modally over it. The program ends when that dialog closes. A
+// The application: the main dialog, which owns the case, run modally. The program ends when that dialog closes. A
 // case file named on the command line is opened once the dialog shows.
 class CBoltGroupApp {
 public:
@@ -21,7 +19,6 @@ public:
 private:
     QApplication application_;
     QSettings settings_;
-    BoltGroupState state_;
     ui::PlatformModalHost host_;
 };
 

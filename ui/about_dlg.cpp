@@ -11,7 +11,7 @@ DialogTemplate AboutTemplate() {
     using K = ControlKind;
     return {
         .id = 100,
-        .caption = QStringLiteral("关于 本软件"),
+        .caption = QStringLiteral("关于 Vemo"),
         .fontFamilies = SongTiFamilies(),
         .pointSize = 9,
         .cx = 235,

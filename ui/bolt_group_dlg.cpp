@@ -10,9 +10,13 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSettings>
+#include <QShortcut>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
@@ -114,15 +118,21 @@ QString DraggedFile(const QMimeData* data) {
     return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
+CaseContent StartingContent(QSettings* settings) {
+    const CapacityCheckSettings check = settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck();
+    CaseContent content;
+    content.keptCheck = check.inputs;
+    if (check.enabled) content.calcCase.check = check.inputs;
+    return content;
+}
+
 }  // namespace
 
-CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent, QSettings* settings)
+CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settings)
     : TemplateDialog(MainTemplate(), parent,
                      [](const ControlTemplate&, QWidget* owner) { return new LayoutArea(owner); }),
-      state_(state),
       host_(host),
       settings_(settings),
-      check_(settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck()),
       recentFiles_(settings) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
@@ -146,6 +156,10 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[] = {40, 60, 60};
     for (int column = 0; column < 3; ++column) list->setColumnWidth(column, widths[column]);
+    // Several bolts may be selected and deleted at once; the Delete key deletes them too.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &CBoltGroupDlg::OnDeleteBolt);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (!selected.isEmpty()) selectionMark_ = selected.indexes().first().row();
@@ -155,12 +169,10 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
         {kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
 
-    state_.bolts.Clear();
-    CheckDlgButton(kTypeLeft, true);
-    CheckDlgButton(kHighStrength, true);
-    SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
-    state_.calcType = CalcType::Shear;
-    state_.quickModelApplied = 0;
+    // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
+    document_ = new CaseDocument(*this, host_, recentFiles_, StartingContent(settings_));
+    connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
+    ShowCase();
 
     const std::pair<int, void (CBoltGroupDlg::*)()> commands[] = {
         {kAdd, &CBoltGroupDlg::OnAddBolt},         {kTypeLeft, &CBoltGroupDlg::OnTypeLeft},
@@ -173,14 +185,15 @@ CBoltGroupDlg::CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* pa
         connect(button(id), &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     }
 
-    document_ = new CaseDocument(*this, *this, host_, recentFiles_);
-    const char* loadNames[] = {"N", "V", "M"};
     for (int field = 0; field < 3; ++field) {
         auto* edit = controlAs<QLineEdit>(kLoadFields[field]);
-        const QString step = Step(texts::kEditLoad) + QLatin1String(loadNames[field]);
-        connect(edit, &QLineEdit::textEdited, this, [this, step, field] { document_->Record(step, field); });
+        // Whatever changes the text (typing, the field's own undo, a paste)
+        // changes the case; showing the case's own text changes nothing.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { document_->SetLoad(field, text.toStdString()); });
         connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
     }
+    SetReadingTabOrder();
     menu_ = BuildMainMenu(
         *this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
     menu_.editMenu->addSeparator();
@@ -193,53 +206,51 @@ CBoltGroupDlg::~CBoltGroupDlg() {
     // The dialog hides on its way out, which ends the typing in a load field;
     // by then nothing of this class may hear of it.
     for (int field : kLoadFields) controlAs<QLineEdit>(field)->disconnect(this);
+    document_->disconnect(this);
 }
 
-CalcCase CBoltGroupDlg::CurrentCase() const {
-    CalcCase shown{
-        state_.bolts,
-        state_.calcType,
-        state_.boltKind,
-        {GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(), GetDlgItemText(kM).toStdString()},
-        {}};
-    if (check_.enabled) shown.check = check_.inputs;
-    return shown;
-}
-
-void CBoltGroupDlg::ShowCase(const CalcCase& calcCase) {
-    const auto shown = state_.bolts.points();
-    const bool changed = !(calcCase.bolts == state_.bolts);
-    const bool oneAppended = calcCase.bolts.size() == state_.bolts.size() + 1 &&
-                             std::equal(shown.begin(), shown.end(), calcCase.bolts.points().begin());
-    state_.bolts = calcCase.bolts;  // also when equal: a zero keeps its sign
-    if (changed) {
-        ForgetCheckMark();
+void CBoltGroupDlg::ShowCase() {
+    const CalcCase& shown = document_->calcCase();
+    ForgetResults();
+    if (!(shown.bolts == listed_)) {
+        const auto listed = listed_.points();
+        const bool oneAppended = shown.bolts.size() == listed_.size() + 1 &&
+                                 std::equal(listed.begin(), listed.end(), shown.bolts.points().begin());
         // One more bolt keeps the selection, as Add always has.
         if (oneAppended) {
-            AppendListRow(state_.bolts.size() - 1);
+            listed_ = shown.bolts;
+            AppendListRow(listed_.size() - 1);
         } else {
             RefillBoltList();
         }
-        StartLayoutTimer();
+        // An empty table is drawn at once: bolts that are gone are not shown.
+        if (shown.bolts.empty()) {
+            Layout()->Redraw(shown.bolts);
+        } else {
+            StartLayoutTimer();
+        }
     }
-    if (calcCase.type == CalcType::Tension) {
-        OnTypeRight();
-    } else {
-        OnTypeLeft();
-    }
-    if (calcCase.kind == BoltKind::Ordinary) {
-        OnOrdinary();
-    } else {
-        OnHighStrength();
-    }
-    const std::string* loads[] = {&calcCase.loads.n, &calcCase.loads.v, &calcCase.loads.m};
+    listed_ = shown.bolts;  // also when equal: a zero keeps its sign
+    ShowType(shown.type);
+    ShowKind(shown.kind);
+    const std::string* loads[] = {&shown.loads.n, &shown.loads.v, &shown.loads.m};
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
     }
-    // A case without a check turns it off and keeps its inputs for next time.
-    check_.enabled = calcCase.check.has_value();
-    if (calcCase.check) check_.inputs = *calcCase.check;
+}
+
+void CBoltGroupDlg::ShowType(CalcType type) {
+    const bool left = type != CalcType::Tension;
+    CheckDlgButton(kTypeLeft, left);
+    CheckDlgButton(kTypeRight, !left);
+    SetDlgItemText(kStatus, QString::fromUtf8(left ? kTypeLeftText : kTypeRightText));
+}
+
+void CBoltGroupDlg::ShowKind(BoltKind kind) {
+    const bool ordinary = kind == BoltKind::Ordinary;
+    CheckDlgButton(kOrdinary, ordinary);
+    CheckDlgButton(kHighStrength, !ordinary);
 }
 
 QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kBoltList); }
@@ -247,11 +258,11 @@ QTreeWidget* CBoltGroupDlg::BoltList() const { return controlAs<QTreeWidget>(kBo
 LayoutArea* CBoltGroupDlg::Layout() const { return controlAs<LayoutArea>(kLayout); }
 
 int CBoltGroupDlg::SelectedBolt() const {
-    return selectionMark_ >= 0 && selectionMark_ < state_.bolts.size() ? selectionMark_ : -1;
+    return selectionMark_ >= 0 && selectionMark_ < Bolts().size() ? selectionMark_ : -1;
 }
 
 void CBoltGroupDlg::AppendListRow(int index) {
-    const BoltPoint& bolt = state_.bolts[index];
+    const BoltPoint& bolt = Bolts()[index];
     new QTreeWidgetItem(BoltList(),
                         {Text(FormatInt(index + 1)), Text(FormatFixed3(bolt.x)), Text(FormatFixed3(bolt.y))});
 }
@@ -259,7 +270,7 @@ void CBoltGroupDlg::AppendListRow(int index) {
 void CBoltGroupDlg::RefillBoltList() {
     BoltList()->clear();
     selectionMark_ = -1;
-    for (int i = 0; i < state_.bolts.size(); ++i) AppendListRow(i);
+    for (int i = 0; i < Bolts().size(); ++i) AppendListRow(i);
 }
 
 void CBoltGroupDlg::OnAddBolt() {
@@ -268,12 +279,10 @@ void CBoltGroupDlg::OnAddBolt() {
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    switch (state_.bolts.Add({x, y})) {
+    BoltTable next = Bolts();
+    switch (next.Add({x, y})) {
         case BoltTable::Edit::Done:
-            ForgetCheckMark();
-            AppendListRow(state_.bolts.size() - 1);
-            StartLayoutTimer();
-            document_->Record(Step(texts::kEditAdd));
+            document_->SetBolts(Step(texts::kEditAdd), next);
             break;
         case BoltTable::Edit::Full:
             host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
@@ -294,77 +303,63 @@ void CBoltGroupDlg::OnModifyBolt() {
     if (xText.isEmpty() || yText.isEmpty()) return;
     const double x = ParseNumber(xText.toStdString());
     const double y = ParseNumber(yText.toStdString());
-    const BoltTable::Edit edit = state_.bolts.Modify(selected, {x, y});
+    BoltTable next = Bolts();
+    const BoltTable::Edit edit = next.Modify(selected, {x, y});
     if (edit == BoltTable::Edit::NotFinite) host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
     if (edit != BoltTable::Edit::Done) return;
-    ForgetCheckMark();
-    RefillBoltList();
-    StartLayoutTimer();
-    document_->Record(Step(texts::kEditModify));
+    document_->SetBolts(Step(texts::kEditModify), next);
 }
 
 void CBoltGroupDlg::OnDeleteBolt() {
-    const int selected = SelectedBolt();
-    if (selected < 0) return;
-    state_.bolts.Delete(selected);
-    ForgetCheckMark();
-    RefillBoltList();
-    StartLayoutTimer();
-    document_->Record(Step(texts::kEditDelete));
+    std::vector<int> rows;
+    for (const QModelIndex& row : BoltList()->selectionModel()->selectedRows()) rows.push_back(row.row());
+    if (rows.empty() && SelectedBolt() >= 0) rows.push_back(SelectedBolt());
+    if (rows.empty()) return;
+    // From the last row up, so that each index still names its bolt.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    BoltTable next = Bolts();
+    for (int row : rows) {
+        if (row < next.size()) next.Delete(row);
+    }
+    document_->SetBolts(Step(texts::kEditDelete), next);
 }
 
-void CBoltGroupDlg::OnDeleteAll() {
-    state_.bolts.Clear();
-    ForgetCheckMark();
-    BoltList()->clear();
-    selectionMark_ = -1;
-    // At once, not after the layout delay: bolts that are gone are not shown.
-    Layout()->Redraw(state_.bolts);
-    document_->Record(Step(texts::kEditDeleteAll));
+void CBoltGroupDlg::SetReadingTabOrder() {
+    // Top to bottom, left to right: the type, the table and its commands,
+    // the loads, the kind, then 计算 and 退出.
+    const int order[] = {kTypeLeft, kTypeRight, kBoltList,     kX,         kQuickModel, kY,
+                         kAdd,      kDelete,    kModify,       kDeleteAll, kN,          kCapacityCheck,
+                         kV,        kM,         kHighStrength, kOrdinary,  kCalculate,  kExit};
+    for (int id : {kTypeLeft, kTypeRight, kHighStrength, kOrdinary}) control(id)->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(control(order[i - 1]), control(order[i]));
 }
+
+void CBoltGroupDlg::OnDeleteAll() { document_->SetBolts(Step(texts::kEditDeleteAll), BoltTable{}); }
 
 void CBoltGroupDlg::OnTypeLeft() {
-    CheckDlgButton(kTypeLeft, true);
-    CheckDlgButton(kTypeRight, false);
-    SetDlgItemText(kStatus, QString::fromUtf8(kTypeLeftText));
-    state_.calcType = CalcType::Shear;
-    document_->Record(Step(texts::kEditType));
+    document_->SetType(CalcType::Shear);
+    ShowType(document_->calcCase().type);
 }
 
 void CBoltGroupDlg::OnTypeRight() {
-    CheckDlgButton(kTypeLeft, false);
-    CheckDlgButton(kTypeRight, true);
-    SetDlgItemText(kStatus, QString::fromUtf8(kTypeRightText));
-    state_.calcType = CalcType::Tension;
-    document_->Record(Step(texts::kEditType));
+    document_->SetType(CalcType::Tension);
+    ShowType(document_->calcCase().type);
 }
 
 void CBoltGroupDlg::OnHighStrength() {
-    CheckDlgButton(kHighStrength, true);
-    CheckDlgButton(kOrdinary, false);
-    state_.boltKind = BoltKind::HighStrength;
-    document_->Record(Step(texts::kEditKind));
+    document_->SetKind(BoltKind::HighStrength);
+    ShowKind(document_->calcCase().kind);
 }
 
 void CBoltGroupDlg::OnOrdinary() {
-    CheckDlgButton(kOrdinary, true);
-    CheckDlgButton(kHighStrength, false);
-    state_.boltKind = BoltKind::Ordinary;
-    document_->Record(Step(texts::kEditKind));
+    document_->SetKind(BoltKind::Ordinary);
+    ShowKind(document_->calcCase().kind);
 }
 
 void CBoltGroupDlg::OnOK() { OnCalculate(); }
 
 void CBoltGroupDlg::OnCalculate() {
-    const LoadTexts texts{GetDlgItemText(kN).toStdString(), GetDlgItemText(kV).toStdString(),
-                          GetDlgItemText(kM).toStdString()};
-    CalcCase calcCase;
-    calcCase.bolts = state_.bolts;
-    calcCase.type = state_.calcType;
-    calcCase.kind = state_.boltKind;
-    calcCase.loads = texts;
-    if (check_.enabled) calcCase.check = check_.inputs;
-    CalcOutcome outcome = Calculate(calcCase);
+    CalcOutcome outcome = Calculate(document_->calcCase());
     // The mark shows the last run's check, and nothing once a run has none.
     std::optional<RingMark> mark;
     if (outcome.check) {
@@ -378,9 +373,9 @@ void CBoltGroupDlg::OnCalculate() {
         host_.ShowMessage(this, Text(outcome.message));
         return;
     }
-    state_.report = std::move(outcome.report);
+    lastReport_ = std::move(outcome.report);
     const QString reportPath = ReportFilePath();
-    const WriteResult written = WriteReportFile(ToFilesystemPath(reportPath), state_.report);
+    const WriteResult written = WriteReportFile(ToFilesystemPath(reportPath), lastReport_);
     if (!written.ok) {
         host_.ShowMessage(this, Text(written.error));
         return;
@@ -390,14 +385,12 @@ void CBoltGroupDlg::OnCalculate() {
 }
 
 void CBoltGroupDlg::OnQuickModel() {
-    CQuickModelDlg quickModel(state_, host_, this);
+    QuickModelGrid grid{Bolts()};
+    CQuickModelDlg quickModel(grid, host_, this);
     host_.RunModal(quickModel);
-    if (state_.quickModelApplied != 1) return;
-    state_.quickModelApplied = 0;
-    ForgetCheckMark();
-    RefillBoltList();
-    StartLayoutTimer();
-    document_->Record(Step(texts::kEditQuickModel));
+    if (grid.quickModelApplied != 1) return;
+    grid.quickModelApplied = 0;
+    document_->SetBolts(Step(texts::kEditQuickModel), grid.bolts);
 }
 
 void CBoltGroupDlg::OnAbout() {
@@ -406,18 +399,24 @@ void CBoltGroupDlg::OnAbout() {
 }
 
 void CBoltGroupDlg::OnCapacityCheck() {
-    CCapacityCheckDlg dialog(check_, state_.boltKind, host_, this);
+    CCapacityCheckDlg dialog(document_->capacityCheck(), document_->calcCase().kind, host_, this);
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
-    check_ = dialog.settings();
-    if (settings_) SaveCapacityCheck(*settings_, check_);
-    document_->Record(Step(texts::kEditCapacityCheck));
+    const CapacityCheckSettings chosen = dialog.settings();
+    if (settings_) SaveCapacityCheck(*settings_, chosen);
+    document_->SetCapacityCheck(chosen);
 }
 
-void CBoltGroupDlg::ForgetCheckMark() { checkMark_.reset(); }
+void CBoltGroupDlg::ForgetResults() {
+    if (!checkMark_) return;
+    checkMark_.reset();
+    // At once, on the layout as it stands: no mark may stand for inputs that
+    // are no longer there. A changed table follows when its delay is over.
+    Layout()->Redraw(listed_);
+}
 
 void CBoltGroupDlg::StartLayoutTimer() { layoutTimer_.start(); }
 
-void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(state_.bolts, checkMark_); }
+void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(Bolts(), checkMark_); }
 
 void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
     TemplateDialog::paintEvent(event);

@@ -9,7 +9,6 @@
 #include "case_document.h"
 #include "main_menu.h"
 #include "recent_files.h"
-#include "vemo/bolt_group_state.h"
 #include "template_dialog.h"
 
 class QSettings;
@@ -23,25 +22,26 @@ class ModalHost;
 // The main dialog: the bolt table, the loads, the calculation type and bolt
 // kind, the layout drawing and the Calculate command, and the capacity check
 // that 承载力验算… sets (button, context menu and menu bar); above them the
-// menu bar of the case document. Every change of the case is an undoable step.
-class CBoltGroupDlg : public TemplateDialog, public CaseView {
+// menu bar of the case document. The controls show the document's case and
+// send it every change the user makes, as one undoable step.
+class CBoltGroupDlg : public TemplateDialog {
     Q_OBJECT
 public:
     // The recent files and the last used capacity check are kept in
     // settings; without them, for this run only.
-    CBoltGroupDlg(BoltGroupState& state, ModalHost& host, QWidget* parent = nullptr, QSettings* settings = nullptr);
+    CBoltGroupDlg(ModalHost& host, QWidget* parent = nullptr, QSettings* settings = nullptr);
     ~CBoltGroupDlg() override;
 
     CaseDocument& document() { return *document_; }
+    const CaseDocument& document() const { return *document_; }
     const MainMenu& menu() const { return menu_; }
 
-    const CapacityCheckSettings& capacityCheck() const { return check_; }
+    CapacityCheckSettings capacityCheck() const { return document_->capacityCheck(); }
     // The ring the layout marks: the governing bolt of the last run's
-    // capacity check, until the table changes.
+    // capacity check, until any input changes.
     std::optional<RingMark> checkMark() const { return checkMark_; }
-
-    CalcCase CurrentCase() const override;
-    void ShowCase(const CalcCase& calcCase) override;
+    // The GBK bytes of the last report written; empty before the first.
+    const std::string& lastReport() const { return lastReport_; }
 
     void OnAddBolt();
     void OnModifyBolt();
@@ -75,21 +75,29 @@ private:
     LayoutArea* Layout() const;
     // The row the user last selected, if it still names a bolt.
     int SelectedBolt() const;
+    const BoltTable& Bolts() const { return document_->calcCase().bolts; }
     void AppendListRow(int index);
     void RefillBoltList();
     void OnLayoutTimer();
-    // The table changed: the last check's mark no longer names its bolt.
-    void ForgetCheckMark();
+    // Shows the document's case in the controls, and drops what was computed
+    // from the case before.
+    void ShowCase();
+    void ShowType(CalcType type);
+    void ShowKind(BoltKind kind);
+    // Any input changed: the last run's results no longer describe the case.
+    void ForgetResults();
+    // Tab reaches every control in reading order, the radio buttons too.
+    void SetReadingTabOrder();
 
-    BoltGroupState& state_;
     ModalHost& host_;
     QTimer layoutTimer_;
     int selectionMark_ = -1;
     QSettings* settings_;
-    CapacityCheckSettings check_;
-    std::optional<RingMark> checkMark_;
     RecentFiles recentFiles_;
-    CaseDocument* document_ = nullptr;  // a child, made once the dialog shows its first case
+    CaseDocument* document_ = nullptr;  // a child of the dialog
+    BoltTable listed_;                  // the table the bolt list shows
+    std::optional<RingMark> checkMark_;
+    std::string lastReport_;
     MainMenu menu_;
 };
 

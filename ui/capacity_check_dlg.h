@@ -2,7 +2,7 @@
 
 #include "capacity_check_settings.h"
 #include "template_dialog.h"
-#include "vemo/bolt_group_state.h"
+#include "vemo/calc_type.h"
 
 class QComboBox;
 

@@ -55,15 +55,15 @@ QString WithSuffix(const QString& path, const char* suffix) {
 
 }  // namespace
 
-CaseDocument::CaseDocument(CaseView& view, QWidget& window, ModalHost& host, RecentFiles& recentFiles)
+CaseDocument::CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, CaseContent initial)
     : QObject(&window),
-      view_(view),
       window_(window),
       host_(host),
       recentFiles_(recentFiles),
-      shown_(view.CurrentCase()),
+      content_(std::move(initial)),
+      file_(std::make_shared<CaseFileSlot>(CaseFileSlot{{}, content_.calcCase})),
       caption_(window.windowTitle()) {
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, &CaseDocument::UpdateTitle);
+    connect(&undoStack_, &QUndoStack::indexChanged, this, &CaseDocument::UpdateTitle);
     UpdateTitle();
 }
 
@@ -71,23 +71,60 @@ CaseDocument::CaseDocument(CaseView& view, QWidget& window, ModalHost& host, Rec
 // document and its window least of all.
 CaseDocument::~CaseDocument() { undoStack_.disconnect(); }
 
-void CaseDocument::Record(const QString& text, int typingKey) {
-    if (showing_) return;
-    CalcCase now = view_.CurrentCase();
-    if (now == shown_) return;
-    undoStack_.push(new CaseEdit(*this, text, shown_, now, true, typingKey, typingSession_));
-    shown_ = std::move(now);
+bool CaseDocument::isModified() const {
+    if (file_->path.isEmpty()) return !(content_.calcCase == file_->untitled);
+    const auto held = fileHolds_.constFind(file_->path);
+    return held == fileHolds_.cend() || !(*held == content_.calcCase);
 }
 
-void CaseDocument::Show(const CalcCase& calcCase) {
-    const QScopedValueRollback guard(showing_, true);
-    view_.ShowCase(calcCase);
-    shown_ = view_.CurrentCase();
+void CaseDocument::Edit(const QString& text, const std::function<void(CaseContent&)>& change, int typingKey) {
+    CaseContent next = content_;
+    change(next);
+    if (next == content_) return;
+    Push(text, {std::move(next), file_}, typingKey);
 }
 
-void CaseDocument::PushAndShow(const QString& text, const CalcCase& next) {
-    if (next == shown_) return;
-    undoStack_.push(new CaseEdit(*this, text, shown_, next, false));
+void CaseDocument::SetBolts(const QString& text, const BoltTable& bolts) {
+    Edit(text, [&bolts](CaseContent& next) { next.calcCase.bolts = bolts; });
+}
+
+void CaseDocument::SetType(CalcType type) {
+    Edit(Utf8(texts::kEditType), [type](CaseContent& next) { next.calcCase.type = type; });
+}
+
+void CaseDocument::SetKind(BoltKind kind) {
+    Edit(Utf8(texts::kEditKind), [kind](CaseContent& next) { next.calcCase.kind = kind; });
+}
+
+void CaseDocument::SetLoad(int field, const std::string& text) {
+    Q_ASSERT(field >= 0 && field < 3);
+    static constexpr const char* kNames[] = {"N", "V", "M"};
+    std::string LoadTexts::*const fields[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
+    Edit(
+        Utf8(texts::kEditLoad) + QLatin1String(kNames[field]),
+        [&](CaseContent& next) { next.calcCase.loads.*fields[field] = text; }, field);
+}
+
+void CaseDocument::SetCapacityCheck(const CapacityCheckSettings& check) {
+    Edit(Utf8(texts::kEditCapacityCheck), [&check](CaseContent& next) {
+        next.keptCheck = check.inputs;
+        next.calcCase.check.reset();
+        if (check.enabled) next.calcCase.check = check.inputs;
+    });
+}
+
+void CaseDocument::Push(const QString& text, const Snapshot& after, int typingKey) {
+    Snapshot before = Current();
+    Restore(after);
+    undoStack_.push(new CaseEdit(*this, text, std::move(before), after, typingKey, typingSession_));
+}
+
+void CaseDocument::Restore(const Snapshot& snapshot) {
+    const bool changed = !(snapshot.content == content_);
+    content_ = snapshot.content;
+    file_ = snapshot.file;
+    UpdateTitle();
+    if (changed) emit contentChanged();
 }
 
 bool CaseDocument::MaybeSave() {
@@ -106,9 +143,8 @@ bool CaseDocument::MaybeSave() {
 
 void CaseDocument::New() {
     if (!MaybeSave()) return;
-    PushAndShow(Utf8(texts::kEditNew), CalcCase{});
-    undoStack_.setClean();
-    SetFilePath({});
+    CaseContent fresh{CalcCase{}, content_.keptCheck};
+    Push(Utf8(texts::kEditNew), {fresh, std::make_shared<CaseFileSlot>(CaseFileSlot{{}, fresh.calcCase})});
 }
 
 void CaseDocument::Open() {
@@ -164,30 +200,38 @@ std::optional<CalcCase> CaseDocument::ReadCaseFile(const QString& path) {
 }
 
 void CaseDocument::Adopt(const QString& path, const CalcCase& calcCase) {
-    PushAndShow(Utf8(texts::kEditOpen), calcCase);
-    undoStack_.setClean();
-    SetFilePath(path);
-    recentFiles_.Add(path);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    fileHolds_.insert(absolute, calcCase);
+    // A case without a check turns it off and keeps its inputs for next time.
+    CaseContent opened{calcCase, calcCase.check.value_or(content_.keptCheck)};
+    Push(Utf8(texts::kEditOpen), {std::move(opened), std::make_shared<CaseFileSlot>(CaseFileSlot{absolute, {}})});
+    recentFiles_.Add(absolute);
 }
 
 bool CaseDocument::Save() {
-    if (filePath_.isEmpty()) return SaveAs();
-    if (!WriteFile(filePath_, WriteCase(view_.CurrentCase()))) return false;
-    undoStack_.setClean();
-    recentFiles_.Add(filePath_);
-    return true;
+    if (file_->path.isEmpty()) return SaveAs();
+    return WriteCaseTo(file_->path);
 }
 
 bool CaseDocument::SaveAs() {
-    const QString suggested = filePath_.isEmpty() ? DisplayName() + '.' + QLatin1String(texts::kCaseSuffix) : filePath_;
+    const QString suggested =
+        file_->path.isEmpty() ? DisplayName() + '.' + QLatin1String(texts::kCaseSuffix) : file_->path;
     const QString chosen =
         host_.AskSaveFileName(&window_, Utf8(texts::kSaveAsCaption), Utf8(texts::kCaseFilter), suggested);
     if (chosen.isEmpty()) return false;
-    const QString path = WithSuffix(chosen, texts::kCaseSuffix);
-    if (!WriteFile(path, WriteCase(view_.CurrentCase()))) return false;
-    undoStack_.setClean();
-    SetFilePath(path);
+    const QString path = QFileInfo(WithSuffix(chosen, texts::kCaseSuffix)).absoluteFilePath();
+    if (!WriteCaseTo(path)) return false;
+    // Every step of this file's history now belongs to the new name.
+    file_->path = path;
+    UpdateTitle();
+    return true;
+}
+
+bool CaseDocument::WriteCaseTo(const QString& path) {
+    if (!WriteFile(path, WriteCase(content_.calcCase))) return false;
+    fileHolds_.insert(path, content_.calcCase);
     recentFiles_.Add(path);
+    UpdateTitle();
     return true;
 }
 
@@ -219,34 +263,29 @@ void CaseDocument::PasteCoordinates() {
 }
 
 void CaseDocument::AppendCoordinateText(const QString& stepText, const QString& text, const QString& messageHead) {
-    CalcCase next = shown_;
-    const CoordinateAppend outcome = AppendCoordinates(next.bolts, text.toStdString());
-    if (outcome.added > 0) PushAndShow(stepText, next);
+    BoltTable next = content_.calcCase.bolts;
+    const CoordinateAppend outcome = AppendCoordinates(next, text.toStdString());
+    if (outcome.added > 0) SetBolts(stepText, next);
     host_.ShowMessage(&window_, messageHead + QString::fromStdString(outcome.message));
 }
 
 void CaseDocument::ExportCoordinates() {
-    const CalcCase current = view_.CurrentCase();
-    if (current.bolts.empty()) {
+    const BoltTable& bolts = content_.calcCase.bolts;
+    if (bolts.empty()) {
         host_.ShowMessage(&window_, Utf8(kMsgNoBolts));
         return;
     }
-    const QString base = filePath_.isEmpty()
-                             ? DisplayName()
-                             : QFileInfo(filePath_).path() + '/' + QFileInfo(filePath_).completeBaseName();
+    const QString& path = file_->path;
+    const QString base =
+        path.isEmpty() ? DisplayName() : QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName();
     const QString chosen = host_.AskSaveFileName(&window_, Utf8(texts::kExportCaption), Utf8(texts::kCsvFilter),
                                                  base + '.' + QLatin1String(texts::kCsvSuffix));
     if (chosen.isEmpty()) return;
-    WriteFile(WithSuffix(chosen, texts::kCsvSuffix), WriteCoordinateCsv(current.bolts));
-}
-
-void CaseDocument::SetFilePath(const QString& path) {
-    filePath_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    UpdateTitle();
+    WriteFile(WithSuffix(chosen, texts::kCsvSuffix), WriteCoordinateCsv(bolts));
 }
 
 QString CaseDocument::DisplayName() const {
-    return filePath_.isEmpty() ? Utf8(texts::kUntitled) : QFileInfo(filePath_).fileName();
+    return file_->path.isEmpty() ? Utf8(texts::kUntitled) : QFileInfo(file_->path).fileName();
 }
 
 void CaseDocument::UpdateTitle() {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "capacity_check_settings.h"
 #include "vemo/calculation.h"
 
 class QWidget;
@@ -16,40 +20,69 @@ namespace vemo::ui {
 class ModalHost;
 class RecentFiles;
 
-// Where the case is shown and edited: the main dialog.
-class CaseView {
-public:
-    virtual ~CaseView() = default;
-    // The case as the window shows it now.
-    virtual CalcCase CurrentCase() const = 0;
-    // Shows the case: bolt list, type, kind and load fields.
-    virtual void ShowCase(const CalcCase& calcCase) = 0;
+// What one step of the history holds besides the file: the case as it is
+// saved and calculated, and the capacity check's inputs, which are kept
+// while the check is off (the case then has none).
+struct CaseContent {
+    CalcCase calcCase;
+    CapacityCheckInputs keptCheck;
+
+    CapacityCheckSettings capacityCheck() const {
+        return {calcCase.check.has_value(), calcCase.check.value_or(keptCheck)};
+    }
+    friend bool operator==(const CaseContent&, const CaseContent&) = default;
 };
 
-// The case as a document: the file it was opened from or saved to, its undo
-// history, whether it differs from that file, and the commands that read or
-// write files (新建, 打开, 保存, 另存为, 导入坐标, 导出坐标) or paste
-// coordinates. The window's title names the file and marks unsaved changes.
+// The file a run of steps belongs to. 打开 and 新建 start a new one; 另存为
+// renames the one in use, for every step that belongs to it.
+struct CaseFileSlot {
+    QString path;       // absolute; empty while untitled
+    CalcCase untitled;  // what an untitled document counts as unchanged from
+};
+
+// The one owner of the desktop program's case: the bolt table, the type, the
+// kind, the loads and the capacity check, and the file it came from. Dialogs
+// read it and change it only through its commands, each one undoable step;
+// widgets show it when it says it changed. Undo and redo restore the file the
+// case belonged to with it, so a step back over 打开 names the file before,
+// and 保存 writes where the case shown came from.
 //
-// Every change of the case becomes one undoable step: the view records what
-// the user changed (Record), the document's own commands push theirs. A file
+// The document is unchanged (no "*" in the title) while the case equals what
+// its file holds, as this program last read or wrote it; an untitled one
+// while it equals the case it started as. The file commands (新建, 打开,
+// 保存, 另存为, 导入坐标, 导出坐标, 粘贴坐标) ask through the modal host; a file
 // that cannot be read or is not valid changes nothing and is named, with what
 // is wrong, in a message.
 class CaseDocument : public QObject {
     Q_OBJECT
 public:
-    CaseDocument(CaseView& view, QWidget& window, ModalHost& host, RecentFiles& recentFiles);
+    // Starts untitled and unchanged with initial; the window's caption is
+    // kept after the file name in its title.
+    CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, CaseContent initial = {});
     ~CaseDocument() override;
 
-    QUndoStack& undoStack() { return undoStack_; }
-    const QString& filePath() const { return filePath_; }
-    bool isModified() const { return !undoStack_.isClean(); }
+    const CalcCase& calcCase() const { return content_.calcCase; }
+    const CaseContent& content() const { return content_; }
+    CapacityCheckSettings capacityCheck() const { return content_.capacityCheck(); }
 
-    // Makes what the user changed in the view since the last step one step;
-    // nothing when the case is unchanged. Steps with the same typingKey (one
-    // per load field) merge until EndTyping.
-    void Record(const QString& text, int typingKey = -1);
+    QUndoStack& undoStack() { return undoStack_; }
+    const QString& filePath() const { return file_->path; }
+    bool isModified() const;
+
+    // One undoable step named text: change edits a copy of the content, which
+    // becomes the document's. Nothing happens when it leaves the content as
+    // it was. Steps with the same typingKey (>= 0; one per typed field) merge
+    // until EndTyping.
+    void Edit(const QString& text, const std::function<void(CaseContent&)>& change, int typingKey = -1);
     void EndTyping() { ++typingSession_; }
+
+    // The commands the main dialog's controls send.
+    void SetBolts(const QString& text, const BoltTable& bolts);
+    void SetType(CalcType type);
+    void SetKind(BoltKind kind);
+    // field: 0 N, 1 V, 2 M; typing in one field is one step.
+    void SetLoad(int field, const std::string& text);
+    void SetCapacityCheck(const CapacityCheckSettings& check);
 
     // Offers to save unsaved changes: false when the user cancelled (or the
     // save failed), so that nothing may be lost.
@@ -68,29 +101,39 @@ public:
     void ExportCoordinates();
     void PasteCoordinates();
 
-    // Shows a case of the history (for the undo steps).
-    void Show(const CalcCase& calcCase);
+    // One side of a step of the history.
+    struct Snapshot {
+        CaseContent content;
+        std::shared_ptr<CaseFileSlot> file;
+    };
+    // Makes snapshot the document's state (the steps' undo and redo).
+    void Restore(const Snapshot& snapshot);
+
+signals:
+    // The content changed, by a step done, undone or redone: whatever shows
+    // it shows it afresh, and whatever was computed from it is out of date.
+    void contentChanged();
 
 private:
-    void PushAndShow(const QString& text, const CalcCase& next);
+    Snapshot Current() const { return {content_, file_}; }
+    void Push(const QString& text, const Snapshot& after, int typingKey = -1);
     std::optional<QByteArray> ReadFile(const QString& path);
     std::optional<CalcCase> ReadCaseFile(const QString& path);
     void Adopt(const QString& path, const CalcCase& calcCase);
+    bool WriteCaseTo(const QString& path);
     bool WriteFile(const QString& path, const std::string& bytes);
     void AppendCoordinateText(const QString& stepText, const QString& text, const QString& messageHead);
-    void SetFilePath(const QString& path);
     QString DisplayName() const;
     void UpdateTitle();
 
-    CaseView& view_;
     QWidget& window_;
     ModalHost& host_;
     RecentFiles& recentFiles_;
     QUndoStack undoStack_;
-    CalcCase shown_;   // the case as the last step left it
-    QString caption_;  // the window's own caption, after the file name
-    QString filePath_;
-    bool showing_ = false;
+    CaseContent content_;
+    std::shared_ptr<CaseFileSlot> file_;
+    QHash<QString, CalcCase> fileHolds_;  // by absolute path: what each file held when last read or written
+    QString caption_;                     // the window's own caption, after the file name
     int typingSession_ = 0;
 };
 

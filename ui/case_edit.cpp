@@ -1,34 +1,31 @@
 #include "case_edit.h"
 
-#include "case_document.h"
-
 namespace vemo::ui {
 
-CaseEdit::CaseEdit(CaseDocument& document, const QString& text, CalcCase before, CalcCase after, bool alreadyShown,
-                   int typingKey, int typingSession)
+CaseEdit::CaseEdit(CaseDocument& document, const QString& text, CaseDocument::Snapshot before,
+                   CaseDocument::Snapshot after, int typingKey, int typingSession)
     : QUndoCommand(text),
       document_(document),
       before_(std::move(before)),
       after_(std::move(after)),
-      skipRedo_(alreadyShown),
       typingKey_(typingKey),
       typingSession_(typingSession) {}
 
-void CaseEdit::undo() { document_.Show(before_); }
+void CaseEdit::undo() {
+    document_.Restore(before_);
+    done_ = false;
+}
 
 void CaseEdit::redo() {
-    if (skipRedo_) {
-        skipRedo_ = false;
-        return;
-    }
-    document_.Show(after_);
+    if (!done_) document_.Restore(after_);
+    done_ = true;
 }
 
 bool CaseEdit::mergeWith(const QUndoCommand* other) {
     const auto* typed = static_cast<const CaseEdit*>(other);  // the stack merges only steps of the same id
     if (typed->typingSession_ != typingSession_) return false;
     after_ = typed->after_;
-    setObsolete(after_ == before_);
+    setObsolete(after_.content == before_.content && after_.file == before_.file);
     return true;
 }
 

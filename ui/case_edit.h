@@ -2,21 +2,19 @@
 
 #include <QUndoCommand>
 
-#include "vemo/calculation.h"
+#include "case_document.h"
 
 namespace vemo::ui {
 
-class CaseDocument;
-
-// One undoable step: the whole case before and after it. Undo shows the case
-// before, redo the case after. Steps of typing in one load field (the same
-// typing key and session) merge into one; a merged step that ends where it
-// began is dropped.
+// One undoable step: the document before and after it, the file included.
+// Undo restores the state before, redo the state after. Steps of typing in
+// one field (the same typing key and session) merge into one; a merged step
+// that ends where it began is dropped.
 class CaseEdit : public QUndoCommand {
 public:
-    // alreadyShown: the window already shows after (the user made the change
-    // there), so the first redo, which pushing the step runs, does nothing.
-    CaseEdit(CaseDocument& document, const QString& text, CalcCase before, CalcCase after, bool alreadyShown,
+    // The document is already in the state after (the step has been done),
+    // so the first redo, which pushing the step runs, does nothing.
+    CaseEdit(CaseDocument& document, const QString& text, CaseDocument::Snapshot before, CaseDocument::Snapshot after,
              int typingKey = -1, int typingSession = 0);
 
     void undo() override;
@@ -26,9 +24,9 @@ public:
 
 private:
     CaseDocument& document_;
-    CalcCase before_;
-    CalcCase after_;
-    bool skipRedo_;
+    CaseDocument::Snapshot before_;
+    CaseDocument::Snapshot after_;
+    bool done_ = true;
     int typingKey_;
     int typingSession_;
 };

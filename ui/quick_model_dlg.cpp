@@ -50,8 +50,8 @@ double Parse(const QString& text) { return ParseNumber(text.toStdString()); }
 
 }  // namespace
 
-CQuickModelDlg::CQuickModelDlg(BoltGroupState& state, ModalHost& host, QWidget* parent)
-    : TemplateDialog(QuickModelTemplate(), parent), state_(state), host_(host) {
+CQuickModelDlg::CQuickModelDlg(QuickModelGrid& grid, ModalHost& host, QWidget* parent)
+    : TemplateDialog(QuickModelTemplate(), parent), grid_(grid), host_(host) {
     // The only grid kind there is: the radio button names it.
     CheckDlgButton(kGridKind, true);
     connect(button(kGridKind), &QAbstractButton::clicked, this, [this] { CheckDlgButton(kGridKind, true); });
@@ -69,11 +69,11 @@ void CQuickModelDlg::OnApply() {
         return;
     }
     if (const auto refusal =
-            GenerateGrid(state_.bolts, Parse(rows), Parse(columns), Parse(rowSpacing), Parse(columnSpacing))) {
+            GenerateGrid(grid_.bolts, Parse(rows), Parse(columns), Parse(rowSpacing), Parse(columnSpacing))) {
         host_.ShowMessage(this, QString::fromStdString(*refusal));
         return;
     }
-    state_.quickModelApplied = 1;
+    grid_.quickModelApplied = 1;
     SetDlgItemText(kStatus, QStringLiteral("已应用，") + rows + QStringLiteral("行，") + columns +
                                 QStringLiteral("列，行距：") + rowSpacing + QStringLiteral("，列距：") + columnSpacing);
 }

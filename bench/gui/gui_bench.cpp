@@ -110,9 +110,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 
-    vemo::BoltGroupState state;
     TimingHost host;
-    vemo::ui::CBoltGroupDlg dialog(state, host);
+    vemo::ui::CBoltGroupDlg dialog(host);
     {
         PaintWaiter waiter(&dialog);
         dialog.show();
@@ -121,10 +120,12 @@ int main(int argc, char** argv) {
     const double shownSinceMain = double(sinceMain.nsecsElapsed()) / 1e6;
     const double shownSinceExec = ProcessAgeMs();
 
-    vemo::GenerateGrid(state.bolts, 10, 10, 80, 100);
-    dialog.controlAs<QLineEdit>(ids::kN)->setText(QStringLiteral("100"));
-    dialog.controlAs<QLineEdit>(ids::kV)->setText(QStringLiteral("50"));
-    dialog.controlAs<QLineEdit>(ids::kM)->setText(QStringLiteral("20"));
+    vemo::BoltTable grid;
+    vemo::GenerateGrid(grid, 10, 10, 80, 100);
+    vemo::ui::CaseDocument& document = dialog.document();
+    document.SetBolts(QStringLiteral("grid"), grid);
+    const char* loads[] = {"100", "50", "20"};
+    for (int field = 0; field < 3; ++field) document.SetLoad(field, loads[field]);
 
     constexpr int kRuns = 15;
     std::vector<double> medians;
@@ -142,6 +143,6 @@ int main(int argc, char** argv) {
     }
     std::printf("start-to-shown: %.1f ms since main, %.0f ms since exec\n", shownSinceMain, shownSinceExec);
     std::printf("resident memory with the results window open: %.1f MB\n", host.residentWithResultsMb);
-    std::printf("report size: %zu bytes\n", state.report.size());
+    std::printf("report size: %zu bytes\n", dialog.lastReport().size());
     return host.messages == 0 ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "vemo/bolt_group_state.h"
+#include "vemo/calculation.h"
 #include "vemo/number_parse.h"
 
 namespace vemo {
@@ -22,13 +22,13 @@ BoltTable FullTable() {
     return table;
 }
 
-TEST(BoltGroupState, StartsEmpty) {
-    const BoltGroupState state;
-    EXPECT_TRUE(state.bolts.empty());
-    EXPECT_EQ(state.calcType, CalcType::Shear);
-    EXPECT_EQ(state.boltKind, BoltKind::HighStrength);
-    EXPECT_EQ(state.quickModelApplied, 0);
-    EXPECT_TRUE(state.report.empty());
+TEST(CalcCase, StartsEmpty) {
+    const CalcCase fresh;
+    EXPECT_TRUE(fresh.bolts.empty());
+    EXPECT_EQ(fresh.type, CalcType::Shear);
+    EXPECT_EQ(fresh.kind, BoltKind::HighStrength);
+    EXPECT_EQ(fresh.loads, LoadTexts{});
+    EXPECT_FALSE(fresh.check.has_value());
 }
 
 TEST(BoltTable, DuplicatesAreExactEqualityOverTheTableOnly) {

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QTest>
 
+#include <algorithm>
+
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
 #include "drawing_test_support.h"
@@ -68,18 +70,71 @@ private slots:
         QCOMPARE(image, expected.image());
     }
 
-    void fewerThanTwoBoltsLeaveTheAreaCleared_data() {
-        QTest::addColumn<int>("boltCount");
-        QTest::newRow("no bolt") << 0;
-        QTest::newRow("one bolt") << 1;
-    }
-
-    void fewerThanTwoBoltsLeaveTheAreaCleared() {
-        QFETCH(int, boltCount);
+    void noBoltLeavesTheAreaCleared() {
         DrawingSurface surface(kArea);
         DrawBoltLayout(surface, GroupOf({{0, 0}, {100, 0}, {0, 200}}));  // an earlier picture must go
-        DrawBoltLayout(surface, GroupOf(QList<QPointF>{{0, 0}, {100, 0}}.first(boltCount)));
+        DrawBoltLayout(surface, BoltTable{});
         QCOMPARE(surface.image(), Background());
+    }
+
+    // One bolt has nothing to scale by: its numbered mark stands at the centre.
+    void oneBoltStandsAtTheCentre() {
+        const QImage image = Layout(GroupOf({{-37.5, 1200}}));
+        CheckMarkAt(image, 150, 200);
+        if (QTest::currentTestFailed()) return;
+        CheckLabelAt(image, 150, 200, QStringLiteral("1"));
+        DrawingSurface expected(kArea);
+        expected.Fill(QColor::fromRgb(kLayoutBackground));
+        DrawBoltMark(expected, 150, 200, 1);
+        QCOMPARE(image, expected.image());
+    }
+
+    // On dense grids no number is written into another bolt's ring: inside
+    // each ring's square only the ring's green, the arms' black on the
+    // centre lines and the background are found. Some numbers still are.
+    void numbersKeepOutOfTheirNeighboursRings_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("10 x 10 at 60 mm") << 10 << 60.0;
+        QTest::newRow("10 x 10 at 80 mm") << 10 << 80.0;
+        QTest::newRow("5 x 5 at 60 mm") << 5 << 60.0;
+    }
+
+    void numbersKeepOutOfTheirNeighboursRings() {
+        QFETCH(int, side);
+        QFETCH(double, spacing);
+        QList<QPointF> grid;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) grid << QPointF(column * spacing, row * spacing);
+        }
+        const QSize area(275, 375);  // the main dialog's drawing area
+        const QImage image = Layout(GroupOf(grid), area);
+        const double scale =
+            std::min((area.width() - 100) / ((side - 1) * spacing), (area.height() - 100) / ((side - 1) * spacing));
+        const int offX = int((area.width() - (side - 1) * spacing * scale) / 2.0);
+        const int offY = int((area.height() - (side - 1) * spacing * scale) / 2.0);
+        int foreign = 0;
+        for (const QPointF& bolt : grid) {
+            const int cx = int(bolt.x() * scale) + offX;
+            const int cy = int(bolt.y() * scale) + offY;
+            QCOMPARE(DrawingPixel(image, cx, cy), kBlack);  // the arms cross on the centre
+            for (int dx = -4; dx <= 4; ++dx) {
+                for (int dy = -4; dy <= 4; ++dy) {
+                    const QRgb pixel = DrawingPixel(image, cx + dx, cy + dy);
+                    const bool arm = (dx == 0 || dy == 0) && pixel == kBlack;
+                    foreign += !(pixel == kGreen || pixel == kLayoutBackground || arm);
+                }
+            }
+        }
+        QCOMPARE(foreign, 0);
+        // The last bolt of the first row has no neighbour to its right: its
+        // number, below and right of its centre, is written.
+        const int lastX = int((side - 1) * spacing * scale) + offX;
+        int ink = 0;
+        for (int dx = 10; dx <= 20; ++dx) {
+            for (int dy = 1; dy <= 8; ++dy) ink += DrawingPixel(image, lastX + dx, offY - dy) != kLayoutBackground;
+        }
+        QVERIFY(ink > 0);
     }
 
     void coincidentBoltsShowOneCentredMarkWithTheirRange_data() {

@@ -41,7 +41,6 @@ class BoltGroupCheckTest : public QObject {
     Q_OBJECT
 
 private:
-    BoltGroupState state_;
     RecordingHost host_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QSettings> settings_;
@@ -102,11 +101,10 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() {
-        state_ = BoltGroupState{};
         host_ = RecordingHost{};
         dir_ = std::make_unique<QTemporaryDir>();
         settings_ = std::make_unique<QSettings>(dir_->filePath(QStringLiteral("vemo.ini")), QSettings::IniFormat);
-        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_, nullptr, settings_.get());
+        dlg_ = std::make_unique<CBoltGroupDlg>(host_, nullptr, settings_.get());
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
     }
@@ -140,8 +138,7 @@ private slots:
         QCOMPARE(ui::LoadCapacityCheck(*settings_), dlg_->capacityCheck());
 
         // A new main dialog starts from the kept check.
-        BoltGroupState other;
-        CBoltGroupDlg next(other, host_, nullptr, settings_.get());
+        CBoltGroupDlg next(host_, nullptr, settings_.get());
         QCOMPARE(next.capacityCheck(), dlg_->capacityCheck());
     }
 
@@ -181,14 +178,44 @@ private slots:
         QVERIFY(!Holds(plain, ring));
     }
 
+    // After a failing check, a change of any input takes the verdict off the
+    // drawing at once, before any redraw is due.
+    void anyInputChangeClearsTheMark_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"N", "V", "M", "type", "kind", "check", "bolt", "undo"})
+            QTest::newRow(change) << change;
+    }
+
+    void anyInputChangeClearsTheMark() {
+        QFETCH(QString, change);
+        endPlate();
+        setCheck({"check on", "grade 4.6", "diameter M20", "thickness 12"});
+        calculate();
+        QVERIFY(dlg_->checkMark() == (RingMark{0, kVerdictFails}));
+        QVERIFY(Holds(layoutAfterRedraw(), kVerdictFails));
+
+        if (change == "N") type(main_ids::kN, QStringLiteral("260"));
+        if (change == "V") type(main_ids::kV, QStringLiteral("10"));
+        if (change == "M") type(main_ids::kM, QStringLiteral("20"));
+        if (change == "type") click(main_ids::kTypeLeft);
+        if (change == "kind") click(main_ids::kHighStrength);
+        if (change == "check") setCheck({"grade 4.8"});
+        if (change == "bolt") addBolt(0, 400);
+        if (change == "undo") dlg_->menu().undo->trigger();
+        QVERIFY(!dlg_->checkMark().has_value());
+        const QImage shown = dlg_->controlAs<ui::LayoutArea>(main_ids::kLayout)->image();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!Holds(shown, kVerdictFails));
+    }
+
     void runWithoutTheCheckIsTodaysReport() {
         endPlate();
         const QString withoutDialog = calculate();
-        const std::string firstReport = state_.report;
+        const std::string firstReport = dlg_->lastReport();
         setCheck({"check on", "thickness 12", "check off"});
         QVERIFY(!dlg_->capacityCheck().enabled);
         calculate();
-        QCOMPARE(state_.report, firstReport);
+        QCOMPARE(dlg_->lastReport(), firstReport);
         QVERIFY(!withoutDialog.contains(QStringLiteral("螺栓承载力验算")));
         QVERIFY(!dlg_->checkMark().has_value());
     }
@@ -198,11 +225,11 @@ private slots:
         click(main_ids::kHighStrength);
         setCheck({"check on"});  // friction 10.9S
         click(main_ids::kOrdinary);
-        const std::string before = state_.report;
+        const std::string before = dlg_->lastReport();
         calculate();
         QCOMPARE(host_.messages, QStringList{Utf8(kMsgCheckKindOrdinary)});
         QVERIFY(!host_.modalTitles.contains(QStringLiteral("计算结果")));
-        QCOMPARE(state_.report, before);
+        QCOMPARE(dlg_->lastReport(), before);
     }
 };
 

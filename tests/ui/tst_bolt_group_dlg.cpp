@@ -27,7 +27,6 @@
 #include "result_dlg.h"
 #include "html_view.h"
 
-using vemo::BoltGroupState;
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;
 namespace ids = vemo::ui::bolt_group_ids;
@@ -42,11 +41,11 @@ class BoltGroupDlgTest : public QObject {
     Q_OBJECT
 
 private:
-    BoltGroupState state_;
     RecordingHost host_;
     std::unique_ptr<CBoltGroupDlg> dlg_;
 
     QTreeWidget* list() const { return dlg_->controlAs<QTreeWidget>(ids::kBoltList); }
+    const vemo::BoltTable& bolts() const { return dlg_->document().calcCase().bolts; }
     vemo::ui::LayoutArea* area() const { return dlg_->controlAs<vemo::ui::LayoutArea>(ids::kLayout); }
     void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
     void type(int id, const QString& text) { dlg_->controlAs<QLineEdit>(id)->setText(text); }
@@ -80,11 +79,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() {
-        state_ = BoltGroupState{};
-        state_.calcType = CalcType::Tension;  // the dialog's start-up resets it
-        state_.bolts.Add({5.0, 5.0});
         host_ = RecordingHost{};
-        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
+        dlg_ = std::make_unique<CBoltGroupDlg>(host_);
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
     }
@@ -92,9 +88,12 @@ private slots:
     void cleanup() { dlg_.reset(); }
 
     void startUpState() {
-        QCOMPARE(state_.bolts.size(), 0);
-        QCOMPARE(state_.calcType, CalcType::Shear);
-        QCOMPARE(state_.quickModelApplied, 0);
+        // The document and the radio buttons agree: a fresh case.
+        QVERIFY(bolts().empty());
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Shear);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::HighStrength);
+        QVERIFY(dlg_->document().calcCase() == vemo::CalcCase{});
+        QVERIFY(!dlg_->document().isModified());
         QCOMPARE(list()->topLevelItemCount(), 0);
         QCOMPARE(list()->columnCount(), 3);
         const QStringList headers{"序号", "X(mm)", "Y(mm)"};
@@ -121,19 +120,6 @@ private slots:
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
         QVERIFY(!(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(dlg_->windowFlags() & Qt::WindowMinimizeButtonHint);
-    }
-
-    void tabOrderFollowsTemplate() {
-        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
-        QList<int> visited;
-        for (int i = 0; i < 14; ++i) {
-            visited << QApplication::focusWidget()->objectName().toInt();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, (QList<int>{ids::kCalculate, ids::kExit, ids::kBoltList, ids::kX, ids::kY, ids::kAdd,
-                                      ids::kDelete, ids::kModify, ids::kN, ids::kV, ids::kM, ids::kQuickModel,
-                                      ids::kDeleteAll, ids::kCapacityCheck}));
-        QCOMPARE(QApplication::focusWidget(), dlg_->control(1));
     }
 
     void editing_data() {
@@ -177,19 +163,19 @@ private slots:
         QFETCH(bool, lastStepStartsTimer);
         runSteps(steps);
         QCOMPARE(rows(), expectedRows);
-        QCOMPARE(state_.bolts.size(), expectedRows.size());
+        QCOMPARE(bolts().size(), expectedRows.size());
         QCOMPARE(dlg_->IsLayoutTimerPending(), lastStepStartsTimer);
         QVERIFY(host_.messages.isEmpty());
     }
 
     void addAtHundredBoltsIsRefusedWithMessage() {
         for (int i = 0; i < vemo::kMaxBolts; ++i) addBolt(QString::number(i), QStringLiteral("0"));
-        QCOMPARE(state_.bolts.size(), 100);
+        QCOMPARE(bolts().size(), 100);
         waitUntilLayoutIdle();
         addBolt(QStringLiteral("500"), QStringLiteral("0"));
         QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgBoltTableFull)});
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
-        QCOMPARE(state_.bolts.size(), 100);
+        QCOMPARE(bolts().size(), 100);
         QCOMPARE(list()->topLevelItemCount(), 100);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
@@ -230,9 +216,8 @@ private slots:
         QCOMPARE(host_.messages, QStringList{Utf8(vemo::kMsgCoordinateNotFinite)});
         QCOMPARE(host_.messageOwners.value(0), dlg_.get());
         QCOMPARE(rows(), rowsBefore);
-        QCOMPARE(state_.bolts.size(), rowsBefore.size());
-        for (const vemo::BoltPoint& bolt : state_.bolts.points())
-            QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
+        QCOMPARE(bolts().size(), rowsBefore.size());
+        for (const vemo::BoltPoint& bolt : bolts().points()) QVERIFY(std::isfinite(bolt.x) && std::isfinite(bolt.y));
         QCOMPARE(dlg_->GetDlgItemText(ids::kX), x);
         QCOMPARE(dlg_->GetDlgItemText(ids::kY), y);
         QVERIFY(!dlg_->IsLayoutTimerPending());
@@ -240,6 +225,53 @@ private slots:
 
     // 全删 takes the drawing of the bolts away at once, while the layout
     // timer stays idle as before.
+    // Tab walks the controls top to bottom, left to right, the radio
+    // buttons of the type and the kind included, and comes round again.
+    void tabReachesEveryControlInReadingOrder() {
+        const QList<int> order{ids::kTypeLeft, ids::kTypeRight,     ids::kBoltList, ids::kX,       ids::kQuickModel,
+                               ids::kY,        ids::kAdd,           ids::kDelete,   ids::kModify,  ids::kDeleteAll,
+                               ids::kN,        ids::kCapacityCheck, ids::kV,        ids::kM,       ids::kHighStrength,
+                               ids::kOrdinary, ids::kCalculate,     ids::kExit,     ids::kTypeLeft};
+        QCOMPARE(QApplication::focusWidget(), dlg_->control(ids::kCalculate));  // the first to have focus
+        dlg_->control(order.first())->setFocus();
+        QList<int> visited{order.first()};
+        for (int step = 1; step < order.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            int id = -1;
+            for (int candidate : order) {
+                if (dlg_->control(candidate) == QApplication::focusWidget()) id = candidate;
+            }
+            visited << id;
+        }
+        QCOMPARE(visited, order);
+    }
+
+    // Ctrl+click selects several bolts; 删除 or the Delete key deletes them
+    // all in one step, which one undo brings back.
+    void severalSelectedBoltsAreDeletedInOneStep_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("删除") << false;
+        QTest::newRow("Delete key") << true;
+    }
+
+    void severalSelectedBoltsAreDeletedInOneStep() {
+        QFETCH(bool, byKey);
+        for (int i = 0; i < 4; ++i) addBolt(QString::number(10 * i), QStringLiteral("0"));
+        selectRow(0);
+        const QTreeWidgetItem* third = list()->topLevelItem(2);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualItemRect(third).center());
+        if (byKey) {
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Delete);
+        } else {
+            click(ids::kDelete);
+        }
+        QCOMPARE(rows(), (QStringList{"1|10.000|0.000", "2|30.000|0.000"}));
+        dlg_->menu().undo->trigger();
+        QCOMPARE(rows().size(), 4);
+    }
+
     void deleteAllClearsTheDrawingAtOnce_data() {
         QTest::addColumn<bool>("drawnBefore");
         QTest::newRow("drawing shown") << true;
@@ -298,22 +330,22 @@ private slots:
         addBolt(QStringLiteral("1"), QStringLiteral("2"));
         waitUntilLayoutIdle();
         click(ids::kTypeRight);
-        QCOMPARE(state_.calcType, CalcType::Tension);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Tension);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && !dlg_->IsDlgButtonChecked(ids::kTypeLeft));
         QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeRightText));
         click(ids::kTypeRight);  // a second click keeps the choice
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight));
         click(ids::kTypeLeft);
-        QCOMPARE(state_.calcType, CalcType::Shear);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Shear);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeLeft) && !dlg_->IsDlgButtonChecked(ids::kTypeRight));
         QCOMPARE(dlg_->GetDlgItemText(ids::kStatus), Utf8(vemo::kTypeLeftText));
         click(ids::kOrdinary);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::Ordinary);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kOrdinary) && !dlg_->IsDlgButtonChecked(ids::kHighStrength));
         click(ids::kHighStrength);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::HighStrength);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::HighStrength);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kHighStrength) && !dlg_->IsDlgButtonChecked(ids::kOrdinary));
-        QCOMPARE(state_.bolts.size(), 1);
+        QCOMPARE(bolts().size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
@@ -397,8 +429,8 @@ private slots:
         QCOMPARE(shown.contains(QStringLiteral("∑(△x)")), !tension);
         QFile file(vemo::ui::ReportFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toStdString(), state_.report);
-        QCOMPARE(state_.bolts.size(), bolts.size());
+        QCOMPARE(file.readAll().toStdString(), dlg_->lastReport());
+        QCOMPARE(this->bolts().size(), bolts.size());
     }
 
     void twoRunsShowTwoReportsAndKeepTheInputs() {
@@ -418,8 +450,8 @@ private slots:
         QVERIFY(shown[0].contains(QStringLiteral("N ＝ 100 kN")) && !shown[0].contains(QStringLiteral("N ＝ 250 kN")));
         QVERIFY(shown[1].contains(QStringLiteral("N ＝ 250 kN")));
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|0.000|80.000"}));
-        QCOMPARE(state_.calcType, CalcType::Tension);
-        QCOMPARE(state_.boltKind, vemo::BoltKind::Ordinary);
+        QCOMPARE(dlg_->document().calcCase().type, CalcType::Tension);
+        QCOMPARE(dlg_->document().calcCase().kind, vemo::BoltKind::Ordinary);
         QVERIFY(dlg_->IsDlgButtonChecked(ids::kTypeRight) && dlg_->IsDlgButtonChecked(ids::kOrdinary));
     }
 
@@ -474,7 +506,7 @@ private slots:
         QAction* about = dlg_->actions().last();
         QCOMPARE(about->text(), QStringLiteral("关于 Vemo(&A)..."));
         about->trigger();
-        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 Vemo")});
     }
 };
 

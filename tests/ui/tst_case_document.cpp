@@ -35,8 +35,8 @@
 #include "vemo/coordinate_list.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
+#include "vemo/number_format.h"
 
-using vemo::BoltGroupState;
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;
 using vemo::ui::SaveChoice;
@@ -74,7 +74,6 @@ class CaseDocumentTest : public QObject {
 private:
     QTemporaryDir dir_;
     std::unique_ptr<QSettings> settings_;
-    BoltGroupState state_;
     RecordingHost host_;
     std::unique_ptr<CBoltGroupDlg> dlg_;
 
@@ -97,6 +96,22 @@ private:
         return rows().join(' ') + (dlg_->IsDlgButtonChecked(ids::kTypeRight) ? " tension" : " shear") +
                (dlg_->IsDlgButtonChecked(ids::kOrdinary) ? " ordinary" : " high-strength") +
                " N=" + field(ids::kN)->text() + " V=" + field(ids::kV)->text() + " M=" + field(ids::kM)->text();
+    }
+    // The same, as the document holds it.
+    QString documentCase() const {
+        const vemo::CalcCase& held = dlg_->document().calcCase();
+        QStringList points;
+        for (const vemo::BoltPoint& bolt : held.bolts.points()) {
+            points << QString::fromStdString(vemo::FormatFixed3(bolt.x) + ',' + vemo::FormatFixed3(bolt.y));
+        }
+        return points.join(' ') + (held.type == CalcType::Tension ? " tension" : " shear") +
+               (held.kind == vemo::BoltKind::Ordinary ? " ordinary" : " high-strength") +
+               " N=" + QString::fromStdString(held.loads.n) + " V=" + QString::fromStdString(held.loads.v) +
+               " M=" + QString::fromStdString(held.loads.m);
+    }
+    void ctrl(Qt::Key key) {
+        list()->setFocus();
+        QTest::keyClick(list(), key, Qt::ControlModifier);
     }
     void click(int id) { QTest::mouseClick(dlg_->button(id), Qt::LeftButton); }
     void addBolt(const QString& x, const QString& y) {
@@ -152,7 +167,7 @@ private:
         QApplication::sendEvent(dlg_.get(), &drop);
     }
     void makeDialog() {
-        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_, nullptr, settings_.get());
+        dlg_ = std::make_unique<CBoltGroupDlg>(host_, nullptr, settings_.get());
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowActive(dlg_.get()));
     }
@@ -167,7 +182,6 @@ private slots:
     void init() {
         settings_ = std::make_unique<QSettings>(path("settings.ini"), QSettings::IniFormat);
         settings_->clear();
-        state_ = BoltGroupState{};
         host_ = RecordingHost{};
         makeDialog();
     }
@@ -230,7 +244,7 @@ private slots:
 
     void helpMenuOpensTheAboutBox() {
         menu().about->trigger();
-        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 本软件")});
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("关于 Vemo")});
     }
 
     void titleNamesTheFileAndMarksChanges() {
@@ -259,27 +273,119 @@ private slots:
                                .arg(i / 10 * 80.0 / 3.0, 0, 'g', 17);
         }
         paste(coordinates);
-        QCOMPARE(state_.bolts.size(), vemo::kMaxBolts);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), vemo::kMaxBolts);
         click(ids::kTypeRight);
         click(ids::kOrdinary);
         typeLoad(ids::kN, "１００");
         typeLoad(ids::kV, "50");
         typeLoad(ids::kM, "20.5");
         click(ids::kCalculate);
-        const std::string report = state_.report;
+        const std::string report = dlg_->lastReport();
         QVERIFY(!report.empty());
         const QString before = shownCase();
 
         saveAs(path("hundred.json"));
         menu().newFile->trigger();
         QCOMPARE(shownCase(), QStringLiteral(" shear high-strength N= V= M="));
-        state_.report.clear();
         open(path("hundred.json"));
         QCOMPARE(shownCase(), before);
         QVERIFY(!dlg_->isWindowModified());
         click(ids::kCalculate);
-        QVERIFY(state_.report == report);
+        QVERIFY(dlg_->lastReport() == report);
         QCOMPARE(host_.questions, QStringList{});
+    }
+
+    // 打开 is undone with the file it opened: the title names the file
+    // before again, and 保存 never writes the previous table into the file
+    // that was opened.
+    void undoOfOpenGivesBackTheFileBefore_data() {
+        QTest::addColumn<bool>("savedBefore");  // the work before was a saved file, else untitled
+        QTest::newRow("untitled work before") << false;
+        QTest::newRow("a saved file before") << true;
+    }
+
+    void undoOfOpenGivesBackTheFileBefore() {
+        QFETCH(bool, savedBefore);
+        const QString opened = path("thirty-six.json");
+        WriteFile(opened, R"({"N": "100", "grid": {"rows": "6", "columns": "6", "rowSpacing": "80",
+                  "columnSpacing": "80"}})");
+        const QByteArray openedBytes = ReadFile(opened);
+        addBolt("1", "1");
+        addBolt("2", "2");
+        if (savedBefore) saveAs(path("two.json"));
+        const QString titleBefore = dlg_->windowTitle();
+        host_.saveChoice = SaveChoice::Discard;
+        open(opened);
+        QCOMPARE(rows().size(), 36);
+        QVERIFY(dlg_->windowTitle().startsWith(QStringLiteral("thirty-six.json")));
+        QVERIFY(!dlg_->isWindowModified());
+
+        ctrl(Qt::Key_Z);
+        QCOMPARE(rows(), (QStringList{"1.000,1.000", "2.000,2.000"}));
+        QCOMPARE(dlg_->windowTitle(), titleBefore);
+        QCOMPARE(dlg_->isWindowModified(), !savedBefore);
+        host_.saveFileName.clear();  // a save dialog, if one is asked, is cancelled
+        host_.fileDialogs.clear();
+        ctrl(Qt::Key_S);
+        QCOMPARE(ReadFile(opened), openedBytes);
+        if (savedBefore) {
+            QCOMPARE(host_.fileDialogs, QStringList{});
+            QCOMPARE(vemo::ParseCase(ReadFile(path("two.json")).toStdString()).bolts.size(), 2);
+        } else {
+            QCOMPARE(host_.fileDialogs, QStringList{Utf8(texts::kSaveAsCaption)});
+        }
+
+        // Redo opens it again, unchanged.
+        ctrl(Qt::Key_Y);
+        QCOMPARE(rows().size(), 36);
+        QVERIFY(dlg_->windowTitle().startsWith(QStringLiteral("thirty-six.json")));
+        QVERIFY(!dlg_->isWindowModified());
+    }
+
+    // 另存为 renames the file of the steps before it too: undo then 保存
+    // writes the new file, and the old one keeps what it had.
+    void undoAfterSaveAsKeepsTheNewName() {
+        addBolt("1", "1");
+        saveAs(path("first.json"));
+        const QByteArray first = ReadFile(path("first.json"));
+        addBolt("2", "2");
+        saveAs(path("second.json"));
+        menu().undo->trigger();
+        QVERIFY(dlg_->windowTitle().startsWith(QStringLiteral("second.json")));
+        QVERIFY(dlg_->isWindowModified());
+        menu().save->trigger();
+        QCOMPARE(ReadFile(path("first.json")), first);
+        QCOMPARE(vemo::ParseCase(ReadFile(path("second.json")).toStdString()).bolts.size(), 1);
+        QVERIFY(!dlg_->isWindowModified());
+    }
+
+    // Every command of the menus leaves the controls showing exactly the
+    // document's case.
+    void documentAndWidgetsAgreeAfterEveryMenuCommand_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("file commands") << QStringList{
+            "add 1 1",  "right", "N 100", "saveas a.json", "new",  "open a.json", "undo", "redo",
+            "ordinary", "save",  "undo",  "undo",          "redo", "new",         "undo", "recent 0"};
+        QTest::newRow("coordinates") << QStringList{"paste", "import", "undo", "export", "redo", "M 7",
+                                                    "undo",  "paste",  "undo", "undo",   "redo"};
+        QTest::newRow("table commands") << QStringList{
+            "add 1 1", "add 2 2", "select 0", "modify 5 5", "quick 2 2 80 80", "undo", "deleteall", "undo", "select 1",
+            "delete",  "undo",    "redo",     "redo"};
+        QTest::newRow("about and exit cancelled")
+            << QStringList{"add 3 3", "about", "exit", "ordinary", "undo", "undo"};
+    }
+
+    void documentAndWidgetsAgreeAfterEveryMenuCommand() {
+        QFETCH(QStringList, steps);
+        WriteFile(path("points.csv"), "X,Y\r\n10,20\r\n30,40\r\n");
+        host_.openFileName = path("points.csv");
+        host_.saveChoice = SaveChoice::Cancel;  // 退出 with changes stays
+        for (const QString& step : steps) {
+            runSteps({step});
+            QCOMPARE(shownCase(), documentCase());
+            QCOMPARE(list()->topLevelItemCount(), dlg_->document().calcCase().bolts.size());
+        }
+        QVERIFY(dlg_->isVisible());
     }
 
     void pasteCoordinates_data() {
@@ -317,7 +423,7 @@ private slots:
         field(ids::kX)->setFocus();
         QTest::keyClick(field(ids::kX), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!field(ids::kX)->text().isEmpty());
-        QCOMPARE(state_.bolts.size(), 0);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), 0);
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(rows(), (QStringList{"1.000,2.000", "3.000,4.000"}));
@@ -370,8 +476,8 @@ private slots:
         QFETCH(QString, expected);
         runSteps(steps);
         QCOMPARE(shownCase(), expected);
-        QCOMPARE(state_.bolts.size(), list()->topLevelItemCount());
-        QCOMPARE(state_.calcType == CalcType::Tension, dlg_->IsDlgButtonChecked(ids::kTypeRight));
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), list()->topLevelItemCount());
+        QCOMPARE(dlg_->document().calcCase().type == CalcType::Tension, dlg_->IsDlgButtonChecked(ids::kTypeRight));
     }
 
     // The drawing follows an undone or redone table as it follows any change.
@@ -499,7 +605,6 @@ private slots:
 
         // The next run offers them too, and opens them.
         dlg_.reset();
-        state_ = BoltGroupState{};
         makeDialog();
         QCOMPARE(menu().recentMenu->actions().size(), 2);
         menu().recentMenu->actions()[1]->trigger();
@@ -548,7 +653,7 @@ private slots:
         menu().exportCoordinates->trigger();
         QCOMPARE(host_.suggestedPaths.last(), path("plate.csv"));
         const QByteArray csv = ReadFile(path("plate-points.csv"));
-        QCOMPARE(csv, QByteArray::fromStdString(vemo::WriteCoordinateCsv(state_.bolts)));
+        QCOMPARE(csv, QByteArray::fromStdString(vemo::WriteCoordinateCsv(dlg_->document().calcCase().bolts)));
         QVERIFY(csv.startsWith("\xEF\xBB\xBFX(mm),Y(mm)\r\n0.1,-0\r\n1e-07,33.25\r\n"));
     }
 
@@ -602,6 +707,18 @@ void CaseDocumentTest::runSteps(const QStringList& steps) {
         if (words[0] == "N") typeLoad(ids::kN, words[1]);
         if (words[0] == "M") typeLoad(ids::kM, words[1]);
         if (words[0] == "leave") list()->setFocus();
+        if (words[0] == "saveas") saveAs(path(qPrintable(words[1])));
+        if (words[0] == "save") menu().save->trigger();
+        if (words[0] == "new") menu().newFile->trigger();
+        if (words[0] == "open") open(path(qPrintable(words[1])));
+        if (words[0] == "recent") menu().recentMenu->actions().at(words[1].toInt())->trigger();
+        if (words[0] == "import") menu().importCoordinates->trigger();
+        if (words[0] == "export") {
+            host_.saveFileName = path("export.csv");
+            menu().exportCoordinates->trigger();
+        }
+        if (words[0] == "about") menu().about->trigger();
+        if (words[0] == "exit") menu().exit->trigger();
         if (words[0] == "undo") menu().undo->trigger();
         if (words[0] == "redo") menu().redo->trigger();
     }

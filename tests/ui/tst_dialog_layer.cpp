@@ -36,7 +36,7 @@ private slots:
 
     void aboutBoxFromItsTemplate() {
         CAboutDlg about(nullptr);
-        QCOMPARE(about.windowTitle(), QStringLiteral("关于 本软件"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("关于 Vemo"));
         const DialogUnits units(about.font());
         QCOMPARE(about.size(), units.ToPixels(0, 0, 235, 63).size());
         QCOMPARE(about.control(1)->geometry(), units.ToPixels(169, 10, 50, 14));

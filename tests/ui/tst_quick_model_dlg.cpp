@@ -15,7 +15,6 @@
 #include "quick_model_dlg_ids.h"
 #include "recording_host.h"
 
-using vemo::BoltGroupState;
 using vemo::ui::CBoltGroupDlg;
 using vemo::ui::CQuickModelDlg;
 namespace ids = vemo::ui::bolt_group_ids;
@@ -40,7 +39,6 @@ class QuickModelDlgTest : public QObject {
     Q_OBJECT
 
 private:
-    BoltGroupState state_;
     RecordingHost host_;
     std::unique_ptr<CBoltGroupDlg> dlg_;
 
@@ -76,9 +74,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() {
-        state_ = BoltGroupState{};
         host_ = RecordingHost{};
-        dlg_ = std::make_unique<CBoltGroupDlg>(state_, host_);
+        dlg_ = std::make_unique<CBoltGroupDlg>(host_);
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
         dlg_->controlAs<QLineEdit>(ids::kX)->setText(QStringLiteral("7"));
@@ -106,13 +103,13 @@ private slots:
         runQuickModel([this](CQuickModelDlg& quick) {
             Apply(quick, {"2", "3", "80", "100"});
             QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，2行，3列，行距：80，列距：100"));
-            QCOMPARE(state_.quickModelApplied, 1);
+            QCOMPARE(quick.grid().quickModelApplied, 1);
             QCOMPARE(rows(), QStringList{"1|7.000|7.000"});  // the list follows once the dialog closed
             QVERIFY(quick.isVisible());
         });
         QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|100.000|0.000", "3|200.000|0.000", "4|0.000|80.000",
                                       "5|100.000|80.000", "6|200.000|80.000"}));
-        QCOMPARE(state_.quickModelApplied, 0);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), 6);
         QVERIFY(dlg_->IsLayoutTimerPending());
         QVERIFY(host_.messages.isEmpty());
     }
@@ -148,14 +145,14 @@ private slots:
             QVERIFY(quick.isVisible());
         });
         QCOMPARE(rows().size(), 6);
-        QCOMPARE(state_.bolts.size(), 6);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), 6);
     }
 
     void exitWithoutApplyChangesNothing() {
         runQuickModel(
             [](CQuickModelDlg& quick) { quick.controlAs<QLineEdit>(qm::kRows)->setText(QStringLiteral("3")); });
         QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
-        QCOMPARE(state_.bolts.size(), 1);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
@@ -164,10 +161,10 @@ private slots:
             Apply(quick, {"11", "10", "80", "100"});
             QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridTooMany)});
             QVERIFY(quick.GetDlgItemText(qm::kStatus).isEmpty());
-            QCOMPARE(state_.quickModelApplied, 0);
+            QCOMPARE(quick.grid().quickModelApplied, 0);
         });
         QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
-        QCOMPARE(state_.bolts.size(), 1);
+        QCOMPARE(dlg_->document().calcCase().bolts.size(), 1);
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 };

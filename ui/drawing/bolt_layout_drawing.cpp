@@ -1,5 +1,9 @@
 #include "bolt_layout_drawing.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "vemo/number_format.h"
 #include "vemo/work_matrix.h"
@@ -119,13 +124,43 @@ void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label, QRgb 
     Line(surface, x, y, x - kArmLength, y);
     const Coord labelX = x + kLabelOffset;
     const Coord labelY = Coord{surface.height()} - y;
-    if (FitsInt(labelX) && FitsInt(labelY)) {
+    if (!label.isEmpty() && FitsInt(labelX) && FitsInt(labelY)) {
         surface.DrawText(static_cast<int>(labelX), static_cast<int>(labelY), label);
     }
     Ring(surface, x, y, ringColour);
 }
 
 QString NumberText(int number) { return QString::fromStdString(FormatInt(number)); }
+
+constexpr Coord kFar = 1 << 24;  // far beyond any surface, well within int
+constexpr int kRingReach = 4;    // a ring's dots reach this far from the centre
+
+// Which bolts' numbers are written: each in table order, unless it would
+// run into a number already written or into another bolt's ring, as on a
+// dense grid, where only every other number (or fewer) is written.
+std::vector<bool> PlaceLabels(const DrawingSurface& surface, const std::vector<QPoint>& centres) {
+    const int count = static_cast<int>(centres.size());
+    std::vector<bool> labelled(count, false);
+    std::vector<QRect> written;
+    const QFontMetrics metrics(QFont{});
+    const int height = surface.height();
+    for (int i = 0; i < count; ++i) {
+        const QPoint centre = centres[i];
+        const QRect label(centre.x() + kLabelOffset, height - centre.y(), metrics.horizontalAdvance(NumberText(i + 1)),
+                          metrics.ascent());
+        bool clear = true;
+        for (int j = 0; j < count && clear; ++j) {
+            if (j == i || centres[j] == centre) continue;
+            const QRect ring(centres[j].x() - kRingReach, height - centres[j].y() - kRingReach, 2 * kRingReach + 1,
+                             2 * kRingReach + 1);
+            clear = !label.intersects(ring);
+        }
+        for (const QRect& other : written) clear = clear && !label.intersects(other);
+        if (clear) written.push_back(label);
+        labelled[i] = clear;
+    }
+    return labelled;
+}
 
 // A zero span leaves that axis unbounded, so the other axis sets the scale.
 double AxisScale(double room, double span) {
@@ -137,7 +172,13 @@ double AxisScale(double room, double span) {
 void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark) {
     surface.Fill(QColor::fromRgb(kLayoutBackground));
     const int count = bolts.size();
-    if (count < 2) return;
+    if (count == 0) return;
+    if (count == 1) {
+        // One bolt has no extent to scale: it stands at the centre.
+        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, NumberText(1),
+             mark ? mark->colour : kMarkGreen);
+        return;
+    }
 
     // Positions relative to the first bolt: moving the whole group moves nothing.
     WorkMatrix relative = AllocMatrix(0, count, 0, 2);
@@ -172,10 +213,22 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
 
     const Coord offX = IntFromFixed3((width - (xMax - xMin) * scale) / 2.0);
     const Coord offY = IntFromFixed3((height - (yMax - yMin) * scale) / 2.0);
+    std::vector<QPoint> centres;
+    centres.reserve(count);
     for (int i = 0; i < count; ++i) {
         const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
         const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
-        Mark(surface, px, py, NumberText(i + 1), mark && mark->bolt == i ? mark->colour : kMarkGreen);
+        // Off-surface centres are clamped only for the label rule; the mark
+        // itself is drawn where it falls.
+        centres.emplace_back(static_cast<int>(std::clamp<Coord>(px, -kFar, kFar)),
+                             static_cast<int>(std::clamp<Coord>(py, -kFar, kFar)));
+    }
+    const std::vector<bool> labelled = PlaceLabels(surface, centres);
+    for (int i = 0; i < count; ++i) {
+        const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
+        const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
+        Mark(surface, px, py, labelled[i] ? NumberText(i + 1) : QString(),
+             mark && mark->bolt == i ? mark->colour : kMarkGreen);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "vemo/bolt_group_state.h"
+#include "vemo/calc_type.h"
 #include "vemo/bolt_table.h"
 #include "vemo/capacity_check.h"
 

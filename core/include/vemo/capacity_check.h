@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vemo/bolt_group_state.h"
+#include "vemo/calc_type.h"
 
 // The design capacity of one bolt to GB 50017-2017 (clauses 11.4.1 to 11.4.3)
 // and the check of every bolt of a group against it. Capacities come from

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "report/report_text.h"
-#include "vemo/bolt_group_state.h"
+#include "vemo/calc_type.h"
 #include "vemo/capacity_check.h"
 
 namespace vemo {
