@@ -1,33 +1,27 @@
 #include "bolt_group_app.h"
 
 #include <QCommandLineParser>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include "bolt_group_dlg.h"
+#include "qt_translations.h"
 
 namespace vemo {
 
-namespace {
-
-// Qt's own texts (the edit fields' menus, the file and print dialogs) in Chinese.
-void InstallChineseQtTexts(QApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
-}
-
-}  // namespace
-
-CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) { InstallChineseQtTexts(application_); }
+CBoltGroupApp::CBoltGroupApp(int& argc, char** argv) : application_(argc, argv) {}
 
 bool CBoltGroupApp::InitInstance() {
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A case file (.json) to open."));
+    const QCommandLineOption language(QStringLiteral("qt-language"),
+                                      QStringLiteral("The language of Qt's own dialogs (default: the system's)."),
+                                      QStringLiteral("locale"));
+    parser.addOption(language);
     parser.process(application_);
+    ui::InstallQtTranslations(application_,
+                              parser.isSet(language) ? QLocale(parser.value(language)) : QLocale::system());
 
     ui::CBoltGroupDlg dialog(host_, nullptr, &settings_);
     if (!parser.positionalArguments().isEmpty()) {

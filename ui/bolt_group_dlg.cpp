@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -133,7 +134,8 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
                      [](const ControlTemplate&, QWidget* owner) { return new LayoutArea(owner); }),
       host_(host),
       settings_(settings),
-      recentFiles_(settings) {
+      recentFiles_(settings),
+      lastFolders_(settings) {
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(kLayoutDelayMs);
     connect(&layoutTimer_, &QTimer::timeout, this, &CBoltGroupDlg::OnLayoutTimer);
@@ -170,7 +172,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
-    document_ = new CaseDocument(*this, host_, recentFiles_, StartingContent(settings_));
+    document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
     connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
     ShowCase();
 
@@ -380,7 +382,9 @@ void CBoltGroupDlg::OnCalculate() {
         host_.ShowMessage(this, Text(written.error));
         return;
     }
-    CResultDlg results(this, host_, reportPath);
+    const QString& casePath = document_->filePath();
+    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath),
+                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath());
     host_.RunModal(results);
 }
 

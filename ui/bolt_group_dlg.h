@@ -8,6 +8,7 @@
 #include "drawing/bolt_layout_drawing.h"
 #include "case_document.h"
 #include "main_menu.h"
+#include "last_folders.h"
 #include "recent_files.h"
 #include "template_dialog.h"
 
@@ -94,6 +95,7 @@ private:
     int selectionMark_ = -1;
     QSettings* settings_;
     RecentFiles recentFiles_;
+    LastFolders lastFolders_;
     CaseDocument* document_ = nullptr;  // a child of the dialog
     BoltTable listed_;                  // the table the bolt list shows
     std::optional<RingMark> checkMark_;

@@ -49,17 +49,22 @@ QString DecodeTextFile(const QByteArray& bytes) {
     return QString::fromStdString(DecodeGbk(bytes.toStdString()));
 }
 
+// A file name in folder, or the name alone before any folder was used.
+QString InFolder(const QString& folder, const QString& name) { return folder.isEmpty() ? name : folder + '/' + name; }
+
 QString WithSuffix(const QString& path, const char* suffix) {
     return QFileInfo(path).suffix().isEmpty() ? path + '.' + QLatin1String(suffix) : path;
 }
 
 }  // namespace
 
-CaseDocument::CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, CaseContent initial)
+CaseDocument::CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, LastFolders& folders,
+                           CaseContent initial)
     : QObject(&window),
       window_(window),
       host_(host),
       recentFiles_(recentFiles),
+      folders_(folders),
       content_(std::move(initial)),
       file_(std::make_shared<CaseFileSlot>(CaseFileSlot{{}, content_.calcCase})),
       caption_(window.windowTitle()) {
@@ -149,8 +154,10 @@ void CaseDocument::New() {
 
 void CaseDocument::Open() {
     if (!MaybeSave()) return;
-    const QString path = host_.AskOpenFileName(&window_, Utf8(texts::kOpenCaption), Utf8(texts::kCaseFilter));
+    const QString path = host_.AskOpenFileName(&window_, Utf8(texts::kOpenCaption), Utf8(texts::kCaseFilter),
+                                               folders_.folder(FileKind::Case));
     if (path.isEmpty()) return;
+    folders_.Remember(FileKind::Case, path);
     if (const auto opened = ReadCaseFile(path)) Adopt(path, *opened);
 }
 
@@ -214,11 +221,13 @@ bool CaseDocument::Save() {
 }
 
 bool CaseDocument::SaveAs() {
-    const QString suggested =
-        file_->path.isEmpty() ? DisplayName() + '.' + QLatin1String(texts::kCaseSuffix) : file_->path;
+    const QString suggested = file_->path.isEmpty() ? InFolder(folders_.folder(FileKind::Case),
+                                                               DisplayName() + '.' + QLatin1String(texts::kCaseSuffix))
+                                                    : file_->path;
     const QString chosen =
         host_.AskSaveFileName(&window_, Utf8(texts::kSaveAsCaption), Utf8(texts::kCaseFilter), suggested);
     if (chosen.isEmpty()) return false;
+    folders_.Remember(FileKind::Case, chosen);
     const QString path = QFileInfo(WithSuffix(chosen, texts::kCaseSuffix)).absoluteFilePath();
     if (!WriteCaseTo(path)) return false;
     // Every step of this file's history now belongs to the new name.
@@ -247,8 +256,11 @@ bool CaseDocument::WriteFile(const QString& path, const std::string& bytes) {
 }
 
 void CaseDocument::ImportCoordinates() {
-    const QString path = host_.AskOpenFileName(&window_, Utf8(texts::kImportCaption), Utf8(texts::kCoordinateFilter));
-    if (!path.isEmpty()) ImportCoordinatesFrom(path);
+    const QString path = host_.AskOpenFileName(&window_, Utf8(texts::kImportCaption), Utf8(texts::kCoordinateFilter),
+                                               folders_.folder(FileKind::Coordinates));
+    if (path.isEmpty()) return;
+    folders_.Remember(FileKind::Coordinates, path);
+    ImportCoordinatesFrom(path);
 }
 
 void CaseDocument::ImportCoordinatesFrom(const QString& path) {
@@ -276,11 +288,12 @@ void CaseDocument::ExportCoordinates() {
         return;
     }
     const QString& path = file_->path;
-    const QString base =
-        path.isEmpty() ? DisplayName() : QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName();
+    const QString base = path.isEmpty() ? InFolder(folders_.folder(FileKind::CoordinateExport), DisplayName())
+                                        : QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName();
     const QString chosen = host_.AskSaveFileName(&window_, Utf8(texts::kExportCaption), Utf8(texts::kCsvFilter),
                                                  base + '.' + QLatin1String(texts::kCsvSuffix));
     if (chosen.isEmpty()) return;
+    folders_.Remember(FileKind::CoordinateExport, chosen);
     WriteFile(WithSuffix(chosen, texts::kCsvSuffix), WriteCoordinateCsv(bolts));
 }
 

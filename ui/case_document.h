@@ -11,6 +11,7 @@
 #include <string>
 
 #include "capacity_check_settings.h"
+#include "last_folders.h"
 #include "vemo/calculation.h"
 
 class QWidget;
@@ -58,7 +59,9 @@ class CaseDocument : public QObject {
 public:
     // Starts untitled and unchanged with initial; the window's caption is
     // kept after the file name in its title.
-    CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, CaseContent initial = {});
+    // The file dialogs start in the folder last used for their kind of file.
+    CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, LastFolders& folders,
+                 CaseContent initial = {});
     ~CaseDocument() override;
 
     const CalcCase& calcCase() const { return content_.calcCase; }
@@ -129,6 +132,7 @@ private:
     QWidget& window_;
     ModalHost& host_;
     RecentFiles& recentFiles_;
+    LastFolders& folders_;
     QUndoStack undoStack_;
     CaseContent content_;
     std::shared_ptr<CaseFileSlot> file_;

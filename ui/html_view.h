@@ -2,6 +2,11 @@
 
 #include <QTextBrowser>
 
+#include <functional>
+
+#include "report_export.h"
+
+class QIODevice;
 class QMenu;
 
 namespace vemo::ui {
@@ -21,8 +26,16 @@ public:
     // The menu a right click shows; the caller owns it.
     QMenu* CreateContextMenu();
 
+    // What the exports name the report, and the folder their file dialogs
+    // start in (empty: the user's documents).
+    void SetExportInfo(const ReportExportInfo& info, const QString& directory);
+
     void PrintDocument();
+    // Each asks for a file, suggested from the export info, and adds the
+    // format's extension when the name has none.
     void ExportPdf();
+    void ExportOdt();
+    // A standalone HTML page; the report file itself stays as it is.
     void SaveHtml();
 
 signals:
@@ -32,8 +45,14 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    QString AskExportTarget(const QString& caption, const QString& filter, ExportFormat format);
+    // Writes atomically; a failure is named in a message and leaves no file.
+    void SaveExport(const QString& target, const std::function<bool(QIODevice&)>& write);
+
     ModalHost& host_;
     QString filePath_;
+    ReportExportInfo exportInfo_;
+    QString exportDirectory_;
 };
 
 }  // namespace vemo::ui

@@ -23,8 +23,9 @@ QString PlatformModalHost::AskSaveFileName(QWidget* owner, const QString& captio
     return QFileDialog::getSaveFileName(owner, caption, suggestedPath, filter);
 }
 
-QString PlatformModalHost::AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(owner, caption, QString(), filter);
+QString PlatformModalHost::AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                                           const QString& directory) {
+    return QFileDialog::getOpenFileName(owner, caption, directory, filter);
 }
 
 SaveChoice PlatformModalHost::AskSaveChanges(QWidget* owner, const QString& question) {

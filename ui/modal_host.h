@@ -27,8 +27,10 @@ public:
     // starts at suggestedPath when one is given.
     virtual QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                                     const QString& suggestedPath = {}) = 0;
-    // An existing file to read, or empty when the user cancelled.
-    virtual QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter) = 0;
+    // An existing file to read, or empty when the user cancelled. The
+    // dialog starts in directory when one is given.
+    virtual QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                                    const QString& directory = {}) = 0;
     // The question before work would be lost: 保存, 不保存 or 取消.
     virtual SaveChoice AskSaveChanges(QWidget* owner, const QString& question) = 0;
     // Whether to print, after the user set up the printer.
@@ -42,7 +44,8 @@ public:
     int RunModal(QDialog& dialog) override;
     QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedPath = {}) override;
-    QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter) override;
+    QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter,
+                            const QString& directory = {}) override;
     SaveChoice AskSaveChanges(QWidget* owner, const QString& question) override;
     bool AskPrint(QWidget* owner, QPrinter& printer) override;
 };

@@ -1,6 +1,8 @@
 #include "result_dlg.h"
 
+#include <QResizeEvent>
 #include <QShowEvent>
+#include <QToolBar>
 #include <QWindowStateChangeEvent>
 
 #include "html_view.h"
@@ -23,19 +25,37 @@ DialogTemplate ResultTemplate() {
         .cy = 246,
         // Stays above every other window while it is open.
         .windowFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
         .controls = {{kIdBrowser, ControlKind::Custom, {}, 0, 0, 355, 246, kTabStop}},
     };
 }
 
 }  // namespace
 
-CResultDlg::CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath)
+CResultDlg::CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath, const ReportExportInfo& exportInfo,
+                       const QString& exportDirectory)
     : TemplateDialog(ResultTemplate(), parent,
                      [&host](const ControlTemplate&, QWidget* owner) { return new HtmlView(host, owner); }),
-      reportPath_(reportPath) {
+      reportPath_(reportPath),
+      toolBar_(new QToolBar(this)) {
     setModal(true);
     setWindowIcon(res::LoadIconResource(res::kIconApplication));
+    HtmlView* shown = view();
+    shown->SetExportInfo(exportInfo, exportDirectory);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar_->addAction(QStringLiteral("打印…"), shown, &HtmlView::PrintDocument);
+    toolBar_->addSeparator();
+    toolBar_->addAction(QStringLiteral("导出为 PDF…"), shown, &HtmlView::ExportPdf);
+    toolBar_->addAction(QStringLiteral("导出为 Word…"), shown, &HtmlView::ExportOdt);
+    toolBar_->addAction(QStringLiteral("另存为 HTML…"), shown, &HtmlView::SaveHtml);
+
+    // The template's size is where the window opens, with the tool bar above
+    // the report; from there the user may resize or maximise it.
+    const QSize opening = size();
+    const int barHeight = toolBar_->sizeHint().height();
+    setMinimumSize(toolBar_->sizeHint().width(), barHeight * 4);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(opening.width(), opening.height() + barHeight);
 }
 
 HtmlView* CResultDlg::view() const { return controlAs<HtmlView>(kIdBrowser); }
@@ -44,6 +64,13 @@ void CResultDlg::showEvent(QShowEvent* event) {
     TemplateDialog::showEvent(event);
     // A spontaneous show is the window system restoring it; changeEvent sees that.
     if (!event->spontaneous()) view()->Navigate(reportPath_);
+}
+
+void CResultDlg::resizeEvent(QResizeEvent* event) {
+    TemplateDialog::resizeEvent(event);
+    const int barHeight = toolBar_->sizeHint().height();
+    toolBar_->setGeometry(0, 0, width(), barHeight);
+    view()->setGeometry(0, barHeight, width(), height() - barHeight);
 }
 
 void CResultDlg::changeEvent(QEvent* event) {

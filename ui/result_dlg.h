@@ -1,27 +1,38 @@
 #pragma once
 
+#include "report_export.h"
 #include "template_dialog.h"
+
+class QToolBar;
 
 namespace vemo::ui {
 
 class HtmlView;
 class ModalHost;
 
-// The results window: its whole client area shows the report file. It reads
-// the file when it is shown and again when it comes back from being minimised.
+// The results window: a tool bar with the printing and the exports, and below
+// it the report file, shown in the rest of the window and reflowed when the
+// window is resized or maximised. It reads the file when it is shown and again
+// when it comes back from being minimised.
 class CResultDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath);
+    // exportInfo names the exports; their file dialogs start in
+    // exportDirectory (empty: the user's documents).
+    CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath, const ReportExportInfo& exportInfo = {},
+               const QString& exportDirectory = {});
 
     HtmlView* view() const;
+    QToolBar* toolBar() const { return toolBar_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString reportPath_;
+    QToolBar* toolBar_;
 };
 
 }  // namespace vemo::ui

@@ -92,7 +92,7 @@ public:
         return QDialog::Rejected;
     }
     QString AskSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString AskOpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString AskOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     vemo::ui::SaveChoice AskSaveChanges(QWidget*, const QString&) override { return vemo::ui::SaveChoice::Cancel; }
     bool AskPrint(QWidget*, QPrinter&) override { return false; }
 };

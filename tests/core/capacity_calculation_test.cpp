@@ -59,9 +59,9 @@ struct CheckedRun {
     const char* name;
     CalcCase calcCase;
     LoadTexts loads;
-    std::vector<const char*> pieces;  // what the report prints, in order
+    std::vector<const char*> pieces;  // what the report prints (utilisations rounded up), in order
     int governingBolt;
-    const char* utilisation;
+    const char* utilisation;  // truncated, as the data holds it
     bool passes;
 };
 
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"0", "100", "25"},
                    {"受剪力最大的螺栓为2号螺栓，N<sub>max</sub>=60.149 kN", "<br> ＝ 62.775 kN",
                     "利用率最大的螺栓为2号螺栓：N<sub>v</sub>＝60.149 kN，N<sub>t</sub>＝0.000 kN",
-                    "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1",
-                    "color=green;font-size:16px;'>螺栓承载力验算：2号螺栓利用率最大，为0.958 ≤ 1，满足要求"},
+                    "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.959 ≤ 1",
+                    "color=green;font-size:16px;'>螺栓承载力验算：2号螺栓利用率最大，为0.959 ≤ 1，满足要求"},
                    2,
                    "0.958",
                    true},
@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                    WithBolts(kTwelveBolts, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
                    {"180", "240", "0"},
                    {"<br> ＝15.000 kN", "各螺栓剪力相等，均为20.000 kN", "<br> ＝ 53.218 kN", "<br> ＝ 80.520 kN",
-                    "<br> ＝ 303.400*170/1000<br> ＝ 51.578 kN", "N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN",
-                    "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.475 ≤ 1",
+                    "<br> ＝ 303.400×170/1000<br> ＝ 51.578 kN", "N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN",
+                    "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.476 ≤ 1",
                     "满足要求</font></strong>"},
                    1,
                    "0.475",
@@ -111,16 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
                    {"250", "0", "25"},
                    {"受拉力最大的螺栓为1号螺栓，N<sub>max</sub>=44.642 kN", "<br> ＝ 51.578 kN",
-                    "<br> ＝ [(0.000/53.218)<sup>2</sup>＋(44.642/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.865 ≤ 1",
-                    "color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
+                    "<br> ＝ [(0.000/53.218)<sup>2</sup>＋(44.642/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.866 ≤ 1",
+                    "color=green;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为0.866 ≤ 1，满足要求"},
                    1,
                    "0.865",
                    true},
         CheckedRun{"TensionOrdinaryM20Fails",
                    WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(20)),
                    {"250", "0", "25"},
-                   {"N<sub>max</sub>=44.642 kN", "<br> ＝ 41.616 kN", "<br> ＝ 1.072 ＞ 1",
-                    "color=red;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为1.072 ＞ 1，不满足要求"},
+                   {"N<sub>max</sub>=44.642 kN", "<br> ＝ 41.616 kN", "<br> ＝ 1.073 ＞ 1",
+                    "color=red;font-size:16px;'>螺栓承载力验算：1号螺栓利用率最大，为1.073 ＞ 1，不满足要求"},
                    1,
                    "1.072",
                    false},
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedRun{"ShearFrictionNegativeLoads",
                    WithBolts(kSixBolts, CalcType::Shear, BoltKind::HighStrength, Friction109SM20()),
                    {"0", "-100", "-25"},
-                   {"N<sub>max</sub>=60.149 kN", "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.958 ≤ 1"},
+                   {"N<sub>max</sub>=60.149 kN", "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.959 ≤ 1"},
                    2,
                    "0.958",
                    true},
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"250", "0", "-25"},
                    {"受拉力最大的螺栓为11号螺栓，N<sub>max</sub>=44.642 kN",
                     "利用率最大的螺栓为11号螺栓：N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN",
-                    "11号螺栓利用率最大，为0.865 ≤ 1，满足要求"},
+                    "11号螺栓利用率最大，为0.866 ≤ 1，满足要求"},
                    11,
                    "0.865",
                    true},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             WithBolts(kEndPlate, CalcType::Tension, BoltKind::HighStrength, Friction109SM20()),
             {"-120", "60", "0"},
             {"<br> ＝-10.000 kN", "N<sub>v</sub>＝5.000 kN，N<sub>t</sub>＝0.000 kN（算得拉力-10.000 kN，受压，取0）",
-             "<br> ＝ 5.000/62.775＋0.000/124.000<br> ＝ 0.079 ≤ 1", "满足要求"},
+             "<br> ＝ 5.000/62.775＋0.000/124.000<br> ＝ 0.080 ≤ 1", "满足要求"},
             1,
             "0.079",
             true}),

@@ -407,5 +407,47 @@ TEST(CheckBolts, BearingConditionAloneFails) {
     EXPECT_FALSE(r.passes);
 }
 
+struct GradeChoice {
+    Connection connection;
+    BoltGrade wanted;
+    BoltGrade shown;
+};
+
+class GradeChoices : public testing::TestWithParam<GradeChoice> {};
+
+TEST_P(GradeChoices, KeepTheGradeOrItsStrengthClassElseTheLowest) {
+    EXPECT_EQ(GradeUnder(GetParam().connection, GetParam().wanted), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, GradeChoices,
+                         testing::Values(GradeChoice{Connection::Bearing, BoltGrade::G10_9S, BoltGrade::G10_9},
+                                         GradeChoice{Connection::Friction, BoltGrade::G8_8, BoltGrade::G8_8S},
+                                         GradeChoice{Connection::Friction, BoltGrade::G4_6, BoltGrade::G8_8S},
+                                         GradeChoice{Connection::Ordinary, BoltGrade::G10_9S, BoltGrade::G4_6},
+                                         GradeChoice{Connection::Ordinary, BoltGrade::G8_8, BoltGrade::G8_8},
+                                         GradeChoice{Connection::Ordinary, BoltGrade::G8_8S, BoltGrade::G4_6},
+                                         GradeChoice{Connection::Bearing, BoltGrade::G4_8, BoltGrade::G8_8}));
+
+TEST(CheckChoices, EveryListedChoiceIsOneTheCheckAccepts) {
+    for (BoltKind kind : {BoltKind::HighStrength, BoltKind::Ordinary}) {
+        for (Connection connection : ConnectionsFor(kind)) {
+            EXPECT_EQ(ConnectionFor(kind, connection), connection);
+            for (BoltGrade grade : ConnectionGrades(connection)) {
+                CapacityCheckInputs in;
+                in.connection = connection;
+                in.grade = grade;
+                in.bearingThickness = 10;
+                in.surface = FayingSurface::Grit;
+                EXPECT_EQ(ValidateCapacityCheck(in, kind), std::nullopt) << GradeKey(grade);
+            }
+        }
+    }
+    EXPECT_EQ(ConnectionFor(BoltKind::Ordinary, Connection::Friction), Connection::Ordinary);
+    EXPECT_EQ(ConnectionFor(BoltKind::HighStrength, Connection::Ordinary), Connection::Friction);
+    EXPECT_EQ(PlateSteels().size(), 5u);
+    EXPECT_EQ(FayingSurfaces().size(), 3u);
+    EXPECT_EQ(HoleTypes().size(), 4u);
+}
+
 }  // namespace
 }  // namespace vemo

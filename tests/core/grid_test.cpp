@@ -85,6 +85,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridRefusal,
                                          RefusedGrid{"NegativeBeyondInt32", 1, 3, 10, -1.1e9, kMsgGridOutOfRange}),
                          [](const testing::TestParamInfo<RefusedGrid>& info) { return std::string(info.param.name); });
 
+struct CountCase {
+    const char* rows;
+    const char* columns;
+    bool refused;
+};
+
+class GridCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(GridCounts, AreWholeNumbersOfAtLeastOne) {
+    const CountCase& c = GetParam();
+    const auto refusal = GridCountRefusal(c.rows, c.columns);
+    EXPECT_EQ(refusal.has_value(), c.refused) << c.rows << " x " << c.columns;
+    if (refusal) EXPECT_EQ(*refusal, kMsgGridCountNotWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, GridCounts,
+                         testing::Values(CountCase{"2", "3", false}, CountCase{" 1 ", "１０", false},
+                                         CountCase{"2.0", "1e1", false}, CountCase{"11", "10", false},
+                                         CountCase{"行", "3", true}, CountCase{"abc", "3", true},
+                                         CountCase{"-2", "3", true}, CountCase{"2", "0", true},
+                                         CountCase{"2.5", "3", true}, CountCase{"2abc", "3", true},
+                                         CountCase{"2", "", true}, CountCase{"1e999", "1", true},
+                                         CountCase{"0.5", "1", true}));
+
 TEST(Grid, LargestCoordinatesThatFit) {
     BoltTable table;
     ASSERT_FALSE(GenerateGrid(table, 1, 2, 0, 2147483647.9).has_value());

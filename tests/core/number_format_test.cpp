@@ -146,5 +146,28 @@ TEST(QuotientForFixed3, PrintsTheExactTruncatedDecimals) {
     EXPECT_EQ(FormatFixed3(QuotientForFixed3(515160, 1000)), "515.160");
 }
 
+struct CeilCase {
+    double x;
+    const char* text;
+};
+
+class CeilToFixed3Table : public testing::TestWithParam<CeilCase> {};
+
+// Utilisations rounded up by hand: a value above a thousandth never prints as
+// that thousandth, and a value that is a thousandth prints as itself.
+TEST_P(CeilToFixed3Table, PrintsTheDecimalsRoundedUp) {
+    EXPECT_EQ(FormatFixed3(CeilToFixed3(GetParam().x)), GetParam().text) << GetParam().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandValues, CeilToFixed3Table,
+    testing::Values(CeilCase{1.0006, "1.001"}, CeilCase{1.0, "1.000"}, CeilCase{std::nextafter(1.0, 2.0), "1.001"},
+                    CeilCase{std::nextafter(1.0, 0.0), "1.000"}, CeilCase{60.149 / 62.775, "0.959"},
+                    CeilCase{44.642857142857146 / 41.616, "1.073"}, CeilCase{0.475, "0.475"}, CeilCase{0.1, "0.100"},
+                    CeilCase{0.001, "0.001"}, CeilCase{0.0011, "0.002"}, CeilCase{0.0, "0.000"},
+                    CeilCase{1.2345678901234567e-07, "0.001"}, CeilCase{0.9999, "1.000"}, CeilCase{515.1591, "515.160"},
+                    CeilCase{-0.0005, "0.000"}, CeilCase{-1.0006, "-1.000"}, CeilCase{2.5e6 + 0.0001, "2500000.001"},
+                    CeilCase{1e13, "10000000000000.000"}, CeilCase{kInf, "0.000"}));
+
 }  // namespace
 }  // namespace vemo

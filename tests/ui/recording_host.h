@@ -23,6 +23,7 @@ public:
     vemo::ui::SaveChoice saveChoice = vemo::ui::SaveChoice::Cancel;  // the answer to "save the changes?"
     QStringList fileDialogs;                                         // the captions of the file dialogs asked, in order
     QStringList suggestedPaths;                                      // where each save dialog started
+    QStringList openDirectories;                                     // where each open dialog started
     QStringList questions;                                           // the "save the changes?" questions asked
     int printRequests = 0;
 
@@ -46,8 +47,9 @@ public:
         return saveFileName;
     }
 
-    QString AskOpenFileName(QWidget*, const QString& caption, const QString&) override {
+    QString AskOpenFileName(QWidget*, const QString& caption, const QString&, const QString& directory) override {
         fileDialogs << caption;
+        openDirectories << directory;
         return openFileName;
     }
 

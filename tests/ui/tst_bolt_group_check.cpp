@@ -146,9 +146,9 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QRgb>("ring");
-        QTest::newRow("M22 passes") << "M22" << QStringLiteral("1号螺栓利用率最大，为0.865 ≤ 1，满足要求")
+        QTest::newRow("M22 passes") << "M22" << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求")
                                     << kVerdictPasses;
-        QTest::newRow("M20 fails") << "M20" << QStringLiteral("1号螺栓利用率最大，为1.072 ＞ 1，不满足要求")
+        QTest::newRow("M20 fails") << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
                                    << kVerdictFails;
     }
 

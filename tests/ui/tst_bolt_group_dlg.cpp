@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolBar>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -407,7 +408,9 @@ private slots:
             auto* results = qobject_cast<vemo::ui::CResultDlg*>(&dialog);
             QVERIFY(results);
             QCOMPARE(results->parentWidget(), dlg_.get());
-            QCOMPARE(results->view()->geometry(), results->rect());
+            const int bar = results->toolBar()->height();
+            QCOMPARE(results->view()->geometry(),
+                     QRect(0, bar, results->width(), results->height() - bar));  // below the tool bar
             stayedOnTop = results->windowFlags() & Qt::WindowStaysOnTopHint;
             shown = results->view()->toPlainText();
         };

@@ -388,6 +388,32 @@ private slots:
         QVERIFY(dlg_->isVisible());
     }
 
+    // Each kind of file dialog starts where a file of its kind was last
+    // chosen, in this run and the next.
+    void fileDialogsStartInTheLastFolderOfTheirKind() {
+        QVERIFY(QDir().mkpath(path("cases")));
+        QVERIFY(QDir().mkpath(path("points")));
+        WriteFile(path("cases/a.json"), R"({"bolts": [[0, 0]]})");
+        WriteFile(path("points/p.csv"), "1,2\n");
+        open(path("cases/a.json"));
+        host_.openFileName = path("points/p.csv");
+        menu().importCoordinates->trigger();
+        host_.saveChoice = SaveChoice::Discard;  // the import's change is let go
+        open(path("cases/a.json"));
+        host_.openFileName.clear();
+        menu().importCoordinates->trigger();
+        QCOMPARE(host_.openDirectories, (QStringList{QString(), QString(), path("cases"), path("points")}));
+
+        dlg_.reset();
+        host_ = RecordingHost{};
+        makeDialog();
+        menu().open->trigger();
+        menu().importCoordinates->trigger();
+        QCOMPARE(host_.openDirectories, (QStringList{path("cases"), path("points")}));
+        menu().saveAs->trigger();
+        QCOMPARE(host_.suggestedPaths, QStringList{path("cases") + '/' + Utf8(texts::kUntitled) + ".json"});
+    }
+
     void pasteCoordinates_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QStringList>("expectedRows");

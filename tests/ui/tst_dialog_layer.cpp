@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "about_dlg.h"
 #include "vemo/messages.h"
 #include "modal_host.h"
+#include "qt_translations.h"
 #include "template_dialog.h"
 
 using vemo::ui::CAboutDlg;
@@ -71,6 +73,17 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Vemo"));
         QCOMPARE(text, QString::fromUtf8(vemo::kMsgNoBolts));
         QCOMPARE(buttons, 1);
+    }
+
+    // Qt's own dialogs follow the language asked for: English stays English,
+    // Chinese loads Qt's Chinese texts (last: the translation stays installed).
+    void qtDialogsSpeakTheLanguageAskedFor() {
+        const char* lookIn = "Look in:";
+        QVERIFY(!vemo::ui::InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::English)));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", lookIn), QString::fromLatin1(lookIn));
+        QVERIFY(
+            vemo::ui::InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Chinese, QLocale::China)));
+        QVERIFY(QCoreApplication::translate("QFileDialog", lookIn) != QString::fromLatin1(lookIn));
     }
 };
 

@@ -41,6 +41,17 @@ const VemoCore = (() => {
       }
     }
 
+    // Calls fn with a copy of the bytes on the heap and their count.
+    function withBytes(bytes, fn) {
+      const pointer = module._malloc(Math.max(bytes.length, 1));
+      module.HEAPU8.set(bytes, pointer);
+      try {
+        return fn(pointer, bytes.length);
+      } finally {
+        module._free(pointer);
+      }
+    }
+
     // Views into the module's memory, taken afresh after each call (memory
     // that grows leaves older views empty).
     const view = (data, size) => module.HEAPU8.subarray(data, data + size);
@@ -48,6 +59,12 @@ const VemoCore = (() => {
     // A report is read in place: a browser allocates a new array of this
     // size far more slowly than the core writes the report.
     const reportView = () => view(module._vemo_report_data(), module._vemo_report_size());
+
+    // The check's settings as JSON, which has no infinities: a field may
+    // still give one ("1e999"), which travels as its text.
+    const kNonFinite = ['Infinity', '-Infinity', 'NaN'];
+    const settingsText = (settings) =>
+      JSON.stringify(settings, (key, value) => (typeof value === 'number' && !Number.isFinite(value) ? String(value) : value));
 
     function outcome(code) {
       const status = kRunStatus[code];
@@ -99,30 +116,84 @@ const VemoCore = (() => {
       },
 
       // The page's table with these settings: { tension, ordinary, n, v, m },
-      // and the capacity check of the case file opened last.
+      // and the capacity check while it is on.
       calculate({ tension, ordinary, n, v, m }) {
         return outcome(withTexts([n, v, m], (pn, pv, pm) => module._vemo_calculate(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
       },
 
-      // Opens a case file into the table. { ok: true, fields: { type, kind,
-      // N, V, M, check } } (check: whether it holds a capacity check, which
-      // the page's runs then include) or { ok: false, message } (in Chinese)
-      // with everything unchanged.
-      openCase(caseJson) {
-        const code = withTexts([caseJson], (text, size) => module._vemo_open_case(text, size));
+      // Reads a case file, its bytes as read from disk (a Uint8Array, read
+      // as UTF-8 or refused, as vemo-calc reads it) or its text: { ok: true,
+      // fields: { type, kind, N, V, M, check } } (check: whether it holds a
+      // capacity check) or { ok: false, message } (in Chinese). Nothing
+      // changes until adoptCase().
+      readCase(data) {
+        const bytes = typeof data === 'string' ? new TextEncoder().encode(data) : data;
+        const code = withBytes(bytes, (pointer, size) => module._vemo_read_case(pointer, size));
         return code === 0 ? { ok: true, fields: JSON.parse(resultText()) } : { ok: false, message: resultText() };
       },
+      // Takes the case read last into the table and the check (on with the
+      // file's inputs, or off with the inputs kept), as the desktop opens it.
+      adoptCase: () => module._vemo_adopt_case(),
 
-      // Drops the capacity check that an opened case file brought.
-      clearCheck: () => module._vemo_clear_check(),
-
-      // The page's case as a case file's text, as the desktop writes it.
-      caseJson({ tension, ordinary, n, v, m }) {
-        return withTexts([n, v, m], (pn, pv, pm) => module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
+      // The page's case as a case file's text, as the desktop writes it:
+      // with the capacity check while it is on, unless withCheck is false.
+      caseJson({ tension, ordinary, n, v, m }, withCheck = true) {
+        return withTexts([n, v, m], (pn, pv, pm) =>
+          module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm, withCheck ? 1 : 0)),
+        );
       },
 
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
+
+      // The capacity check: its settings { enabled, connection, grade,
+      // diameter, steel, shearPlanes, bearingThickness, threadsInShearPlane,
+      // frictionPlanes, surface (null: μ typed in), slipCoefficient, hole },
+      // keys as in case files; the page's runs and saved cases include it
+      // while it is on.
+      check: Object.freeze({
+        settings() {
+          module._vemo_check_settings();
+          return JSON.parse(resultText(), (key, value) => (kNonFinite.includes(value) ? Number(value) : value));
+        },
+        // false when the settings are not well formed (nothing changes).
+        set: (settings) => withTexts([settingsText(settings)], (text) => module._vemo_set_check_settings(text)) === 0,
+        // What the dialog's OK says of the settings for the bolt kind: the
+        // message, or '' when they can be checked or the check is off.
+        fault(settings, ordinary) {
+          const code = withTexts([settingsText(settings)], (text) => module._vemo_check_fault(text, ordinary ? 1 : 0));
+          if (code !== 0) throw new Error('capacity check settings not well formed');
+          return resultText();
+        },
+        // The dialog's lists: { connections: { 'high-strength', ordinary: [{
+        // key, text }] }, grades: { friction, bearing, ordinary: [key] },
+        // diameters, steels, surfaces: [{ key, text }], holes: [{ key, text
+        // }], typedSlip, slipRange, slipTabulated, slipNotAllowed }.
+        choices: (() => {
+          module._vemo_check_choices();
+          return JSON.parse(resultText());
+        })(),
+        connectionFor(ordinary, wanted) {
+          const code = withTexts([wanted], (key) => module._vemo_connection_for(ordinary ? 1 : 0, key));
+          return code === 0 ? resultText() : null;
+        },
+        gradeUnder(connection, wanted) {
+          const code = withTexts([connection, wanted], (c, g) => module._vemo_grade_under(c, g));
+          return code === 0 ? resultText() : null;
+        },
+        // μ of Table 11.4.2-1, or null where the steel does not allow the treatment.
+        tabulatedSlip(surface, steel) {
+          const mu = withTexts([surface, steel], (a, b) => module._vemo_tabulated_slip(a, b));
+          return Number.isNaN(mu) ? null : mu;
+        },
+      }),
+
+      // A number field's note on its text ("按 12 计算"), or '' when the text
+      // is empty or wholly a number.
+      numberNote: (text) => withTexts([text], (pointer) => module.UTF8ToString(module._vemo_number_note(pointer))),
+      // Quick modeling's refusal of its row and column counts as typed, or ''.
+      gridCountRefusal: (rows, columns) =>
+        withTexts([rows, columns], (r, c) => module.UTF8ToString(module._vemo_grid_count_refusal(r, c))),
 
       parseNumber: (text) => withTexts([text], (pointer) => module._vemo_parse_number(pointer)),
       formatFixed3: (x) => module.UTF8ToString(module._vemo_format_fixed3(x)),
@@ -133,8 +204,17 @@ const VemoCore = (() => {
   }
 
   return Object.freeze({
-    // Resolves to the API once the module is compiled and running.
-    load: (createModule = globalThis.createVemoCore) => createModule().then(wrap),
+    // Resolves to the API once the module is compiled and running; rejects
+    // with the reason when it cannot be (vemo-core.js not loaded, the
+    // WebAssembly not compiled).
+    load(createModule = globalThis.createVemoCore) {
+      if (typeof createModule !== 'function') {
+        return Promise.reject(new Error('vemo-core.js 未载入（文件缺失、无法读取或被浏览器拦截）'));
+      }
+      return Promise.resolve()
+        .then(() => createModule())
+        .then(wrap);
+    },
   });
 })();
 

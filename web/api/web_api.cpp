@@ -15,10 +15,15 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "vemo/calculation.h"
+#include "vemo/capacity_check_names.h"
 #include "vemo/case_file.h"
 #include "vemo/case_summary.h"
 #include "vemo/coordinate_list.h"
@@ -37,9 +42,13 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 std::string result;
 std::string report;
 vemo::BoltTable table;
-// The capacity check of the case file the page opened last; the page
-// calculates and saves with it.
-std::optional<vemo::CapacityCheckInputs> check;
+// The capacity check as the page keeps it: on or off, and its inputs, kept
+// while it is off too. What a first visit shows: off, a friction connection
+// with blasted faying surfaces, ∑t and a typed μ left for the user.
+bool checkEnabled = false;
+vemo::CapacityCheckInputs checkInputs{.surface = vemo::FayingSurface::Grit};
+// A case file read but not yet taken into the page.
+std::optional<vemo::CalcCase> readCase;
 
 int Status(vemo::CalcOutcome outcome) {
     switch (outcome.status) {
@@ -62,15 +71,90 @@ const char* TypeName(vemo::CalcType type) { return type == vemo::CalcType::Tensi
 const char* KindName(vemo::BoltKind kind) { return kind == vemo::BoltKind::Ordinary ? "ordinary" : "high-strength"; }
 
 // The page's case: its table, the type, the kind and the load texts of its
-// fields, and the capacity check of the case file opened last.
+// fields, and the capacity check when it is on.
 vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v, const char* m) {
     return {
         .bolts = table,
         .type = tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
         .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
         .loads = {n, v, m},
-        .check = check,
+        .check = checkEnabled ? std::optional(checkInputs) : std::nullopt,
     };
+}
+
+vemo::BoltKind KindOf(int ordinary) { return ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength; }
+
+// A number of the check's settings: JSON has no infinities, which a field
+// may still give ("1e999"), so these travel as the texts JavaScript writes.
+json NumberJson(double value) {
+    if (std::isfinite(value)) return value;
+    return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+}
+double NumberOf(const json& value) {
+    if (!value.is_string()) return value.get<double>();
+    const std::string text = value.get<std::string>();
+    if (text == "Infinity") return INFINITY;
+    if (text == "-Infinity") return -INFINITY;
+    if (text == "NaN") return NAN;
+    throw std::invalid_argument(text);
+}
+
+// The check's settings as the page's dialog reads and writes them: every
+// input by its case file key, "surface" null for a μ typed in.
+json CheckSettingsJson() {
+    const vemo::CapacityCheckInputs& in = checkInputs;
+    return {{"enabled", checkEnabled},
+            {"connection", vemo::ConnectionKey(in.connection)},
+            {"grade", vemo::GradeKey(in.grade)},
+            {"diameter", in.diameter},
+            {"steel", vemo::SteelKey(in.steel)},
+            {"shearPlanes", in.shearPlanes},
+            {"bearingThickness", NumberJson(in.bearingThickness)},
+            {"threadsInShearPlane", in.threadsInShearPlane},
+            {"frictionPlanes", in.frictionPlanes},
+            {"surface", in.surface ? json(vemo::SurfaceKey(*in.surface)) : json(nullptr)},
+            {"slipCoefficient", NumberJson(in.slipCoefficient)},
+            {"hole", vemo::HoleKey(in.hole)}};
+}
+
+template <typename Enum>
+Enum Named(const json& settings, const char* key, std::optional<Enum> (*fromKey)(std::string_view)) {
+    const std::optional<Enum> named = fromKey(settings.at(key).get<std::string>());
+    if (!named) throw std::invalid_argument(key);
+    return *named;
+}
+
+// The settings CheckSettingsJson writes, read back; throws on a member that
+// is missing or names no choice. Whether the inputs can be checked is
+// ValidateCapacityCheck's question, not this one's.
+std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view text) {
+    const json settings = json::parse(text);
+    vemo::CapacityCheckInputs in;
+    in.connection = Named(settings, "connection", vemo::ConnectionFromKey);
+    in.grade = Named(settings, "grade", vemo::GradeFromKey);
+    in.diameter = settings.at("diameter").get<int>();
+    in.steel = Named(settings, "steel", vemo::SteelFromKey);
+    in.shearPlanes = settings.at("shearPlanes").get<int>();
+    in.bearingThickness = NumberOf(settings.at("bearingThickness"));
+    in.threadsInShearPlane = settings.at("threadsInShearPlane").get<bool>();
+    in.frictionPlanes = settings.at("frictionPlanes").get<int>();
+    if (!settings.at("surface").is_null()) in.surface = Named(settings, "surface", vemo::SurfaceFromKey);
+    in.slipCoefficient = NumberOf(settings.at("slipCoefficient"));
+    in.hole = Named(settings, "hole", vemo::HoleFromKey);
+    return {settings.at("enabled").get<bool>(), in};
+}
+
+template <typename Enum>
+json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const char* (*text)(Enum)) {
+    json list = json::array();
+    for (Enum choice : choices) list.push_back({{"key", key(choice)}, {"text", text(choice)}});
+    return list;
+}
+
+json GradeKeys(vemo::Connection connection) {
+    json keys = json::array();
+    for (vemo::BoltGrade grade : vemo::ConnectionGrades(connection)) keys.push_back(vemo::GradeKey(grade));
+    return keys;
 }
 
 }  // namespace
@@ -113,21 +197,20 @@ EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n
     return Status(vemo::Calculate(PageCase(tension, ordinary, n, v, m)));
 }
 
-// Opens a case file: the table takes its bolts, the page its capacity check
-// (or none), and the result holds the rest for the page's fields, as JSON
-// {"type", "kind", "N", "V", "M", "check": true|false}; or kInvalidCase with
-// what is wrong, in Chinese as the desktop says it, and everything stays as
-// it was.
-EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
+// Reads a case file's bytes as vemo-calc reads them (UTF-8, or refused) and
+// holds it for vemo_adopt_case; the result holds what the page's fields show,
+// as JSON {"type", "kind", "N", "V", "M", "check": true|false}. Or
+// kInvalidCase with what is wrong, in Chinese as the desktop says it; the
+// page is unchanged either way.
+EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
+    readCase.reset();
     try {
-        const std::string_view text(caseJson, static_cast<std::size_t>(size));
-        const vemo::CalcCase opened = vemo::ParseCase(text);
-        table = opened.bolts;
-        check = opened.check;
+        const vemo::CalcCase opened = vemo::ParseCase(std::string_view(caseJson, static_cast<std::size_t>(size)));
         result =
             json{{"type", TypeName(opened.type)}, {"kind", KindName(opened.kind)}, {"N", opened.loads.n},
                  {"V", opened.loads.v},           {"M", opened.loads.m},           {"check", opened.check.has_value()}}
                 .dump();
+        readCase = opened;
         return kDone;
     } catch (const vemo::CaseError& e) {
         result = e.message();
@@ -135,15 +218,119 @@ EMSCRIPTEN_KEEPALIVE int vemo_open_case(const char* caseJson, int size) {
     }
 }
 
-// The page's case as a case file, written as the desktop program writes it.
-EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v,
-                                                const char* m) {
-    result = vemo::WriteCase(PageCase(tension, ordinary, n, v, m));
+// Takes the case read last into the page: the table its bolts, the check on
+// with its inputs, or off with the inputs kept, as the desktop does.
+EMSCRIPTEN_KEEPALIVE void vemo_adopt_case() {
+    if (!readCase) return;
+    table = readCase->bolts;
+    checkEnabled = readCase->check.has_value();
+    if (readCase->check) checkInputs = *readCase->check;
+    readCase.reset();
+}
+
+// The page's case as a case file, written as the desktop program writes it;
+// the check left out when withCheck is 0.
+EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v, const char* m,
+                                                int withCheck) {
+    vemo::CalcCase calcCase = PageCase(tension, ordinary, n, v, m);
+    if (!withCheck) calcCase.check.reset();
+    result = vemo::WriteCase(calcCase);
     return result.c_str();
 }
 
-// The page's runs go on without the capacity check.
-EMSCRIPTEN_KEEPALIVE void vemo_clear_check() { check.reset(); }
+// The capacity check's settings as JSON (CheckSettingsJson) in the result.
+EMSCRIPTEN_KEEPALIVE void vemo_check_settings() { result = CheckSettingsJson().dump(); }
+
+// Sets them from that JSON: 0, or 1 with nothing changed when a member is
+// missing or names no choice.
+EMSCRIPTEN_KEEPALIVE int vemo_set_check_settings(const char* settings) {
+    try {
+        std::tie(checkEnabled, checkInputs) = ReadCheckSettings(settings);
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// What the check dialog's OK says of these settings for the bolt kind: the
+// first fault's message in the result (empty when the inputs can be checked
+// or the check is off), as the desktop's dialog says it. 1 when the settings
+// are not even well formed.
+EMSCRIPTEN_KEEPALIVE int vemo_check_fault(const char* settings, int ordinary) {
+    try {
+        const auto [enabled, inputs] = ReadCheckSettings(settings);
+        result = enabled ? vemo::ValidateCapacityCheck(inputs, KindOf(ordinary)).value_or("") : "";
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The check dialog's choices, in its order, as JSON: connections by bolt
+// kind and grades by connection (keys), diameters, steels, surfaces and holes
+// with their texts, and the texts of the μ field.
+EMSCRIPTEN_KEEPALIVE void vemo_check_choices() {
+    json connections;
+    for (vemo::BoltKind kind : {vemo::BoltKind::HighStrength, vemo::BoltKind::Ordinary}) {
+        connections[KindName(kind)] =
+            KeysAndTexts(vemo::ConnectionsFor(kind), vemo::ConnectionKey, vemo::ConnectionText);
+    }
+    json grades;
+    for (vemo::Connection c : {vemo::Connection::Friction, vemo::Connection::Bearing, vemo::Connection::Ordinary}) {
+        grades[vemo::ConnectionKey(c)] = GradeKeys(c);
+    }
+    json steels = json::array();
+    for (vemo::PlateSteel steel : vemo::PlateSteels()) steels.push_back(vemo::SteelKey(steel));
+    result = json{{"connections", connections},
+                  {"grades", grades},
+                  {"diameters", vemo::kBoltDiameters},
+                  {"steels", steels},
+                  {"surfaces", KeysAndTexts(vemo::FayingSurfaces(), vemo::SurfaceKey, vemo::SurfaceText)},
+                  {"holes", KeysAndTexts(vemo::HoleTypes(), vemo::HoleKey, vemo::HoleText)},
+                  {"typedSlip", vemo::kTextTypedSlip},
+                  {"slipRange", vemo::kTextSlipRange},
+                  {"slipTabulated", vemo::kTextSlipTabulated},
+                  {"slipNotAllowed", vemo::kTextSlipNotAllowed}}
+                 .dump();
+}
+
+// The connection the dialog shows for the bolt kind, and the grade a
+// connection takes (ConnectionFor, GradeUnder), as keys in the result; 1 for
+// a key that names no choice.
+EMSCRIPTEN_KEEPALIVE int vemo_connection_for(int ordinary, const char* wanted) {
+    const auto connection = vemo::ConnectionFromKey(wanted);
+    if (!connection) return 1;
+    result = vemo::ConnectionKey(vemo::ConnectionFor(KindOf(ordinary), *connection));
+    return 0;
+}
+EMSCRIPTEN_KEEPALIVE int vemo_grade_under(const char* connectionKey, const char* wanted) {
+    const auto connection = vemo::ConnectionFromKey(connectionKey);
+    const auto grade = vemo::GradeFromKey(wanted);
+    if (!connection || !grade) return 1;
+    result = vemo::GradeKey(vemo::GradeUnder(*connection, *grade));
+    return 0;
+}
+
+// μ of Table 11.4.2-1, or NaN where the steel does not allow the treatment.
+EMSCRIPTEN_KEEPALIVE double vemo_tabulated_slip(const char* surfaceKey, const char* steelKey) {
+    const auto surface = vemo::SurfaceFromKey(surfaceKey);
+    const auto steel = vemo::SteelFromKey(steelKey);
+    if (!surface || !steel) return NAN;
+    return vemo::TabulatedSlipCoefficient(*surface, *steel).value_or(NAN);
+}
+
+// A number field's note on its text (NumberFieldNote), empty when it needs none.
+EMSCRIPTEN_KEEPALIVE const char* vemo_number_note(const char* text) {
+    result = vemo::NumberFieldNote(text).value_or("");
+    return result.c_str();
+}
+
+// Quick modeling's rule for the counts as typed (GridCountRefusal): the
+// refusal, or empty.
+EMSCRIPTEN_KEEPALIVE const char* vemo_grid_count_refusal(const char* rows, const char* columns) {
+    result = vemo::GridCountRefusal(rows, columns).value_or("");
+    return result.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE double vemo_parse_number(const char* text) { return vemo::ParseNumber(text); }
 
@@ -164,6 +351,8 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
                   {"typeLeft", vemo::kTypeLeftText},
                   {"typeRight", vemo::kTypeRightText},
                   {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
+                  {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
+                  {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
                   {"boltTableFull", vemo::kMsgBoltTableFull},
                   {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite}}
                  .dump();

@@ -86,6 +86,7 @@ async function pageRuns(page) {
 async function pageTimes(session, bolts) {
   const page = await browser.openPage(session.browser, session.url);
   const ready = await page.evaluate(() => performance.getEntriesByName('vemo-ready')[0].startTime);
+  await browser.newCase(page); // the last page's case was kept
   await page.click('#quick-model');
   for (const [id, text] of [['#grid-rows', String(bolts / 10)], ['#grid-columns', '10'], ['#grid-row-spacing', '80.5'], ['#grid-column-spacing', '100.25']]) {
     await page.type(id, text);

@@ -111,14 +111,18 @@ const VemoLayout = (() => {
   const axisScale = (room, span) => (span > 0 ? room / span : Infinity);
 
   // Clears the canvas and draws the bolts ([{x, y}] in mm, table order)
-  // scaled and centred; labels(i) is the text of bolt i's label. Fewer than
-  // two bolts leave the canvas empty; bolts that all coincide are one mark in
-  // the middle labelled "1~n".
+  // scaled and centred; labels(i) is the text of bolt i's label. One bolt,
+  // which has no extent to scale, stands in the middle; bolts that all
+  // coincide are one mark in the middle labelled "1~n".
   function draw(canvas, points, labels) {
     const s = surface(canvas);
     s.clear();
     const count = points.length;
-    if (count < 2) return;
+    if (count === 0) return;
+    if (count === 1) {
+      mark(s, Math.trunc(s.width / 2), Math.trunc(s.height / 2), labels(0));
+      return;
+    }
 
     const first = points[0];
     const relative = points.map((p, i) => (i === 0 ? { x: 0, y: 0 } : { x: p.x - first.x, y: p.y - first.y }));

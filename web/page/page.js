@@ -1,12 +1,17 @@
 // The page's main dialog: the same commands as the desktop's, over the core
 // in WebAssembly (VemoCore). Every number shown is formatted by the core and
-// every report byte comes from it; this file only wires the controls.
+// every report byte comes from it; this file only wires the controls, keeps
+// the case's history (undo, redo, the work kept in the browser) and says
+// when a report no longer matches the inputs.
 'use strict';
 
 (() => {
   const kLayoutDelayMs = 500; // the layout is drawn this long after the last change
   const kReportFileName = 'quenby.htm';
   const kCaseFileName = 'vemo-case.json';
+  const kKeptWorkKey = 'vemo.keptCase'; // localStorage: the case as it stands
+  const kHistorySteps = 200; // undo steps kept
+  const kLoadFailed = '计算模块无法加载：';
 
   const byId = (id) => document.getElementById(id);
   const controls = {
@@ -31,14 +36,25 @@
     deleteAll: byId('delete-all'),
     highStrength: byId('kind-high-strength'),
     ordinary: byId('kind-ordinary'),
+    capacityCheck: byId('capacity-check'),
+    checkNote: byId('check-note'),
+    newCase: byId('new-case'),
     openCase: byId('open-case'),
     saveCase: byId('save-case'),
     caseFile: byId('case-file'),
     pasteBolts: byId('paste-bolts'),
+    undo: byId('undo'),
+    redo: byId('redo'),
     results: byId('results'),
     reportView: byId('report-view'),
+    reportStale: byId('report-stale'),
     downloadReport: byId('download-report'),
   };
+  const loadFields = [
+    ['N', controls.n],
+    ['V', controls.v],
+    ['M', controls.m],
+  ];
 
   // Message boxes, one at a time over whatever dialog is open.
   const messageBox = byId('message-box');
@@ -46,6 +62,16 @@
     byId('message-text').textContent = text;
     messageBox.showModal();
     return new Promise((resolve) => messageBox.addEventListener('close', resolve, { once: true }));
+  }
+
+  // Unsaved changes: 'save', 'discard' or 'cancel'.
+  const unsavedDialog = byId('unsaved-dialog');
+  function askToSave() {
+    unsavedDialog.returnValue = 'cancel';
+    unsavedDialog.showModal();
+    return new Promise((resolve) =>
+      unsavedDialog.addEventListener('close', () => resolve(unsavedDialog.returnValue || 'cancel'), { once: true }),
+    );
   }
 
   function download(bytes, type, fileName) {
@@ -65,16 +91,42 @@
     return html.replace(/style='[^']*'/g, (attribute) => attribute.replaceAll('color=', 'color:'));
   }
 
+  // Whether a single-line field shows the text exactly (a line break it
+  // drops, and the calculation would read another number).
+  function fieldShows(text) {
+    const probe = document.createElement('input');
+    probe.type = 'text';
+    probe.value = text;
+    return probe.value === text;
+  }
+
   function start(vemo) {
     const { table, messages } = vemo;
     let selected = -1; // the list's selection mark
     let layoutTimer = 0;
-    let reported = false; // a report is shown
+    let reportKey = null; // the case the shown report was calculated from
 
     controls.publisher.textContent = `青禾工坊（${messages.publisherUrl}）在线计算配套软件`;
 
+    // Number fields whose text is not wholly a number are marked, with what
+    // the calculation reads from them.
+    function markNumberField(field) {
+      const note = vemo.numberNote(field.value);
+      field.classList.toggle('not-a-number', note !== '');
+      if (note) {
+        field.title = note;
+      } else {
+        field.removeAttribute('title');
+      }
+    }
+    const markAllNumberFields = () => document.querySelectorAll('input[data-number]').forEach(markNumberField);
+    document.addEventListener('input', (event) => {
+      if (event.target.matches('input[data-number]')) markNumberField(event.target);
+    });
+
     // The layout timer: drawn once, kLayoutDelayMs after the last start.
     function drawLayout() {
+      clearTimeout(layoutTimer);
       layoutTimer = 0;
       VemoLayout.draw(controls.layout, table.points(), (i) => vemo.formatInt(i + 1));
       controls.layout.dataset.drawn = String(table.size);
@@ -120,12 +172,168 @@
       select(Math.min(Math.max(selected + step, 0), table.size - 1));
     });
 
-    // X and Y as typed; null when either is empty, which refuses the command.
-    function typedPoint() {
-      const xText = controls.x.value;
-      const yText = controls.y.value;
-      if (xText === '' || yText === '') return null;
-      return { x: vemo.parseNumber(xText), y: vemo.parseNumber(yText) };
+    const showType = () => {
+      controls.status.value = controls.typeRight.checked ? messages.typeRight : messages.typeLeft;
+    };
+
+    // The case: the table with the dialog's type, kind and load texts.
+    function currentSettings() {
+      return {
+        tension: controls.typeRight.checked,
+        ordinary: controls.ordinary.checked,
+        n: controls.n.value,
+        v: controls.v.value,
+        m: controls.m.value,
+      };
+    }
+
+    // The document: the case as it stands, its history and whether it
+    // differs from the file last opened or saved. A state is the case file
+    // the core writes (without the check) and the check's settings, so that
+    // every coordinate comes back bit for bit.
+    const snapshot = () => ({ caseJson: vemo.caseJson(currentSettings(), false), check: vemo.check.settings() });
+    const keyOf = (state) => JSON.stringify(state);
+    // What a run reads: the case with the check while it is on.
+    const runKey = () => vemo.caseJson(currentSettings());
+
+    let history = [{ state: snapshot(), typing: null }];
+    let position = 0;
+    let typingSession = 0;
+    let savedKey = keyOf(history[0].state);
+
+    function showState(state) {
+      const read = vemo.readCase(state.caseJson);
+      if (!read.ok) throw new Error(`a kept case does not read back: ${read.message}`);
+      vemo.adoptCase();
+      vemo.check.set(state.check);
+      showFields(read.fields);
+    }
+
+    function showFields({ type, kind, N, V, M }) {
+      (type === 'tension' ? controls.typeRight : controls.typeLeft).checked = true;
+      (kind === 'ordinary' ? controls.ordinary : controls.highStrength).checked = true;
+      controls.n.value = N;
+      controls.v.value = V;
+      controls.m.value = M;
+      showType();
+      refillList();
+      startLayoutTimer();
+    }
+
+    // After every change of the case, whatever made it.
+    function changed() {
+      const key = runKey();
+      const stale = reportKey !== null && key !== reportKey;
+      controls.reportStale.hidden = !stale;
+      controls.results.classList.toggle('outdated', stale);
+      controls.downloadReport.disabled = stale;
+      controls.undo.disabled = position === 0;
+      controls.redo.disabled = position === history.length - 1;
+      controls.checkNote.hidden = !vemo.check.settings().enabled;
+      const modified = keyOf(history[position].state) !== savedKey;
+      document.title = `${modified ? '* ' : ''}螺栓群内力计算 V2.0`;
+      document.body.dataset.modified = String(modified);
+      markAllNumberFields();
+      keepWork();
+    }
+
+    // Makes what changed since the last step one step; typing in one load
+    // field (typing, the field's name) is one step until the field is left.
+    function record(typing = null) {
+      const state = snapshot();
+      const top = history[position];
+      if (keyOf(state) !== keyOf(top.state)) {
+        const merges = typing !== null && position > 0 && top.typing === `${typing}:${typingSession}`;
+        history.splice(position + 1);
+        if (merges) {
+          history[position] = { state, typing: top.typing };
+          // Typing that ends where it began leaves no step.
+          if (keyOf(state) === keyOf(history[position - 1].state)) history.splice(position--);
+        } else {
+          history.push({ state, typing: typing === null ? null : `${typing}:${typingSession}` });
+          if (history.length > kHistorySteps) history.shift();
+          position = history.length - 1;
+        }
+      }
+      changed();
+    }
+    function undoOrRedo(step) {
+      const next = position + step;
+      if (next < 0 || next >= history.length) return;
+      ++typingSession;
+      position = next;
+      showState(history[position].state);
+      changed();
+    }
+    controls.undo.addEventListener('click', () => undoOrRedo(-1));
+    controls.redo.addEventListener('click', () => undoOrRedo(1));
+    document.addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+      if (event.target.closest('input[type="text"], textarea') || document.querySelector('dialog[open]')) return;
+      const key = event.key.toLowerCase();
+      const step = key === 'z' ? (event.shiftKey ? 1 : -1) : key === 'y' ? 1 : 0;
+      if (step === 0) return;
+      event.preventDefault();
+      undoOrRedo(step);
+    });
+
+    // The case as it stands, kept in the browser and shown again on the next
+    // visit; 新建 starts afresh.
+    function keepWork() {
+      try {
+        localStorage.setItem(kKeptWorkKey, JSON.stringify({ state: history[position].state, savedKey }));
+      } catch {
+        // Storage refused (private mode, full): the page works without it.
+      }
+    }
+    function restoreKeptWork() {
+      let kept = null;
+      try {
+        kept = JSON.parse(localStorage.getItem(kKeptWorkKey));
+      } catch {
+        kept = null;
+      }
+      if (!kept || !kept.state) return;
+      try {
+        showState(kept.state);
+      } catch {
+        localStorage.removeItem(kKeptWorkKey);
+        return;
+      }
+      history = [{ state: snapshot(), typing: null }];
+      position = 0;
+      savedKey = typeof kept.savedKey === 'string' ? kept.savedKey : '';
+    }
+    window.addEventListener('beforeunload', (event) => {
+      if (keyOf(history[position].state) === savedKey) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+
+    const markSaved = () => {
+      savedKey = keyOf(history[position].state);
+      changed();
+    };
+
+    // Saves the case: false when it cannot be, with the message said.
+    async function saveCase() {
+      const settings = currentSettings();
+      const fault = vemo.check.fault(vemo.check.settings(), settings.ordinary);
+      if (fault) {
+        await showMessage(fault);
+        return false;
+      }
+      download(vemo.caseJson(settings), 'application/json', kCaseFileName);
+      markSaved();
+      return true;
+    }
+
+    // Offers to save unsaved changes: false when the user cancelled.
+    async function maybeSave() {
+      if (keyOf(history[position].state) === savedKey) return true;
+      const answer = await askToSave();
+      if (answer === 'save') return saveCase();
+      return answer === 'discard';
     }
 
     controls.add.addEventListener('click', () => {
@@ -139,8 +347,17 @@
       } else if (edit === 'done') {
         controls.rows.append(listRow(table.size - 1));
         startLayoutTimer();
+        record();
       }
     });
+
+    // X and Y as typed; null when either is empty, which refuses the command.
+    function typedPoint() {
+      const xText = controls.x.value;
+      const yText = controls.y.value;
+      if (xText === '' || yText === '') return null;
+      return { x: vemo.parseNumber(xText), y: vemo.parseNumber(yText) };
+    }
 
     controls.modify.addEventListener('click', () => {
       const index = selectedBolt();
@@ -152,6 +369,7 @@
       if (edit !== 'done') return;
       refillList();
       startLayoutTimer();
+      record();
     });
 
     controls.remove.addEventListener('click', () => {
@@ -159,43 +377,41 @@
       if (index < 0 || table.remove(index) !== 'done') return;
       refillList();
       startLayoutTimer();
+      record();
     });
 
-    // The drawing keeps the old layout until the next redraw.
+    // At once, not after the layout delay: bolts that are gone are not shown.
     controls.deleteAll.addEventListener('click', () => {
       table.clear();
       refillList();
+      drawLayout();
+      record();
     });
 
-    const showType = () => {
-      controls.status.value = controls.typeRight.checked ? messages.typeRight : messages.typeLeft;
-    };
-    controls.typeLeft.addEventListener('change', showType);
-    controls.typeRight.addEventListener('change', showType);
+    for (const radio of [controls.typeLeft, controls.typeRight, controls.highStrength, controls.ordinary]) {
+      radio.addEventListener('change', () => {
+        showType();
+        record();
+      });
+    }
+    for (const [name, field] of loadFields) {
+      field.addEventListener('input', () => record(name));
+      field.addEventListener('change', () => ++typingSession);
+    }
 
     function showReport(bytes) {
-      reported = true;
+      reportKey = runKey();
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
       // Links in the report open apart from the page.
       controls.reportView.srcdoc = `<base target="_blank">${html}`;
       controls.results.hidden = false;
       controls.results.dataset.reports = String(Number(controls.results.dataset.reports || 0) + 1);
+      changed();
       performance.mark('vemo-report-handed');
     }
     controls.reportView.addEventListener('load', () => {
-      if (reported) performance.mark('vemo-report-shown');
+      if (reportKey !== null) performance.mark('vemo-report-shown');
     });
-
-    // The case: the table with the dialog's type, kind and load texts.
-    function currentSettings() {
-      return {
-        tension: controls.typeRight.checked,
-        ordinary: controls.ordinary.checked,
-        n: controls.n.value,
-        v: controls.v.value,
-        m: controls.m.value,
-      };
-    }
 
     // 计算, and Enter in any field of the dialog.
     controls.form.addEventListener('submit', (event) => {
@@ -210,33 +426,42 @@
     });
 
     controls.downloadReport.addEventListener('click', () => {
-      if (reported) download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
+      if (reportKey !== null && reportKey === runKey()) {
+        download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
+      }
     });
 
-    controls.saveCase.addEventListener('click', () => {
-      download(vemo.caseJson(currentSettings()), 'application/json', kCaseFileName);
+    controls.saveCase.addEventListener('click', saveCase);
+
+    controls.newCase.addEventListener('click', async () => {
+      if (!(await maybeSave())) return;
+      // The kept work becomes the empty case; the check's inputs stay for next time.
+      showState({ caseJson: '{}', check: { ...vemo.check.settings(), enabled: false } });
+      record();
+      markSaved();
     });
 
+    // A case file is read as vemo-calc reads it: its bytes, UTF-8 or refused.
     controls.openCase.addEventListener('click', () => controls.caseFile.click());
     controls.caseFile.addEventListener('change', async () => {
       const file = controls.caseFile.files[0];
       controls.caseFile.value = '';
       if (!file) return;
-      const opened = vemo.openCase(await file.text());
-      if (!opened.ok) {
-        await showMessage(opened.message);
+      const read = vemo.readCase(new Uint8Array(await file.arrayBuffer()));
+      if (!read.ok) {
+        await showMessage(read.message);
         return;
       }
-      const { type, kind, N, V, M, check } = opened.fields;
-      byId('check-note').hidden = !check;
-      (type === 'tension' ? controls.typeRight : controls.typeLeft).checked = true;
-      (kind === 'ordinary' ? controls.ordinary : controls.highStrength).checked = true;
-      controls.n.value = N;
-      controls.v.value = V;
-      controls.m.value = M;
-      showType();
-      refillList();
-      startLayoutTimer();
+      const hidden = loadFields.find(([name]) => !fieldShows(read.fields[name]));
+      if (hidden) {
+        await showMessage(`${messages.loadTextNotShownHead}${hidden[0]}${messages.loadTextNotShownTail}`);
+        return;
+      }
+      if (!(await maybeSave())) return;
+      vemo.adoptCase();
+      showFields(read.fields);
+      record();
+      markSaved();
     });
 
     // Coordinates from a spreadsheet: the paste dialog, or Ctrl+V anywhere
@@ -246,6 +471,7 @@
       if (pasted.status === 'appended') {
         refillList();
         startLayoutTimer();
+        record();
       }
       await showMessage(pasted.message);
     }
@@ -264,15 +490,12 @@
       pasteCoordinates(event.clipboardData.getData('text/plain'));
     });
 
-    byId('check-clear').addEventListener('click', () => {
-      vemo.clearCheck();
-      byId('check-note').hidden = true;
-    });
-
     QuickModel(vemo, showMessage, () => {
       refillList();
       startLayoutTimer();
+      record();
     });
+    CapacityCheckDialog(vemo, showMessage, () => controls.ordinary.checked, record);
 
     // The desktop redraws the layout after every paint of its dialog; a page
     // is painted anew when it is shown again or resized.
@@ -281,9 +504,13 @@
     });
     window.addEventListener('resize', startLayoutTimer);
 
+    restoreKeptWork();
     showType();
     startLayoutTimer();
-    controls.calculate.disabled = false;
+    document.querySelectorAll('[data-command]').forEach((command) => {
+      command.disabled = false;
+    });
+    changed();
     document.body.dataset.state = 'ready';
     performance.mark('vemo-ready');
   }
@@ -299,6 +526,7 @@
     controls.quickModel.addEventListener('click', () => {
       fields.forEach((field) => {
         field.value = '';
+        field.dispatchEvent(new Event('input', { bubbles: true }));
       });
       status.value = '';
       applied = false;
@@ -313,7 +541,9 @@
         return;
       }
       const parse = vemo.parseNumber;
-      const refusal = vemo.table.grid(parse(rows), parse(columns), parse(rowSpacing), parse(columnSpacing));
+      const refusal =
+        vemo.gridCountRefusal(rows, columns) ||
+        vemo.table.grid(parse(rows), parse(columns), parse(rowSpacing), parse(columnSpacing));
       if (refusal) {
         showMessage(refusal);
         return;
@@ -329,8 +559,197 @@
     });
   }
 
-  VemoCore.load().then(start, (error) => {
+  // 承载力验算…: the desktop's dialog over the core's lists and rules. The
+  // choices follow the main dialog's bolt kind; the inputs a connection does
+  // not use are greyed out; OK with the check on accepts only inputs the
+  // check can use and says what is wrong otherwise.
+  function CapacityCheckDialog(vemo, showMessage, ordinaryKind, whenChanged) {
+    const { check } = vemo;
+    const { choices } = check;
+    const dialog = byId('capacity-dialog');
+    const field = {
+      enabled: byId('check-enabled'),
+      grade: byId('check-grade'),
+      diameter: byId('check-diameter'),
+      steel: byId('check-steel'),
+      shearPlanes: byId('check-shear-planes'),
+      thickness: byId('check-thickness'),
+      threads: byId('check-threads'),
+      frictionPlanes: byId('check-friction-planes'),
+      hole: byId('check-hole'),
+      surface: byId('check-surface'),
+      slip: byId('check-slip'),
+      slipNote: byId('check-slip-note'),
+    };
+    const connectionRadios = {
+      friction: byId('check-friction'),
+      bearing: byId('check-bearing'),
+      ordinary: byId('check-ordinary'),
+    };
+    const kTypedSlip = ''; // the surface list's last entry: μ typed in
+    let connection = 'friction';
+    let typedSlip = 0; // kept while a table treatment is chosen
+    let showingTypedSlip = false;
+
+    const fill = (select, items) =>
+      select.replaceChildren(...items.map(({ value, text }) => new Option(text, value)));
+    fill(field.diameter, choices.diameters.map((d) => ({ value: String(d), text: `M${vemo.formatInt(d)}` })));
+    fill(field.steel, choices.steels.map((s) => ({ value: s, text: s })));
+    fill(field.hole, choices.holes.map(({ key, text }) => ({ value: key, text })));
+    fill(field.surface, [
+      ...choices.surfaces.map(({ key, text }) => ({ value: key, text })),
+      { value: kTypedSlip, text: choices.typedSlip },
+    ]);
+
+    // A number as the report prints it, without the zeros it does not need;
+    // nothing for a value not set.
+    function fieldText(value) {
+      if (!(value > 0)) return '';
+      return vemo.formatFixed3(value).replace(/0+$/, '').replace(/\.$/, '');
+    }
+    // A count typed in: only a whole number counts; anything else gives 0,
+    // which the check refuses with its message.
+    function wholeCount(text) {
+      const value = vemo.parseNumber(text);
+      return Number.isInteger(value) && Math.abs(value) <= 1e6 ? value : 0;
+    }
+
+    function showConnection(key) {
+      connection = key;
+      for (const [name, radio] of Object.entries(connectionRadios)) radio.checked = name === key;
+    }
+    function fillGrades(key, wanted) {
+      fill(field.grade, choices.grades[key].map((grade) => ({ value: grade, text: grade })));
+      field.grade.value = check.gradeUnder(key, wanted);
+    }
+    function showSlipCoefficient() {
+      // The typed μ outlives a look at the table's values.
+      if (showingTypedSlip) typedSlip = vemo.parseNumber(field.slip.value);
+      const surface = field.surface.value;
+      showingTypedSlip = surface === kTypedSlip;
+      if (showingTypedSlip) {
+        field.slip.value = fieldText(typedSlip);
+        field.slipNote.value = choices.slipRange;
+      } else {
+        const tabulated = check.tabulatedSlip(surface, field.steel.value);
+        field.slip.value = tabulated === null ? '' : fieldText(tabulated);
+        field.slipNote.value = tabulated === null ? choices.slipNotAllowed : choices.slipTabulated;
+      }
+      field.slip.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+    function updateEnabled() {
+      const on = field.enabled.checked;
+      const ordinary = ordinaryKind();
+      const friction = connection === 'friction';
+      const states = [
+        [connectionRadios.friction, on && !ordinary],
+        [connectionRadios.bearing, on && !ordinary],
+        [connectionRadios.ordinary, on && ordinary],
+        [field.grade, on],
+        [field.diameter, on],
+        [field.steel, on],
+        [field.shearPlanes, on && !friction],
+        [field.thickness, on && !friction],
+        [field.threads, on && connection === 'bearing'],
+        [field.frictionPlanes, on && friction],
+        [field.hole, on && friction],
+        [field.surface, on && friction],
+        [field.slip, on && friction && field.surface.value === kTypedSlip],
+        [field.slipNote, on && friction],
+      ];
+      for (const [control, enabled] of states) {
+        control.disabled = !enabled;
+        control.closest('label')?.classList.toggle('disabled', !enabled);
+      }
+    }
+
+    function showSettings(settings) {
+      field.enabled.checked = settings.enabled;
+      const shown = check.connectionFor(ordinaryKind(), settings.connection);
+      showConnection(shown);
+      fillGrades(shown, settings.grade);
+      field.diameter.value = String(settings.diameter);
+      field.steel.value = settings.steel;
+      field.shearPlanes.value = vemo.formatInt(settings.shearPlanes);
+      field.thickness.value = fieldText(settings.bearingThickness);
+      field.threads.checked = settings.threadsInShearPlane;
+      field.frictionPlanes.value = vemo.formatInt(settings.frictionPlanes);
+      field.hole.value = settings.hole;
+      typedSlip = settings.slipCoefficient;
+      showingTypedSlip = false;
+      field.surface.value = settings.surface === null ? kTypedSlip : settings.surface;
+      showSlipCoefficient();
+      updateEnabled();
+      for (const input of [field.shearPlanes, field.thickness, field.frictionPlanes]) {
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+    }
+
+    function settings() {
+      const surface = field.surface.value;
+      return {
+        enabled: field.enabled.checked,
+        connection,
+        grade: field.grade.value,
+        diameter: Number(field.diameter.value),
+        steel: field.steel.value,
+        shearPlanes: wholeCount(field.shearPlanes.value),
+        bearingThickness: vemo.parseNumber(field.thickness.value),
+        threadsInShearPlane: field.threads.checked,
+        frictionPlanes: wholeCount(field.frictionPlanes.value),
+        hole: field.hole.value,
+        surface: surface === kTypedSlip ? null : surface,
+        slipCoefficient: surface === kTypedSlip ? vemo.parseNumber(field.slip.value) : typedSlip,
+      };
+    }
+
+    field.enabled.addEventListener('change', updateEnabled);
+    for (const [key, radio] of Object.entries(connectionRadios)) {
+      radio.addEventListener('change', () => {
+        const before = connection;
+        showConnection(key);
+        // The same strength class under the other connection, else its lowest grade.
+        if (key !== before) fillGrades(key, field.grade.value);
+        updateEnabled();
+      });
+    }
+    field.steel.addEventListener('change', showSlipCoefficient);
+    field.surface.addEventListener('change', () => {
+      showSlipCoefficient();
+      updateEnabled();
+    });
+
+    controls.capacityCheck.addEventListener('click', () => {
+      showSettings(check.settings());
+      dialog.showModal();
+    });
+    byId('check-cancel').addEventListener('click', () => dialog.close());
+    byId('capacity-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      const chosen = settings();
+      const fault = check.fault(chosen, ordinaryKind());
+      if (fault) {
+        showMessage(fault);
+        return;
+      }
+      check.set(chosen);
+      dialog.close();
+      whenChanged();
+    });
+  }
+
+  function failed(error) {
     document.body.dataset.state = 'failed';
-    controls.status.value = `计算模块无法加载：${error}`;
-  });
+    const failure = byId('load-failure');
+    failure.textContent = `${kLoadFailed}${error && error.message ? error.message : error}`;
+    failure.hidden = false;
+    controls.status.value = failure.textContent;
+  }
+
+  // The API itself may be what failed to load.
+  if (typeof VemoCore === 'undefined') {
+    failed(new Error('vemo-api.js 未载入（文件缺失、无法读取或被浏览器拦截）'));
+  } else {
+    VemoCore.load().then(start).catch(failed);
+  }
 })();

@@ -114,6 +114,30 @@ async function takeMessage(page) {
 
 const messageShown = (page) => page.$eval('#message-box', (box) => box.open);
 
+// Answers the unsaved-changes question with 'save', 'discard' or 'cancel'.
+async function answerUnsaved(page, answer) {
+  await page.waitForSelector('#unsaved-dialog[open]', { timeout: 5000 });
+  await page.click(`#unsaved-${answer}`);
+  await page.waitForSelector('#unsaved-dialog:not([open])');
+}
+
+const isModified = (page) => page.$eval('body', (body) => body.dataset.modified === 'true');
+
+// 新建, dropping unsaved changes: an empty case, nothing to save.
+async function newCase(page) {
+  const ask = await isModified(page);
+  await page.click('#new-case');
+  if (ask) await answerUnsaved(page, 'discard');
+  await page.waitForFunction(() => document.body.dataset.modified === 'false');
+}
+
+// Opens a case file through the page's file input, dropping unsaved changes.
+async function uploadCase(page, file) {
+  const ask = await isModified(page);
+  await (await page.$('#case-file')).uploadFile(file);
+  if (ask) await answerUnsaved(page, 'discard');
+}
+
 // Runs action and waits until the page shows the report it makes.
 async function calculated(page, action) {
   const before = await page.$eval('#results', (results) => Number(results.dataset.reports || 0));
@@ -159,6 +183,10 @@ module.exports = {
   typeInto,
   takeMessage,
   messageShown,
+  answerUnsaved,
+  isModified,
+  newCase,
+  uploadCase,
   calculated,
   downloadOf,
 };

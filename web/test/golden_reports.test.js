@@ -14,7 +14,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
 
-const { start, typeInto, takeMessage, calculated, downloadOf } = require('./browser.js');
+const { start, typeInto, takeMessage, newCase, uploadCase, calculated, downloadOf } = require('./browser.js');
 
 const vemoCalc = process.env.VEMO_CALC;
 const caseFiles = process.env.VEMO_CASE_DIRS.split(':').flatMap((directory) =>
@@ -89,8 +89,7 @@ describe('golden cases', () => {
     it(`${name}: opened and calculated in the page as vemo-calc runs it`, async () => {
       const { page } = session;
       const want = native(caseFile);
-      const input = await page.$('#case-file');
-      await input.uploadFile(caseFile);
+      await uploadCase(page, caseFile);
 
       if (want.status === 2) {
         // The page says it in Chinese, as the desktop does; the member at
@@ -184,8 +183,7 @@ describe('golden cases', () => {
     it(`${path.basename(caseFile)}: typed into the dialog`, async () => {
       const { page } = session;
       const example = JSON.parse(fs.readFileSync(caseFile, 'utf8'));
-      if (await page.$eval('#check-note', (note) => !note.hidden)) await page.click('#check-clear');
-      await page.click('#delete-all');
+      await newCase(page);
       for (const [x, y] of example.bolts) {
         await typeInto(page, '#x', String(x));
         await typeInto(page, '#y', String(y));

@@ -99,6 +99,7 @@ const layouts = [
     centres: [[50, 120], [250, 120], [150, 280]],
   },
   { name: 'all bolts on one point', width: 300, height: 400, bolts: [[5, 5], [5, 5]], centres: [[150, 200]] },
+  { name: 'one bolt', width: 275, height: 347, bolts: [[-40, 70]], centres: [[137, 173]] },
   {
     name: 'worked example on the page area',
     width: 275,

@@ -10,7 +10,7 @@ const { pathToFileURL } = require('node:url');
 const { after, before, beforeEach, describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, messageShown, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, messageShown, newCase, uploadCase, calculated, downloadOf } = browser;
 
 const listRows = (page) =>
   page.$$eval('#bolt-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
@@ -43,7 +43,7 @@ describe('page commands', () => {
     assert.deepEqual(page.pageErrors, []);
   });
   beforeEach(async () => {
-    await page.click('#delete-all');
+    await newCase(page);
   });
 
   it('adds bolts; an empty field or a duplicate changes nothing, a coordinate beyond range is refused', async () => {
@@ -81,15 +81,19 @@ describe('page commands', () => {
     ]);
   });
 
-  it('delete all empties the list; the drawing follows the next change', async () => {
+  it('delete all empties the list and the drawing at once', async () => {
     await addBolt(page, '0', '0');
     await addBolt(page, '100', '0');
     await page.waitForFunction(() => document.getElementById('layout').dataset.drawn === '2');
-    await page.click('#delete-all');
+    // In the same task as the click: no bolt that is gone stays drawn.
+    const after = await page.evaluate(() => {
+      document.getElementById('delete-all').click();
+      const canvas = document.getElementById('layout');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return { drawn: canvas.dataset.drawn, allWhite: pixels.every((value) => value === 255) };
+    });
+    assert.deepEqual(after, { drawn: '0', allWhite: true });
     assert.deepEqual(await listRows(page), []);
-    assert.equal(await page.$eval('#layout', (canvas) => canvas.dataset.drawn), '2');
-    await addBolt(page, '5', '5');
-    await page.waitForFunction(() => document.getElementById('layout').dataset.drawn === '1');
   });
 
   it('the type radios name the chosen type', async () => {
@@ -230,7 +234,7 @@ describe('page commands', () => {
     await typeInto(page, '#load-v', '');
     const file = path.join(browser.artifacts, 'saved-case.json');
     fs.writeFileSync(file, saved.bytes);
-    await (await page.$('#case-file')).uploadFile(file);
+    await uploadCase(page, file);
     await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 2);
     assert.deepEqual(await listRows(page), before);
     assert.deepEqual(
@@ -245,9 +249,9 @@ describe('page commands', () => {
     assert.ok((await downloadOf(page, '#save-case')).bytes.equals(saved.bytes));
   });
 
-  it('an opened capacity check goes into the runs and the saved case until dropped', async () => {
+  it('an opened capacity check goes into the runs and the saved case until turned off', async () => {
     const example = path.join(__dirname, '..', '..', 'examples', 'shear-friction-check.json');
-    await (await page.$('#case-file')).uploadFile(example);
+    await uploadCase(page, example);
     await page.waitForSelector('#check-note:not([hidden])');
     const saved = JSON.parse((await downloadOf(page, '#save-case')).bytes.toString('utf8'));
     // Written out in full by the core: every member the example gives, as given.
@@ -258,7 +262,11 @@ describe('page commands', () => {
     const frame = await (await page.$('#report-view')).contentFrame();
     assert.match(await frame.$eval('body', (body) => body.innerText), /承载力/);
 
-    await page.click('#check-clear');
+    await page.click('#capacity-check');
+    await page.waitForSelector('#capacity-dialog[open]');
+    await page.click('#check-enabled');
+    await page.click('#check-ok');
+    await page.waitForSelector('#capacity-dialog:not([open])');
     assert.equal(await page.$eval('#check-note', (note) => note.hidden), true);
     assert.equal('check' in JSON.parse((await downloadOf(page, '#save-case')).bytes.toString('utf8')), false);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "vemo/capacity_check.h"
@@ -29,5 +30,21 @@ const char* SurfaceText(FayingSurface surface);  // the wording of Table 11.4.2-
 const char* HoleKey(HoleType hole);  // "standard", "oversized", "slot-perpendicular", "slot-parallel"
 std::optional<HoleType> HoleFromKey(std::string_view key);
 const char* HoleText(HoleType hole);  // "标准孔" …
+
+// The choices as every front end's check dialog lists them, in its order.
+std::span<const Connection> ConnectionsFor(BoltKind kind);  // ordinary: 普通螺栓; high-strength: 摩擦型, 承压型
+std::span<const BoltGrade> ConnectionGrades(Connection connection);
+std::span<const PlateSteel> PlateSteels();
+std::span<const FayingSurface> FayingSurfaces();
+std::span<const HoleType> HoleTypes();
+
+// The connection shown for the main dialog's bolt kind: the wanted one where
+// the kind allows it, otherwise the kind's first.
+Connection ConnectionFor(BoltKind kind, Connection wanted);
+// The grade a connection takes: the wanted one where the connection has it,
+// else, between the two high-strength connections, the same strength class
+// (8.8S and 8.8, 10.9S and 10.9), else the connection's lowest grade, so that
+// a choice the user overlooks never overstates a capacity.
+BoltGrade GradeUnder(Connection connection, BoltGrade wanted);
 
 }  // namespace vemo

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "vemo/bolt_table.h"
 
@@ -15,5 +16,12 @@ namespace vemo {
 // refused: the message is returned and the table is left as it was.
 std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns, double rowSpacing,
                                         double columnSpacing);
+
+// The quick modeling dialog's rule for its row and column counts as typed:
+// each must be wholly a number (ParseWholeNumber) and a whole number of at
+// least 1. Gives kMsgGridCountNotWhole when either is not, so that a mistyped
+// count never empties the table; nullopt otherwise. Case files keep
+// GenerateGrid's own reading of their counts.
+std::optional<std::string> GridCountRefusal(std::string_view rows, std::string_view columns);
 
 }  // namespace vemo

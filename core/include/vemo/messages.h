@@ -60,9 +60,30 @@ inline constexpr const char* kMsgCheckSurfaceNotAllowed =
 inline constexpr const char* kMsgCheckSlipCoefficient = "承载力验算：抗滑移系数μ须大于0且不大于0.5。计算书未生成。";
 inline constexpr const char* kMsgCheckHole = "承载力验算：孔型须为标准孔、大圆孔或槽孔。计算书未生成。";
 
+// A number field's note on a text that is not wholly a number: the value
+// read from it between these two, or the second text when it is not finite.
+inline constexpr const char* kMsgFieldNoteHead = "按 ";
+inline constexpr const char* kMsgFieldNoteTail = " 计算";
+inline constexpr const char* kMsgFieldBeyondRange = "超出数值范围，不是有限数";
+
+// The capacity check dialog's slip coefficient: the surface list's entry for
+// a μ typed in, and the note beside the μ field.
+inline constexpr const char* kTextTypedSlip = "自行输入抗滑移系数μ";
+inline constexpr const char* kTextSlipRange = "0 ＜ μ ≤ 0.5";
+inline constexpr const char* kTextSlipTabulated = "按表11.4.2-1取值";
+inline constexpr const char* kTextSlipNotAllowed = "该钢材不允许采用此处理方法";
+
+// A case file whose load text a single-line field cannot show as it is (a
+// line break): not opened, so that no run reads a different number. The
+// field's name goes between the two.
+inline constexpr const char* kMsgLoadTextNotShownHead = "算例文件中";
+inline constexpr const char* kMsgLoadTextNotShownTail =
+    "的文本含有换行符，单行输入框无法原样显示；为免按与文件不同的数值计算，未打开此文件。";
+
 inline constexpr const char* kMsgCoordinateNotFinite = "输入的螺栓坐标超出了数值范围，不是有限数。请检查X、Y中的数值。";
 inline constexpr const char* kMsgBoltTableFull = "螺栓数量已达上限（100个），不能再添加。";
 inline constexpr const char* kMsgGridTooMany = "网格螺栓数超过上限100个（行数×列数不能大于100），未应用。";
+inline constexpr const char* kMsgGridCountNotWhole = "行数、列数须为不小于1的整数，未应用。";
 inline constexpr const char* kMsgGridOutOfRange =
     "网格坐标超出范围（行距、列距过大，坐标须在 ±2147483647 mm 以内），未应用。";
 

@@ -27,6 +27,15 @@ double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator);
 // Saved coordinates use it, so that a reopened layout holds the same doubles.
 std::string FormatShortest(double x);
 
+// x rounded up (toward +infinity) to three decimals, as the double that
+// FormatFixed3 prints as those decimals: a utilisation of 1.0006 prints
+// "1.001", never "1.000". The decimals rounded are those of x's shortest text
+// (FormatShortest), so 0.1, stored a little above a tenth, stays "0.100",
+// while any double above 1 prints at least "1.001". Values that are not
+// finite, and those of magnitude 1e12 or more (where no thousandths are left
+// to round), are given back as they are.
+double CeilToFixed3(double x);
+
 // x truncated toward zero, as its FormatFixed3 text reads; 0 for values that
 // are not finite, saturated to the 32-bit range.
 std::int32_t IntFromFixed3(double x);

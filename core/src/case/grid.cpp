@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vemo/messages.h"
+#include "vemo/number_parse.h"
 
 namespace vemo {
 
@@ -19,7 +20,17 @@ bool FitsWholeMillimetres(double coordinate) {
     return std::isfinite(coordinate) && coordinate >= -2147483648.0 && coordinate <= 2147483647.0;
 }
 
+bool IsCountOfAtLeastOne(std::string_view text) {
+    const std::optional<double> value = ParseWholeNumber(text);
+    return value && std::isfinite(*value) && *value >= 1.0 && std::trunc(*value) == *value;
+}
+
 }  // namespace
+
+std::optional<std::string> GridCountRefusal(std::string_view rows, std::string_view columns) {
+    if (IsCountOfAtLeastOne(rows) && IsCountOfAtLeastOne(columns)) return std::nullopt;
+    return std::string(kMsgGridCountNotWhole);
+}
 
 std::optional<std::string> GenerateGrid(BoltTable& table, double rows, double columns, double rowSpacing,
                                         double columnSpacing) {

@@ -1,5 +1,7 @@
 #include "vemo/capacity_check_names.h"
 
+#include <algorithm>
+
 namespace vemo {
 
 namespace {
@@ -69,7 +71,74 @@ constexpr Named<HoleType> kHoles[] = {
     {HoleType::SlotParallel, "slot-parallel", "槽孔（内力与槽孔长向平行）"},
 };
 
+constexpr Connection kOrdinaryConnections[] = {Connection::Ordinary};
+constexpr Connection kHighStrengthConnections[] = {Connection::Friction, Connection::Bearing};
+
+constexpr BoltGrade kFrictionGrades[] = {BoltGrade::G8_8S, BoltGrade::G10_9S};
+constexpr BoltGrade kBearingGrades[] = {BoltGrade::G8_8, BoltGrade::G10_9};
+constexpr BoltGrade kOrdinaryGrades[] = {BoltGrade::G4_6, BoltGrade::G4_8, BoltGrade::G5_6, BoltGrade::G8_8};
+
+constexpr PlateSteel kSteelOrder[] = {PlateSteel::Q235, PlateSteel::Q355, PlateSteel::Q390, PlateSteel::Q420,
+                                      PlateSteel::Q460};
+constexpr FayingSurface kSurfaceOrder[] = {FayingSurface::Grit, FayingSurface::Shot, FayingSurface::WireBrush};
+constexpr HoleType kHoleOrder[] = {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular,
+                                   HoleType::SlotParallel};
+
+// The same strength class under the other high-strength connection.
+BoltGrade Counterpart(BoltGrade grade) {
+    switch (grade) {
+        case BoltGrade::G8_8S:
+            return BoltGrade::G8_8;
+        case BoltGrade::G10_9S:
+            return BoltGrade::G10_9;
+        case BoltGrade::G8_8:
+            return BoltGrade::G8_8S;
+        case BoltGrade::G10_9:
+            return BoltGrade::G10_9S;
+        default:
+            return grade;
+    }
+}
+
+bool Has(std::span<const BoltGrade> grades, BoltGrade grade) {
+    return std::find(grades.begin(), grades.end(), grade) != grades.end();
+}
+
 }  // namespace
+
+std::span<const Connection> ConnectionsFor(BoltKind kind) {
+    if (kind == BoltKind::Ordinary) return kOrdinaryConnections;
+    return kHighStrengthConnections;
+}
+
+std::span<const BoltGrade> ConnectionGrades(Connection connection) {
+    switch (connection) {
+        case Connection::Friction:
+            return kFrictionGrades;
+        case Connection::Bearing:
+            return kBearingGrades;
+        case Connection::Ordinary:
+            break;
+    }
+    return kOrdinaryGrades;
+}
+
+std::span<const PlateSteel> PlateSteels() { return kSteelOrder; }
+std::span<const FayingSurface> FayingSurfaces() { return kSurfaceOrder; }
+std::span<const HoleType> HoleTypes() { return kHoleOrder; }
+
+Connection ConnectionFor(BoltKind kind, Connection wanted) {
+    const std::span<const Connection> allowed = ConnectionsFor(kind);
+    return std::find(allowed.begin(), allowed.end(), wanted) != allowed.end() ? wanted : allowed.front();
+}
+
+BoltGrade GradeUnder(Connection connection, BoltGrade wanted) {
+    const std::span<const BoltGrade> grades = ConnectionGrades(connection);
+    if (Has(grades, wanted)) return wanted;
+    // Only between the two high-strength connections: 8.8S is no ordinary 8.8.
+    if (connection != Connection::Ordinary && Has(grades, Counterpart(wanted))) return Counterpart(wanted);
+    return grades.front();
+}
 
 const char* ConnectionKey(Connection c) { return KeyOf(kConnections, c); }
 std::optional<Connection> ConnectionFromKey(std::string_view key) { return FromKey(kConnections, key); }

@@ -77,6 +77,35 @@ int SlipCoefficient100(FayingSurface surface, PlateSteel steel) {
     return 0;
 }
 
+const char* SlipCoefficientText(int slip100) {
+    switch (slip100) {
+        case 45:
+            return "0.45";
+        case 40:
+            return "0.40";
+        case 35:
+            return "0.35";
+        case 30:
+            return "0.30";
+        default:
+            return nullptr;
+    }
+}
+
+const char* HoleCoefficientText(HoleType hole) {
+    switch (hole) {
+        case HoleType::Standard:
+            return "1.0";
+        case HoleType::Oversized:
+            return "0.85";
+        case HoleType::SlotPerpendicular:
+            return "0.7";
+        case HoleType::SlotParallel:
+            return "0.6";
+    }
+    return "";
+}
+
 int HoleCoefficient100(HoleType hole) {
     switch (hole) {
         case HoleType::Standard:

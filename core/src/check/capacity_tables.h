@@ -17,6 +17,12 @@ inline constexpr int kFrictionShearFactor10 = 9;
 inline constexpr int kFrictionTensionFactor10 = 8;
 inline constexpr int kBearingReduction10 = 12;
 
+// The same factors and the coefficients below as the standard prints them
+// ("0.9", not "0.900"): a reviewer compares the report with its formulas.
+inline constexpr char kFrictionShearFactorText[] = "0.9";
+inline constexpr char kFrictionTensionFactorText[] = "0.8";
+inline constexpr char kBearingReductionText[] = "1.2";
+
 // Index of a diameter in kBoltDiameters, or nullopt for any other.
 std::optional<int> DiameterIndex(int diameter);
 
@@ -41,7 +47,12 @@ int PreloadOf(BoltGrade grade, int diameterIndex);
 // μ of Table 11.4.2-1 in hundredths; 0 where the steel does not allow the treatment.
 int SlipCoefficient100(FayingSurface surface, PlateSteel steel);
 
-// k in hundredths.
+// μ as Table 11.4.2-1 prints it ("0.45", "0.40", …), by its value in
+// hundredths; nullptr for a value the table does not hold.
+const char* SlipCoefficientText(int slip100);
+
+// k in hundredths, and as the standard prints it ("1.0", "0.85", …).
 int HoleCoefficient100(HoleType hole);
+const char* HoleCoefficientText(HoleType hole);
 
 }  // namespace vemo::capacity_tables

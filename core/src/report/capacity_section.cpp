@@ -1,9 +1,12 @@
 #include "report/capacity_section.h"
 
+#include <algorithm>
+
 #include "check/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 
@@ -39,9 +42,26 @@ void AppendBoltName(ReportText& body, const CapacityCheckInputs& in) {
     body += classC ? "C级普通螺栓"_gbk : "A、B级普通螺栓"_gbk;
 }
 
-// Coefficients kept in hundredths or tenths, printed as every number is.
-void AppendHundredths(ReportText& body, int value) { body.AppendFixed3(value / 100.0); }
+// Areas kept in tenths, printed as every number is.
 void AppendTenths(ReportText& body, int value) { body.AppendFixed3(value / 10.0); }
+
+// A utilisation, rounded up: a ratio above 1 never reads 1.000.
+void AppendUtilisation(ReportText& body, double ratio) { body.AppendFixed3(CeilToFixed3(ratio)); }
+
+// The steel as the tables are read for it: Q355 takes the standard's Q345 row.
+void AppendSteel(ReportText& body, PlateSteel steel, GbkLiteral q345Note) {
+    body.AppendAscii(SteelKey(steel));
+    if (steel == PlateSteel::Q355) body += q345Note;
+}
+
+// μ: from Table 11.4.2-1 as the table prints it, or typed in from tests.
+void AppendSlipCoefficient(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
+    if (in.surface) {
+        body.AppendAscii(ct::SlipCoefficientText(t.slip100));
+    } else {
+        body.AppendFixed3(in.slipCoefficient);
+    }
+}
 
 // "label＝value N/mm<sup>2</sup>".
 void AppendStrength(ReportText& body, GbkLiteral label, int value) {
@@ -57,17 +77,17 @@ void AppendFrictionParameters(ReportText& body, const CapacityCheckInputs& in, c
     body += "，"_gbk;
     AppendName(body, HoleText(in.hole));
     body += "，k＝"_gbk;
-    AppendHundredths(body, t.hole100);
+    body.AppendAscii(ct::HoleCoefficientText(in.hole));
     if (in.surface) {
         body += "<br>接触面"_gbk;
         AppendName(body, SurfaceText(*in.surface));
         body += "，μ＝"_gbk;
-        AppendHundredths(body, t.slip100);
+        AppendSlipCoefficient(body, in, t);
         body += "（表11.4.2-1）"_gbk;
     } else {
         body += "<br>抗滑移系数μ＝"_gbk;
-        body.AppendFixed3(in.slipCoefficient);
-        body += "（输入值）"_gbk;
+        AppendSlipCoefficient(body, in, t);
+        body += "（按试验确定）"_gbk;
     }
     body += "，P＝"_gbk;
     body.AppendInt(t.preload);
@@ -89,9 +109,10 @@ void AppendShearBearingParameters(ReportText& body, const CapacityCheckInputs& i
     AppendStrength(body, "f<sub>t</sub><sup>b</sup>"_gbk, t.ft);
     body += "，"_gbk;
     AppendStrength(body, "f<sub>c</sub><sup>b</sup>"_gbk, t.fc);
-    body += "（表4.4.6），A<sub>e</sub>＝"_gbk;
+    body += "（表4.4.6）<br>A<sub>e</sub>＝"_gbk;
     AppendTenths(body, t.effectiveArea10);
-    body += " mm<sup>2</sup>"_gbk;
+    body +=
+        " mm<sup>2</sup>（螺栓螺纹处的有效截面面积，粗牙螺纹按A<sub>e</sub>＝πd<sub>e</sub><sup>2</sup>/4的表列值）"_gbk;
 }
 
 void AppendParameters(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t) {
@@ -102,7 +123,13 @@ void AppendParameters(ReportText& body, const CapacityCheckInputs& in, const Cap
     body += "，M"_gbk;
     body.AppendInt(in.diameter);
     body += "，构件钢材"_gbk;
-    body.AppendAscii(SteelKey(in.steel));
+    if (in.connection != Connection::Friction) {
+        AppendSteel(body, in.steel, "（按表4.4.6中Q345取值）"_gbk);
+    } else if (in.surface) {
+        AppendSteel(body, in.steel, "（按表11.4.2-1中Q345取值）"_gbk);
+    } else {
+        body.AppendAscii(SteelKey(in.steel));  // a μ from tests does not depend on the steel
+    }
     if (in.connection == Connection::Friction) {
         AppendFrictionParameters(body, in, t);
     } else {
@@ -110,7 +137,8 @@ void AppendParameters(ReportText& body, const CapacityCheckInputs& in, const Cap
     }
 }
 
-// "<br>label ＝ formula<br> ＝ numbers<br> ＝ value kN"; writeNumbers appends the numbers.
+// "<br>label ＝ formula（equation）<br> ＝ numbers<br> ＝ value kN"; writeNumbers
+// appends the numbers.
 template <typename WriteNumbers>
 void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, WriteNumbers writeNumbers, double value) {
     body += "<br>"_gbk;
@@ -127,28 +155,24 @@ void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, Wr
 void AppendFrictionCapacities(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t,
                               const BoltCapacities& c) {
     AppendDerivation(
-        body, "N<sub>v</sub><sup>b</sup>"_gbk, "0.9*k*n<sub>f</sub>*μ*P"_gbk,
+        body, "N<sub>v</sub><sup>b</sup>"_gbk, "0.9×k×n<sub>f</sub>×μ×P（式11.4.2-1）"_gbk,
         [&] {
-            AppendTenths(body, ct::kFrictionShearFactor10);
-            body += '*';
-            AppendHundredths(body, t.hole100);
-            body += '*';
+            body.AppendAscii(ct::kFrictionShearFactorText);
+            body += "×"_gbk;
+            body.AppendAscii(ct::HoleCoefficientText(in.hole));
+            body += "×"_gbk;
             body.AppendInt(in.frictionPlanes);
-            body += '*';
-            if (in.surface) {
-                AppendHundredths(body, t.slip100);
-            } else {
-                body.AppendFixed3(in.slipCoefficient);
-            }
-            body += '*';
+            body += "×"_gbk;
+            AppendSlipCoefficient(body, in, t);
+            body += "×"_gbk;
             body.AppendInt(t.preload);
         },
         c.shear);
     AppendDerivation(
-        body, "N<sub>t</sub><sup>b</sup>"_gbk, "0.8*P"_gbk,
+        body, "N<sub>t</sub><sup>b</sup>"_gbk, "0.8×P（式11.4.2-2）"_gbk,
         [&] {
-            AppendTenths(body, ct::kFrictionTensionFactor10);
-            body += '*';
+            body.AppendAscii(ct::kFrictionTensionFactorText);
+            body += "×"_gbk;
             body.AppendInt(t.preload);
         },
         c.tension);
@@ -158,45 +182,56 @@ void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& i
                                   const BoltCapacities& c) {
     if (in.connection == Connection::Bearing && in.threadsInShearPlane) {
         AppendDerivation(
-            body, "N<sub>v</sub><sup>b</sup>"_gbk, "n<sub>v</sub>*A<sub>e</sub>*f<sub>v</sub><sup>b</sup>"_gbk,
+            body, "N<sub>v</sub><sup>b</sup>"_gbk,
+            "n<sub>v</sub>×A<sub>e</sub>×f<sub>v</sub><sup>b</sup>（式11.4.1-1，剪切面在螺纹处，按有效截面计算）"_gbk,
             [&] {
                 body.AppendInt(in.shearPlanes);
-                body += '*';
+                body += "×"_gbk;
                 AppendTenths(body, t.effectiveArea10);
-                body += '*';
+                body += "×"_gbk;
                 body.AppendInt(t.fv);
                 body += "/1000"_gbk;
             },
             c.shear);
     } else {
         AppendDerivation(
-            body, "N<sub>v</sub><sup>b</sup>"_gbk, "n<sub>v</sub>*π*d<sup>2</sup>/4*f<sub>v</sub><sup>b</sup>"_gbk,
+            body, "N<sub>v</sub><sup>b</sup>"_gbk,
+            "n<sub>v</sub>×πd<sup>2</sup>/4×f<sub>v</sub><sup>b</sup>（式11.4.1-1）"_gbk,
             [&] {
                 body.AppendInt(in.shearPlanes);
-                body += "*π*"_gbk;
+                body += "×π×"_gbk;
                 body.AppendInt(in.diameter);
-                body += "<sup>2</sup>/4*"_gbk;
+                body += "<sup>2</sup>/4×"_gbk;
                 body.AppendInt(t.fv);
                 body += "/1000"_gbk;
             },
             c.shear);
     }
     AppendDerivation(
-        body, "N<sub>c</sub><sup>b</sup>"_gbk, "d*∑t*f<sub>c</sub><sup>b</sup>"_gbk,
+        body, "N<sub>c</sub><sup>b</sup>"_gbk, "d×∑t×f<sub>c</sub><sup>b</sup>（式11.4.1-2）"_gbk,
         [&] {
             body.AppendInt(in.diameter);
-            body += '*';
+            body += "×"_gbk;
             body.AppendFixed3(in.bearingThickness);
-            body += '*';
+            body += "×"_gbk;
             body.AppendInt(t.fc);
             body += "/1000"_gbk;
         },
         *c.bearing);
+    const double shearMin = std::min(c.shear, *c.bearing);
+    body += "<br>N<sub>min</sub><sup>b</sup> ＝ min(N<sub>v</sub><sup>b</sup>, N<sub>c</sub><sup>b</sup>) ＝ min("_gbk;
+    body.AppendFixed3(c.shear);
+    body += ", "_gbk;
+    body.AppendFixed3(*c.bearing);
+    body += ") ＝ "_gbk;
+    body.AppendFixed3(shearMin);
+    body += " kN"_gbk;
     AppendDerivation(
-        body, "N<sub>t</sub><sup>b</sup>"_gbk, "A<sub>e</sub>*f<sub>t</sub><sup>b</sup>"_gbk,
+        body, "N<sub>t</sub><sup>b</sup>"_gbk,
+        "πd<sub>e</sub><sup>2</sup>/4×f<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>×f<sub>t</sub><sup>b</sup>（式11.4.1-3）"_gbk,
         [&] {
             AppendTenths(body, t.effectiveArea10);
-            body += '*';
+            body += "×"_gbk;
             body.AppendInt(t.ft);
             body += "/1000"_gbk;
         },
@@ -207,6 +242,10 @@ void AppendForcesNote(ReportText& body, CalcType type) {
     body += type == CalcType::Shear
                 ? "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>1</sub>，拉力N<sub>t</sub>＝0。"_gbk
                 : "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"_gbk;
+}
+
+void AppendScopeNote(ReportText& body) {
+    body += "<br>N、V、M为荷载设计值；未考虑第11.4.4条（螺栓数目的增加）和第11.4.5条（长连接承载力的折减）。"_gbk;
 }
 
 void AppendVerdictSign(ReportText& body, double ratio) { body += ratio <= 1.0 ? " ≤ 1"_gbk : " ＞ 1"_gbk; }
@@ -236,48 +275,65 @@ void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const 
     }
 
     if (in.connection == Connection::Friction) {
-        body += "<br>N<sub>v</sub>/N<sub>v</sub><sup>b</sup>＋N<sub>t</sub>/N<sub>t</sub><sup>b</sup><br> ＝ "_gbk;
+        body +=
+            "<br>N<sub>v</sub>/N<sub>v</sub><sup>b</sup>＋N<sub>t</sub>/N<sub>t</sub><sup>b</sup> ≤ 1（式11.4.2-3）<br> ＝ "_gbk;
         AppendRatio(body, nv, c.shear);
         body += "＋"_gbk;
         AppendRatio(body, nt, c.tension);
         body += "<br> ＝ "_gbk;
-        body.AppendFixed3(u.interaction);
+        AppendUtilisation(body, u.interaction);
         AppendVerdictSign(body, u.interaction);
         return;
     }
+    const bool bearingType = in.connection == Connection::Bearing;
     body +=
         "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
-        "<sup>2</sup>]<sup>1/2</sup><br> ＝ [("_gbk;
+        "<sup>2</sup>]<sup>1/2</sup> ≤ 1"_gbk;
+    body += bearingType ? "（式11.4.3-1）"_gbk : "（式11.4.1-4）"_gbk;
+    body += "<br> ＝ [("_gbk;
     AppendRatio(body, nv, c.shear);
     body += ")<sup>2</sup>＋("_gbk;
     AppendRatio(body, nt, c.tension);
     body += ")<sup>2</sup>]<sup>1/2</sup><br> ＝ "_gbk;
-    body.AppendFixed3(u.interaction);
+    AppendUtilisation(body, u.interaction);
     AppendVerdictSign(body, u.interaction);
 
-    if (in.connection == Connection::Bearing && nt > 0.0) {
-        body += "<br>N<sub>v</sub>/(N<sub>c</sub><sup>b</sup>/1.2) ＝ "_gbk;
+    if (bearingType && nt > 0.0) {
+        body +=
+            "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>/1.2（式11.4.3-2）：N<sub>v</sub>/(N<sub>c</sub><sup>b</sup>/1.2) ＝ "_gbk;
         body.AppendFixed3(nv);
         body += "/("_gbk;
-        AppendRatio(body, *c.bearing, ct::kBearingReduction10 / 10.0);
+        body.AppendFixed3(*c.bearing);
+        body += '/';
+        body.AppendAscii(ct::kBearingReductionText);
         body += ") ＝ "_gbk;
     } else {
-        body += "<br>N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "_gbk;
+        body +=
+            "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>（式11.4.1-5）：N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "_gbk;
         AppendRatio(body, nv, *c.bearing);
         body += " ＝ "_gbk;
     }
-    body.AppendFixed3(u.bearing);
+    AppendUtilisation(body, u.bearing);
     AppendVerdictSign(body, u.bearing);
 }
 
-void AppendUtilisationList(ReportText& body, const CapacityCheckResult& result) {
-    body += "<p>各螺栓的利用率：<br>"_gbk;
+// One row a bolt, so that no page breaks inside a bolt's values.
+void AppendUtilisationTable(ReportText& body, std::span<const BoltForces> forces, const CapacityCheckResult& result) {
+    body +=
+        "<p>各螺栓的利用率：<table border=1 cellspacing=0 cellpadding=3>"
+        "<tr><th>螺栓</th><th>N<sub>v</sub> (kN)</th><th>N<sub>t</sub> (kN)</th><th>利用率</th></tr>"_gbk;
     for (std::size_t i = 0; i < result.bolts.size(); ++i) {
-        if (i != 0) body += "；"_gbk;
+        body += "<tr><td>"_gbk;
         body.AppendInt(static_cast<int>(i) + 1);
-        body += "号螺栓 "_gbk;
-        body.AppendFixed3(result.bolts[i].governing());
+        body += "</td><td>"_gbk;
+        body.AppendFixed3(forces[i].shear);
+        body += "</td><td>"_gbk;
+        body.AppendFixed3(CheckedTension(forces[i]));
+        body += "</td><td>"_gbk;
+        AppendUtilisation(body, result.bolts[i].governing());
+        body += "</td></tr>"_gbk;
     }
+    body += "</table>"_gbk;
 }
 
 void AppendVerdict(ReportText& body, const CapacityCheckResult& result) {
@@ -286,7 +342,7 @@ void AppendVerdict(ReportText& body, const CapacityCheckResult& result) {
     body += "螺栓承载力验算："_gbk;
     body.AppendInt(result.governingBolt);
     body += "号螺栓利用率最大，为"_gbk;
-    body.AppendFixed3(result.utilisation);
+    AppendUtilisation(body, result.utilisation);
     AppendVerdictSign(body, result.utilisation);
     body += result.passes ? "，满足要求"_gbk : "，不满足要求"_gbk;
     body += "</font></strong>"_gbk;
@@ -300,6 +356,7 @@ void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in,
     const CapacityTerms terms = LookUpCapacityTerms(in);
     const BoltCapacities& c = result.capacities;
     body += TitleOf(in.connection);
+    AppendScopeNote(body);
     AppendParameters(body, in, terms);
 
     body += "<p>一个螺栓的承载力设计值："_gbk;
@@ -312,7 +369,7 @@ void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in,
     AppendForcesNote(body, type);
     const std::size_t governing = static_cast<std::size_t>(result.governingBolt - 1);
     AppendGoverningBolt(body, in, c, forces[governing], result.bolts[governing], result.governingBolt);
-    AppendUtilisationList(body, result);
+    AppendUtilisationTable(body, forces, result);
     AppendVerdict(body, result);
 }
 

@@ -120,6 +120,52 @@ std::string FormatShortest(double x) {
     return std::string(buffer.data(), result.ptr);
 }
 
+double CeilToFixed3(double x) {
+    constexpr double kLargestRounded = 1e12;
+    if (!std::isfinite(x) || std::fabs(x) >= kLargestRounded) return x;
+    // The shortest text is [-]digits[.digits][e±exponent]; read it as
+    // ±mantissa × 10^exponent with a whole-number mantissa.
+    const std::string text = FormatShortest(x);
+    const bool negative = text.front() == '-';
+    std::string digits;
+    int exponent = 0;
+    bool afterPoint = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c == 'e') {
+            const char* from = text.data() + i + 1;
+            if (*from == '+') ++from;
+            int written = 0;
+            std::from_chars(from, text.data() + text.size(), written);
+            exponent += written;
+            break;
+        } else {
+            digits += c;
+            if (afterPoint) --exponent;
+        }
+    }
+    // Thousandths: the mantissa shifted three places up; digits shifted out
+    // below the thousandths round a positive value up and a negative one
+    // toward zero, which is up as well.
+    const int shift = exponent + 3;
+    std::int64_t thousandths = 0;
+    bool remainder = false;
+    const int kept = static_cast<int>(digits.size()) + (shift < 0 ? shift : 0);
+    for (int i = 0; i < static_cast<int>(digits.size()); ++i) {
+        if (i < kept) {
+            thousandths = thousandths * 10 + (digits[static_cast<std::size_t>(i)] - '0');
+        } else {
+            remainder = remainder || digits[static_cast<std::size_t>(i)] != '0';
+        }
+    }
+    for (int i = 0; i < shift; ++i) thousandths *= 10;
+    if (negative) thousandths = -thousandths;
+    if (remainder && !negative) ++thousandths;
+    return QuotientForFixed3(thousandths, 1000);
+}
+
 void AppendFixed3(std::string& out, double x) {
     char buffer[kFixed3MaxBytes];
     out.append(buffer, WriteFixed3(buffer, x));

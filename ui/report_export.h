@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+#include "vemo/project_block.h"
+
+class QIODevice;
+class QPagedPaintDevice;
+class QTextDocument;
+
+// The report in the forms a 计算书 is assembled from: a standalone HTML page,
+// a PDF with page header and page numbers, and an ODF text document that Word
+// and WPS open. The report file itself is never changed: each form is made
+// from what the results window shows.
+
+namespace vemo::ui {
+
+// What an export says about the report besides its body.
+struct ReportExportInfo {
+    QString baseName = QStringLiteral("螺栓计算书");  // the suggested file name, without extension
+    QString title = QStringLiteral("螺栓计算书");     // the document's title
+    QString author;                                   // who designed it; empty: nobody named
+    QString pageHeader;                               // the project block in one line; empty: none
+};
+
+// The export info of a report calculated from the case saved at
+// caseFilePath (empty: not saved yet) with its project block. The suggested
+// name is the case file's, else the block's member or project (characters
+// a file name cannot hold replaced by "_"); the title names the project and
+// member, the author is the designer, and the page header holds every filled
+// field of the block.
+ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project = {});
+
+// The filled fields of the block in one line, "工程名称：…　设计：…"; empty when
+// none is filled.
+QString ProjectBlockLine(const ProjectBlock& project);
+
+// The formats an export writes, each with the extension it adds.
+enum class ExportFormat { Html, Pdf, Odt };
+
+// path with the format's extension, added unless path already ends with one
+// the format is known by (.htm or .html for HTML), in any letter case.
+QString WithExtension(const QString& path, ExportFormat format);
+
+// The report's markup as a browser or Qt reads it: its style attributes write
+// "color=Brown" where CSS has "color:Brown", which both drop. Typed texts
+// cannot open a style attribute (their quotes are escaped), so only the
+// report's own styles change.
+QString WithCssColours(const QString& html);
+
+// The report file's GBK bytes as a standalone HTML document, in GBK: an html
+// element, a head declaring the character set and the title, the colours in
+// valid CSS and the report's markup otherwise as it is.
+QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title);
+
+// A copy of the shown document for paper: every px size in points at CSS's
+// 96 px to the inch (a device lays out in its own dots, where 13px came out
+// under 1 pt on a 1200 dpi PDF), long lines broken anywhere as the window
+// breaks them.
+std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown);
+
+// Prints the shown document on the device's pages: the title and page header
+// above every page, "第 k 页 / 共 n 页" below it, no page break inside a
+// paragraph that fits on a page. False when the device cannot be painted on.
+bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& device, const ReportExportInfo& info);
+
+// The same as an A4 PDF, with the title and the author in its metadata.
+// False when the device cannot be written.
+bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info);
+
+// Writes the shown document as an ODF text document (.odt), its headings,
+// tables and colours kept. False when the device cannot be written.
+bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info);
+
+}  // namespace vemo::ui
