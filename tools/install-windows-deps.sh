@@ -2,14 +2,25 @@
 # Installs what the Windows build and its tests need on Debian 12: the
 # mingw-w64 cross compilers (posix thread model, made the default through
 # update-alternatives, so std::thread and friends are there) and Wine with
-# Xvfb to run the programs. With --qt-source it also adds a deb-src entry
-# beside apt's Debian entry, so that `apt-get source qt6-base` can fetch the
-# Qt sources tools/build-windows.sh builds for Windows.
+# Xvfb to run the programs.
+#   --qt-source  also adds a deb-src entry beside apt's Debian entry, so that
+#                `apt-get source qt6-base` can fetch the Qt sources
+#                tools/build-windows.sh builds for Windows, and the tools
+#                that build and zip it;
+#   --gui        also what drives and photographs the desktop program on
+#                Xvfb (tools/test-windows.sh): xdotool, xwd, netpbm, unzip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 want_source=0
-[ "${1:-}" = --qt-source ] && want_source=1
+want_gui=0
+for arg in "$@"; do
+  case "$arg" in
+    --qt-source) want_source=1 ;;
+    --gui) want_gui=1 ;;
+    *) echo "install-windows-deps: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -20,6 +31,7 @@ packages=(
   wine wine64 xvfb xauth
 )
 [ "$want_source" -eq 1 ] && packages+=(dpkg-dev zip ninja-build cmake)
+[ "$want_gui" -eq 1 ] && packages+=(xdotool x11-apps netpbm unzip)
 
 sources=/etc/apt/sources.list.d/debian.sources
 updated=0
