@@ -7,11 +7,14 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console.h"
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/control_escape.h"
 #include "vemo/case_summary.h"
+#include "vemo/native_file.h"
 #include "vemo/report_file.h"
 
 namespace {
@@ -76,11 +79,13 @@ Exit status:
 
 // One line of standard error. Paths and case texts are the user's own and
 // may hold anything; a terminal is shown no control character of theirs.
-void Complain(const std::string& line) { std::cerr << vemo::EscapeControlCharacters(line) << '\n'; }
+void Complain(const std::string& line) {
+    vemo::cli::WriteText(vemo::cli::Stream::Error, vemo::EscapeControlCharacters(line) + '\n');
+}
 
 int BadUsage(const std::string& what) {
     Complain("vemo-calc: " + what);
-    std::cerr << "Try 'vemo-calc --help'.\n";
+    vemo::cli::WriteText(vemo::cli::Stream::Error, "Try 'vemo-calc --help'.\n");
     return kExitBadCase;
 }
 
@@ -89,7 +94,7 @@ bool ReadAll(const std::string& source, std::string& text) {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return !std::cin.bad();
     }
-    std::ifstream in(source, std::ios::binary);
+    std::ifstream in(vemo::PathFromUtf8(source), std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
@@ -100,21 +105,23 @@ bool ReadAll(const std::string& source, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vemo::cli::UseBinaryStandardStreams();
+    const std::vector<std::string> args = vemo::cli::Utf8Arguments(argc, argv);
     std::string casePath;
     std::string outPath;
     bool haveCase = false, haveOut = false, summary = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            vemo::cli::WriteText(vemo::cli::Stream::Output, kUsage);
             return 0;
         }
         if (arg == "--summary") {
             summary = true;
         } else if (arg == "-o") {
-            if (i + 1 >= argc) return BadUsage("-o needs a file name");
+            if (i + 1 >= args.size()) return BadUsage("-o needs a file name");
             if (haveOut) return BadUsage("-o given twice");
-            outPath = argv[++i];
+            outPath = args[++i];
             haveOut = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return BadUsage("unknown option " + std::string(arg));
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
 
     const std::string& report = outcome.report;
     if (haveOut) {
-        const vemo::WriteResult written = vemo::WriteReportFile(outPath, report);
+        const vemo::WriteResult written = vemo::WriteReportFile(vemo::PathFromUtf8(outPath), report);
         if (!written.ok) {
             Complain(written.error);
             return kExitNotWritten;

@@ -1,8 +1,10 @@
 # Runs vemo-calc once and checks what it did.
 #   VEMO_CALC   the executable
+#   RUNNER      optional command that runs it, words separated by "|" (wine)
 #   ARGS        its arguments separated by "|"; the word @OUT@ stands for OUT_FILE
 #   STDIN_FILE  optional file fed to standard input
 #   OUT_FILE    optional -o target; removed first unless KEEP_OUT
+#   STAGE_FROM, STAGE_TO  optional: copy file STAGE_FROM to STAGE_TO first
 #   EXPECT_EXIT expected exit status
 #   EXPECT_STDOUT_FILE  optional: standard output must equal this file byte for byte
 #   EXPECT_OUT_FILE     optional: OUT_FILE must equal this file byte for byte
@@ -13,6 +15,11 @@ cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED OUT_FILE AND NOT KEEP_OUT)
   file(REMOVE "${OUT_FILE}")
+endif()
+if(DEFINED STAGE_FROM)
+  get_filename_component(stage_dir "${STAGE_TO}" DIRECTORY)
+  file(MAKE_DIRECTORY "${stage_dir}")
+  file(COPY_FILE "${STAGE_FROM}" "${STAGE_TO}")
 endif()
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "@OUT@" "${OUT_FILE}" args "${args}")
@@ -27,7 +34,8 @@ set(input_args)
 if(DEFINED STDIN_FILE)
   set(input_args INPUT_FILE "${STDIN_FILE}")
 endif()
-execute_process(COMMAND "${VEMO_CALC}" ${args}
+string(REPLACE "|" ";" runner "${RUNNER}")
+execute_process(COMMAND ${runner} "${VEMO_CALC}" ${args}
                 ${input_args}
                 OUTPUT_FILE "${stdout_file}"
                 ERROR_VARIABLE err

@@ -16,6 +16,7 @@
 #endif
 
 #include "vemo/messages.h"
+#include "vemo/native_file.h"
 
 namespace vemo {
 
@@ -23,25 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string PathText(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 WriteResult Failure(const fs::path& path, const std::string& reason) {
-    return {false, std::string(kMsgReportNotWritten) + PathText(path) + "（" + reason + "）"};
+    return {false, std::string(kMsgReportNotWritten) + PathToUtf8(path) + "（" + reason + "）"};
 }
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
-
-std::FILE* OpenFile(const fs::path& path, const char* mode) {
-#ifdef _WIN32
-    const std::string narrow(mode);
-    return _wfopen(path.c_str(), std::wstring(narrow.begin(), narrow.end()).c_str());
-#else
-    return std::fopen(path.c_str(), mode);
-#endif
-}
 
 // How the report reaches what stands at the path.
 enum class Target {
@@ -126,11 +113,7 @@ private:
 int WriteAndClose(std::FILE* file, std::string_view bytes, bool sync) {
     int error = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) error = errno;
-#ifndef _WIN32
-    if (error == 0 && sync && ::fsync(fileno(file)) != 0) error = errno;
-#else
-    (void)sync;
-#endif
+    if (error == 0 && sync) error = FlushToDisk(file);
     if (std::fclose(file) != 0 && error == 0) error = errno;
     return error;
 }
@@ -141,7 +124,7 @@ WriteResult WriteIntoStream(const fs::path& path, std::string_view bytes) {
 #endif
     // Appending, so that a stream the shell opened with >> keeps what it had;
     // a device or a pipe has no end to truncate.
-    std::FILE* file = OpenFile(path, "ab");
+    std::FILE* file = OpenFileForWriting(path, OpenForWriting::Append);
     if (!file) return Failure(path, ErrnoText(errno));
     const int error = WriteAndClose(file, bytes, false);
     if (error != 0) return Failure(path, ErrnoText(error));
@@ -160,7 +143,7 @@ std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& created, int&
         std::string name = ".vemo-";
         for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
         created = target.parent_path() / name;
-        std::FILE* file = OpenFile(created, "wbx");
+        std::FILE* file = OpenFileForWriting(created, OpenForWriting::CreateNew);
         if (file) return file;
         error = errno;
         if (error != EEXIST) return nullptr;
@@ -190,7 +173,7 @@ WriteResult ReplaceAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path directory = path.parent_path();
     if (!directory.empty()) {
         fs::create_directories(directory, ec);
-        if (ec) return Failure(directory, ec.message());
+        if (ec) return Failure(directory, ErrorText(ec));
     }
 
     if (IsReadOnlyFile(path)) return Failure(path, ErrnoText(EACCES));
@@ -206,11 +189,11 @@ WriteResult ReplaceAtomically(const fs::path& path, std::string_view bytes) {
         return Failure(path, ErrnoText(error));
     }
 
-    fs::rename(temporary, path, ec);
+    ec = ReplaceFileWith(temporary, path);
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return Failure(path, ec.message());
+        return Failure(path, ErrorText(ec));
     }
     return {true, {}};
 }

@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include <locale.h>  // newlocale (POSIX)
-#include <stdlib.h>  // strtod_l
+#include <locale.h>  // newlocale (POSIX), _create_locale (Windows)
+#include <stdlib.h>  // strtod_l, _strtod_l
 
 namespace vemo {
 
@@ -53,9 +53,14 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 
     // The C library's conversion is correctly rounded; the "C" locale keeps
     // its decimal point a '.' whatever the process locale says.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const std::string text(first, p);
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+    const double parsed = _strtod_l(text.c_str(), nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const double parsed = strtod_l(text.c_str(), nullptr, cLocale);
+#endif
     if (std::isinf(parsed) || (parsed == 0.0 && nonZeroDigit)) return {p, std::errc::result_out_of_range};
     value = parsed;
     return {p, std::errc{}};

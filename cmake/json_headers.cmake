@@ -1,6 +1,7 @@
-# nlohmann-json for the browser build: its headers alone. Its own package
+# nlohmann-json for a cross build (the browser's, Windows'): its headers
+# alone, the build host's, as the library is header-only. Its own package
 # config would put the host's /usr/include on every compile, where the host's
-# C library headers would shadow Emscripten's. This makes a directory in the
+# C library headers would shadow the target's. This makes a directory in the
 # build tree that holds only nlohmann/, the interface target json_headers over
 # it, and a package config that find_package(nlohmann_json) then finds.
 find_path(VEMO_JSON_INCLUDE_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED
@@ -35,4 +36,4 @@ file(WRITE ${json_dir}/nlohmann_jsonConfigVersion.cmake
   "if(PACKAGE_FIND_VERSION VERSION_LESS_EQUAL PACKAGE_VERSION)\n"
   "  set(PACKAGE_VERSION_COMPATIBLE TRUE)\n"
   "endif()\n")
-set(nlohmann_json_DIR ${json_dir} CACHE PATH "nlohmann-json's headers alone, for the browser build" FORCE)
+set(nlohmann_json_DIR ${json_dir} CACHE PATH "nlohmann-json's headers alone, for a cross build" FORCE)
