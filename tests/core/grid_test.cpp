@@ -97,7 +97,9 @@ TEST_P(GridCounts, AreWholeNumbersOfAtLeastOne) {
     const CountCase& c = GetParam();
     const auto refusal = GridCountRefusal(c.rows, c.columns);
     EXPECT_EQ(refusal.has_value(), c.refused) << c.rows << " x " << c.columns;
-    if (refusal) EXPECT_EQ(*refusal, kMsgGridCountNotWhole);
+    if (refusal) {
+        EXPECT_EQ(*refusal, kMsgGridCountNotWhole);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, GridCounts,
