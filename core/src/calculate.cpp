@@ -82,7 +82,7 @@ int FirstLargest(const std::vector<RowOutcome>& rows, Value value) {
 
 CalcOutcome Calculate(const CalcCase& calcCase) {
     CalcOutcome outcome;
-    const auto fail = [&outcome](CalcOutcome::Status status, std::string message) {
+    const auto fail = [](CalcOutcome::Status status, std::string message) {
         CalcOutcome failed;
         failed.status = status;
         failed.message = std::move(message);

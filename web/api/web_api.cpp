@@ -21,6 +21,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "vemo/calculation.h"
 #include "vemo/capacity_check_names.h"
@@ -47,6 +48,11 @@ vemo::BoltTable table;
 // with blasted faying surfaces, ∑t and a typed μ left for the user.
 bool checkEnabled = false;
 vemo::CapacityCheckInputs checkInputs{.surface = vemo::FayingSurface::Grit};
+// The combination table of the case the page opened, with its γ0 and
+// all-rows option; the load fields edit its first row.
+std::vector<vemo::LoadCombination> combinations;
+vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
+bool allRows = false;
 // A case file read but not yet taken into the page.
 std::optional<vemo::CalcCase> readCase;
 
@@ -72,14 +78,22 @@ const char* KindName(vemo::BoltKind kind) { return kind == vemo::BoltKind::Ordin
 
 // The page's case: its table, the type, the kind and the load texts of its
 // fields, and the capacity check when it is on.
+// With a combination table, the fields' texts are its first row's.
 vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v, const char* m) {
-    return {
+    vemo::CalcCase calcCase{
         .bolts = table,
         .type = tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
         .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
         .loads = {n, v, m},
+        .combinations = combinations,
+        .gamma0 = gamma0,
+        .allRows = allRows,
         .check = checkEnabled ? std::optional(checkInputs) : std::nullopt,
     };
+    if (!calcCase.combinations.empty()) {
+        calcCase.combinations.front().loads = std::exchange(calcCase.loads, {});
+    }
+    return calcCase;
 }
 
 vemo::BoltKind KindOf(int ordinary) { return ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength; }
@@ -199,17 +213,24 @@ EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n
 
 // Reads a case file's bytes as vemo-calc reads them (UTF-8, or refused) and
 // holds it for vemo_adopt_case; the result holds what the page's fields show,
-// as JSON {"type", "kind", "N", "V", "M", "check": true|false}. Or
+// as JSON {"type", "kind", "N", "V", "M", "check": true|false,
+// "combinations": rows in its table}, the loads its first row's when it has
+// a table. Or
 // kInvalidCase with what is wrong, in Chinese as the desktop says it; the
 // page is unchanged either way.
 EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
     readCase.reset();
     try {
         const vemo::CalcCase opened = vemo::ParseCase(std::string_view(caseJson, static_cast<std::size_t>(size)));
-        result =
-            json{{"type", TypeName(opened.type)}, {"kind", KindName(opened.kind)}, {"N", opened.loads.n},
-                 {"V", opened.loads.v},           {"M", opened.loads.m},           {"check", opened.check.has_value()}}
-                .dump();
+        const vemo::LoadTexts& shown = opened.combinations.empty() ? opened.loads : opened.combinations.front().loads;
+        result = json{{"type", TypeName(opened.type)},
+                      {"kind", KindName(opened.kind)},
+                      {"N", shown.n},
+                      {"V", shown.v},
+                      {"M", shown.m},
+                      {"check", opened.check.has_value()},
+                      {"combinations", opened.combinations.size()}}
+                     .dump();
         readCase = opened;
         return kDone;
     } catch (const vemo::CaseError& e) {
@@ -223,6 +244,9 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
 EMSCRIPTEN_KEEPALIVE void vemo_adopt_case() {
     if (!readCase) return;
     table = readCase->bolts;
+    combinations = readCase->combinations;
+    gamma0 = readCase->gamma0;
+    allRows = readCase->allRows;
     checkEnabled = readCase->check.has_value();
     if (readCase->check) checkInputs = *readCase->check;
     readCase.reset();
