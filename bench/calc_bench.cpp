@@ -55,7 +55,8 @@ vemo::CalcCase ThirtyCombinations() {
     calcCase.check = vemo::CapacityCheckInputs{.surface = vemo::FayingSurface::Grit};
     for (int k = 1; k <= 30; ++k) {
         calcCase.combinations.push_back(
-            {.situation = k % 2 == 0 ? vemo::Situation::Seismic : vemo::Situation::Persistent,
+            {.name = "",
+             .situation = k % 2 == 0 ? vemo::Situation::Seismic : vemo::Situation::Persistent,
              .loads = {vemo::FormatInt(k * 7 % 41 - 20), vemo::FormatInt(k * 13 % 37),
                        vemo::FormatInt(k * 11 % 53 - 26)}});
     }
