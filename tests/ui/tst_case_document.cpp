@@ -222,6 +222,7 @@ private slots:
         QTest::newRow("edit") << "编辑(&E)"
                               << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
                                              "承载力验算(&C)…"};
+        QTest::newRow("view") << "视图(&V)" << QStringList{"显示结果(&R)"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
 
