@@ -68,6 +68,11 @@ void CQuickModelDlg::OnApply() {
         host_.ShowMessage(this, QString::fromUtf8(kMsgGridFieldEmpty));
         return;
     }
+    // A mistyped count is refused before it can empty the table.
+    if (const auto refusal = GridCountRefusal(rows.toStdString(), columns.toStdString())) {
+        host_.ShowMessage(this, QString::fromStdString(*refusal));
+        return;
+    }
     if (const auto refusal =
             GenerateGrid(grid_.bolts, Parse(rows), Parse(columns), Parse(rowSpacing), Parse(columnSpacing))) {
         host_.ShowMessage(this, QString::fromStdString(*refusal));
