@@ -30,6 +30,7 @@
 #include "modal_host.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
+#include "number_field_note.h"
 #include "quick_model_dlg.h"
 #include "vemo/report_file.h"
 #include "report_location.h"
@@ -174,6 +175,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     const std::pair<int, const char*> tips[] = {
         {kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
+    for (int id : {kX, kY, kN, kV, kM}) WatchNumberField(controlAs<QLineEdit>(id));
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
     document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));

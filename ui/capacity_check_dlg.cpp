@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <cmath>
 
 #include "capacity_check_dlg_ids.h"
 #include "modal_host.h"
+#include "number_field_note.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -115,6 +117,7 @@ CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltK
     }
     List(kSurface)->addItem(QString::fromUtf8(kTextTypedSlip), kTypedSlip);
 
+    for (int id : {kShearPlanes, kThickness, kFrictionPlanes, kSlip}) WatchNumberField(controlAs<QLineEdit>(id));
     ShowSettings(initial);
 
     connect(button(kEnabled), &QAbstractButton::toggled, this, [this] { UpdateEnabled(); });
