@@ -1,5 +1,8 @@
 // One whole 100-bolt run per type and kind, from the case to the GBK bytes,
-// without the file write; and, as the floor such a run is measured against,
+// without the file write; a 100-bolt end plate checked under 30 load
+// combinations typed, and under 30-odd generated from 8 load cases, to the
+// summary and the governing row's derivation; and, as the floor such a run
+// is measured against,
 // a plain copy of as many bytes as the shear report has. At the end the
 // ratio of the median shear run to the median copy is printed.
 
@@ -12,7 +15,10 @@
 #include <vector>
 
 #include "vemo/calculation.h"
+#include "vemo/case_summary.h"
 #include "vemo/grid.h"
+#include "vemo/load_cases.h"
+#include "vemo/number_format.h"
 
 namespace {
 
@@ -44,6 +50,62 @@ void BM_TensionOrdinary100(benchmark::State& s) {
     RunHundredBolts(s, vemo::CalcType::Tension, vemo::BoltKind::Ordinary);
 }
 
+// 30 rows of either sign, 非抗震 and 抗震 in turn, on 100 bolts in tension with
+// the check: web/bench/page_bench.js builds the same rows for the page.
+vemo::CalcCase ThirtyCombinations() {
+    vemo::CalcCase calcCase = HundredBolts(vemo::CalcType::Tension, vemo::BoltKind::HighStrength);
+    calcCase.loads = {};
+    calcCase.check = vemo::CapacityCheckInputs{.surface = vemo::FayingSurface::Grit};
+    for (int k = 1; k <= 30; ++k) {
+        calcCase.combinations.push_back(
+            {.name = "",
+             .situation = k % 2 == 0 ? vemo::Situation::Seismic : vemo::Situation::Persistent,
+             .loads = {vemo::FormatInt(k * 7 % 41 - 20), vemo::FormatInt(k * 13 % 37),
+                       vemo::FormatInt(k * 11 % 53 - 26)}});
+    }
+    return calcCase;
+}
+
+void BM_Combinations30Rows100(benchmark::State& bench) {
+    const vemo::CalcCase calcCase = ThirtyCombinations();
+    for (auto _ : bench) {
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        const std::string summary = vemo::CaseSummaryJson(calcCase, outcome);
+        benchmark::DoNotOptimize(summary.data());
+        benchmark::DoNotOptimize(outcome.report.data());
+    }
+}
+
+vemo::LoadCase NewCase(const char* name, vemo::LoadAction action, vemo::LoadTexts loads) {
+    vemo::LoadCase loadCase = vemo::NewLoadCase(name, action);
+    loadCase.loads = std::move(loads);
+    return loadCase;
+}
+
+// Dead, floor live, snow, three wind directions and two earthquake
+// directions: 34 rows.
+void BM_LoadCases8To100(benchmark::State& bench) {
+    vemo::CalcCase calcCase = ThirtyCombinations();
+    calcCase.combinations.clear();
+    calcCase.loadCases = {NewCase("D", vemo::LoadAction::Permanent, {"-120.5", "80.25", "150"}),
+                          NewCase("L", vemo::LoadAction::FloorLive, {"-40", "30.5", "60"}),
+                          NewCase("S", vemo::LoadAction::Snow, {"-10", "5", "12.5"}),
+                          NewCase("W1", vemo::LoadAction::Wind, {"60", "-20", "-180"}),
+                          NewCase("W2", vemo::LoadAction::Wind, {"-15", "10", "40"}),
+                          NewCase("W3", vemo::LoadAction::Wind, {"25", "-5", "-60"}),
+                          NewCase("EX", vemo::LoadAction::HorizontalSeismic, {"30", "40", "120"}),
+                          NewCase("EY", vemo::LoadAction::HorizontalSeismic, {"20", "25", "90"})};
+    std::size_t rows = 0;
+    for (auto _ : bench) {
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        const std::string summary = vemo::CaseSummaryJson(calcCase, outcome);
+        benchmark::DoNotOptimize(summary.data());
+        benchmark::DoNotOptimize(outcome.report.data());
+        rows = outcome.rows.size();
+    }
+    bench.counters["rows"] = static_cast<double>(rows);
+}
+
 // A copy of the shear report's size into a fresh buffer, as the run makes one.
 void BM_MemcpyShearReportSize(benchmark::State& bench) {
     const std::string report =
@@ -63,6 +125,11 @@ BENCHMARK(BM_TensionHighStrength100)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TensionOrdinary100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Combinations30Rows100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCases8To100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MemcpyShearReportSize)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
