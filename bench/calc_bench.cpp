@@ -82,14 +82,14 @@ vemo::LoadCase NewCase(const char* name, vemo::LoadAction action, vemo::LoadText
     return loadCase;
 }
 
-// Dead, floor live, snow, three wind directions and two earthquake
-// directions: 34 rows.
+// Two permanent cases, floor live, three wind directions and two
+// earthquake directions: 29 rows (21 basic, 8 seismic).
 void BM_LoadCases8To100(benchmark::State& bench) {
     vemo::CalcCase calcCase = ThirtyCombinations();
     calcCase.combinations.clear();
     calcCase.loadCases = {NewCase("D", vemo::LoadAction::Permanent, {"-120.5", "80.25", "150"}),
+                          NewCase("SD", vemo::LoadAction::Permanent, {"-10", "5", "12.5"}),
                           NewCase("L", vemo::LoadAction::FloorLive, {"-40", "30.5", "60"}),
-                          NewCase("S", vemo::LoadAction::Snow, {"-10", "5", "12.5"}),
                           NewCase("W1", vemo::LoadAction::Wind, {"60", "-20", "-180"}),
                           NewCase("W2", vemo::LoadAction::Wind, {"-15", "10", "40"}),
                           NewCase("W3", vemo::LoadAction::Wind, {"25", "-5", "-60"}),
