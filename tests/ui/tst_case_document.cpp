@@ -221,7 +221,7 @@ private slots:
                                              "退出(&X)"};
         QTest::newRow("edit") << "编辑(&E)"
                               << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
-                                             "承载力验算(&C)…"};
+                                             "承载力验算(&C)…",  "荷载组合(&L)…"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
 
