@@ -76,8 +76,9 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     grid_->setMinimumSize(600, 300);
     connect(grid_, &QTableWidget::cellChanged, this, &CCombinationDlg::CellChanged);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &CCombinationDlg::UpdateButtons);
-    // Ctrl+V in the table pastes rows through the preview, as 粘贴… does.
-    auto* pasteKey = new QShortcut(QKeySequence::Paste, grid_, nullptr, nullptr, Qt::WidgetShortcut);
+    // Ctrl+V on the tab pastes rows through the preview, as 粘贴… does; a
+    // cell being edited takes it for its own text.
+    auto* pasteKey = new QShortcut(QKeySequence::Paste, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(pasteKey, &QShortcut::activated, this, &CCombinationDlg::OnPaste);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, grid_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &CCombinationDlg::OnDeleteRows);
@@ -122,7 +123,9 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Utf8(texts::kOk));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Utf8(texts::kCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &CCombinationDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -94,7 +94,9 @@ CCombinationPasteDlg::CCombinationPasteDlg(const QString& text, Kind kind, int e
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("pasteOk"));
+    ok_->setText(Utf8(texts::kOk));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("pasteCancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Utf8(texts::kCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

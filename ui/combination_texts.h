@@ -5,6 +5,8 @@
 namespace vemo::ui::texts {
 
 inline constexpr const char* kCombinationCaption = "荷载组合";
+inline constexpr const char* kOk = "确定";
+inline constexpr const char* kCancel = "取消";
 inline constexpr const char* kCombinationsTip = "荷载组合…：多组N、V、M（可从Excel粘贴），逐组验算并找出控制组合";
 inline constexpr const char* kCombinationTab = "荷载组合";
 inline constexpr const char* kColumnName = "名称";

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +294,20 @@ private slots:
         QCOMPARE(shownError, error);
         QCOMPARE(RowTexts(dialog.table().rows), rows);
         QCOMPARE(Child<QTableWidget>(dialog, "combinationTable")->rowCount(), rows.size());
+    }
+
+    // Ctrl+V anywhere on the tab pastes the clipboard through the preview.
+    void ctrlVPastesTheClipboard() {
+        CCombinationDlg dialog(CombinationTable{{Row("A", "1", "2", "3")}}, host_, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6\n"));
+        onPreview_ = [](CCombinationPasteDlg& shown) { Click(shown, "pasteOk"); };
+        auto* add = Child<QAbstractButton>(dialog, "addRow");
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("粘贴荷载组合")});
+        QCOMPARE(RowTexts(dialog.table().rows), QStringList{"|非抗震|4|5|6"});
     }
 
     // The preview says what it read before anything is taken.
