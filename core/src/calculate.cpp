@@ -265,6 +265,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     outcome.governingBolt = governingRow.governingBolt;
     outcome.maxForce = governingRow.maxForce;
     outcome.check = governingRow.check;
+    outcome.analysis = std::move(analyses[static_cast<std::size_t>(governing)]);
     return outcome;
 }
 

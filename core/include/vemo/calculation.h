@@ -82,6 +82,10 @@ struct CalcOutcome {
     // the verdict, as the report's check section gives them; the verdict of
     // the governing row passes only when every row passes.
     std::optional<CapacityCheckResult> check;
+    // For Done: the governing row's analysis, every bolt's forces in table
+    // order, the centroid and the ordinary path's rotation axis, for the
+    // front ends that show them beside the bolts.
+    GroupAnalysis analysis;
 };
 
 // Runs the calculation the case's type selects, under every row of loads.
