@@ -248,21 +248,29 @@ void CBoltGroupDlg::ShowCase() {
     listed_ = shown.bolts;  // also when equal: a zero keeps its sign
     ShowType(shown.type);
     ShowKind(shown.kind);
-    const LoadTexts& fieldLoads = FieldLoads(shown);
+    // Rows generated from load cases are shown, not edited, in the fields.
+    const bool generated = !shown.loadCases.empty();
+    const std::vector<LoadCombination> generatedRows = generated ? RunRows(shown) : std::vector<LoadCombination>{};
+    const LoadTexts& fieldLoads = !generated              ? FieldLoads(shown)
+                                  : generatedRows.empty() ? LoadTexts{}
+                                                          : generatedRows.front().loads;
     const std::string* loads[] = {&fieldLoads.n, &fieldLoads.v, &fieldLoads.m};
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
+        controlAs<QLineEdit>(kLoadFields[field])->setReadOnly(generated);
     }
     ShowCombinationNote();
 }
 
 void CBoltGroupDlg::ShowCombinationNote() {
-    const std::size_t rows = document_->calcCase().combinations.size();
+    const CalcCase& shown = document_->calcCase();
+    const std::size_t rows = RunRows(shown).size();
     QString note;
     if (rows > 1) {
         note = QString::fromUtf8(texts::kRowCountHead) + Text(FormatInt(static_cast<int>(rows))) +
                QString::fromUtf8(texts::kRowCountTail);
+        if (!shown.loadCases.empty()) note += QString::fromUtf8(texts::kGeneratedTail);
         if (governingRow_ > 0) {
             note += QStringLiteral("，") + QString::fromUtf8(texts::kGoverningHead) + Text(FormatInt(governingRow_)) +
                     QString::fromUtf8(texts::kGoverningTail);

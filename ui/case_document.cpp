@@ -108,7 +108,11 @@ void CaseDocument::SetLoad(int field, const std::string& text) {
     std::string LoadTexts::*const fields[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
     Edit(
         Utf8(texts::kEditLoad) + QLatin1String(kNames[field]),
-        [&](CaseContent& next) { FieldLoads(next.calcCase).*fields[field] = text; }, field);
+        [&](CaseContent& next) {
+            // Rows generated from load cases are not typed over.
+            if (next.calcCase.loadCases.empty()) FieldLoads(next.calcCase).*fields[field] = text;
+        },
+        field);
 }
 
 void CaseDocument::SetCapacityCheck(const CapacityCheckSettings& check) {

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "combination_paste_dlg.h"
+#include "load_case_page.h"
 #include "combination_texts.h"
 #include "modal_host.h"
 #include "table_cells.h"
@@ -58,6 +59,8 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("combinationTabs"));
     layout->addWidget(tabs);
+    tabs_ = tabs;
+    generated_ = !initial.loadCases.empty();
 
     auto* page = new QWidget(tabs);
     auto* pageLayout = new QVBoxLayout(page);
@@ -65,6 +68,10 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     note->setObjectName(QStringLiteral("signNote"));
     note->setWordWrap(true);
     pageLayout->addWidget(note);
+    generatedNote_ = new QLabel(page);
+    generatedNote_->setObjectName(QStringLiteral("generatedNote"));
+    generatedNote_->setWordWrap(true);
+    pageLayout->addWidget(generatedNote_);
 
     grid_ = new QTableWidget(0, kColumns, page);
     grid_->setObjectName(QStringLiteral("combinationTable"));
@@ -91,6 +98,7 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     up_ = Button(texts::kMoveUp, "moveUp", page);
     down_ = Button(texts::kMoveDown, "moveDown", page);
     auto* paste = Button(texts::kPasteRows, "pasteRows", page);
+    paste_ = paste;
     const std::pair<QPushButton*, void (CCombinationDlg::*)()> handlers[] = {
         {add_, &CCombinationDlg::OnAddRow}, {delete_, &CCombinationDlg::OnDeleteRows},
         {up_, &CCombinationDlg::OnMoveUp},  {down_, &CCombinationDlg::OnMoveDown},
@@ -120,6 +128,11 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     allRows_->setChecked(initial.allRows);
     pageLayout->addWidget(allRows_);
     tabs->addTab(page, Utf8(texts::kCombinationTab));
+    cases_ = new LoadCasePage(initial.loadCases, initial.generator, host_, tabs);
+    cases_->setObjectName(QStringLiteral("loadCasePage"));
+    connect(cases_, &LoadCasePage::changed, this, &CCombinationDlg::Regenerate);
+    connect(cases_, &LoadCasePage::generateClicked, this, &CCombinationDlg::OnGenerate);
+    tabs->addTab(cases_, Utf8(texts::kLoadCaseTab));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
@@ -131,10 +144,12 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     layout->addWidget(buttons);
 
     Refill(rows_.empty() ? -1 : 0);
+    ShowGenerated();
 }
 
 CombinationTable CCombinationDlg::table() const {
-    return {rows_, static_cast<Gamma0>(gamma0_->currentData().toInt()), allRows_->isChecked()};
+    return {rows_, static_cast<Gamma0>(gamma0_->currentData().toInt()), allRows_->isChecked(),
+            generated_ ? cases_->cases() : std::vector<LoadCase>{}, cases_->options()};
 }
 
 void CCombinationDlg::Refill(int currentRow) {
@@ -185,10 +200,53 @@ void CCombinationDlg::CellChanged(int row, int column) {
 void CCombinationDlg::UpdateButtons() {
     const int current = grid_->currentRow();
     const int count = grid_->rowCount();
-    add_->setEnabled(count < kMaxCombinations);
-    delete_->setEnabled(current >= 0);
-    up_->setEnabled(current > 0);
-    down_->setEnabled(current >= 0 && current + 1 < count);
+    const bool own = !generated_;
+    add_->setEnabled(own && count < kMaxCombinations);
+    delete_->setEnabled(own && current >= 0);
+    up_->setEnabled(own && current > 0);
+    down_->setEnabled(own && current >= 0 && current + 1 < count);
+    paste_->setEnabled(own);
+}
+
+void CCombinationDlg::OnGenerate() {
+    const GeneratedTable generated = GenerateCombinations(cases_->cases(), cases_->options());
+    if (!generated.error.empty()) {
+        host_.ShowMessage(this, Utf8(generated.error));
+        return;
+    }
+    generated_ = true;
+    generateError_.clear();
+    rows_ = GeneratedRows(generated);
+    Refill(rows_.empty() ? -1 : 0);
+    ShowGenerated();
+    tabs_->setCurrentIndex(0);
+}
+
+void CCombinationDlg::Regenerate() {
+    if (!generated_) return;
+    if (cases_->cases().empty()) {
+        // The last generated rows stay, now the table's own.
+        generated_ = false;
+        generateError_.clear();
+    } else {
+        const GeneratedTable generated = GenerateCombinations(cases_->cases(), cases_->options());
+        generateError_ = generated.error;
+        rows_ = GeneratedRows(generated);
+    }
+    Refill(rows_.empty() ? -1 : 0);
+    ShowGenerated();
+}
+
+void CCombinationDlg::ShowGenerated() {
+    QString note;
+    if (generated_) note = Utf8(generateError_.empty() ? std::string(texts::kGeneratedNote) : generateError_);
+    generatedNote_->setText(note);
+    generatedNote_->setVisible(!note.isEmpty());
+    grid_->setEditTriggers(generated_ ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::AnyKeyPressed);
+    for (int row = 0; row < grid_->rowCount(); ++row) grid_->cellWidget(row, kSituation)->setEnabled(!generated_);
+    UpdateButtons();
 }
 
 void CCombinationDlg::OnAddRow() {
@@ -237,6 +295,16 @@ void CCombinationDlg::PasteText(const QString& text) {
 }
 
 void CCombinationDlg::accept() {
+    if (!generated_ && !cases_->cases().empty()) {
+        tabs_->setCurrentWidget(cases_);
+        host_.ShowMessage(this, Utf8(texts::kMsgCasesNotGenerated));
+        return;
+    }
+    if (generated_ && !generateError_.empty()) {
+        tabs_->setCurrentWidget(cases_);
+        host_.ShowMessage(this, Utf8(generateError_));
+        return;
+    }
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         for (int field = 0; field < 3; ++field) {
             const std::string& text = rows_[row].loads.*kLoadFields[field];

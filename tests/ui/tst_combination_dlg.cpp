@@ -22,6 +22,7 @@
 #include "capacity_check_settings.h"
 #include "combination_dlg.h"
 #include "combination_paste_dlg.h"
+#include "load_case_page.h"
 #include "recording_host.h"
 #include "result_dlg.h"
 
@@ -53,6 +54,12 @@ QStringList RowTexts(const std::vector<LoadCombination>& rows) {
 LoadCombination Row(const char* name, const char* n, const char* v, const char* m,
                     Situation situation = Situation::Persistent) {
     return {name, situation, {n, v, m}};
+}
+
+CombinationTable Table(std::vector<LoadCombination> rows) {
+    CombinationTable table;
+    table.rows = std::move(rows);
+    return table;
 }
 
 template <class T>
@@ -96,6 +103,14 @@ const char* const kSpreadsheet =
     "1.0D+1.5W1\t非抗震\t-40\t15\t-110\r\n"
     "1.2GE+1.3Eh\t抗震\t12.5\t20\t30\r\n";
 
+// The shared document's T1 load cases, as a spreadsheet copies them.
+const char* const kT1Cases =
+    "工况\t类型\tN\tV\tM\r\n"
+    "D\tG\t-20\t30\t40\r\n"
+    "L\tQr\t-8\t12\t16\r\n"
+    "W1\tW\t40\t-10\t-100\r\n"
+    "W2\tW\t-6\t4\t12\r\n";
+
 }  // namespace
 
 class CombinationDlgTest : public QObject {
@@ -126,6 +141,16 @@ private:
         };
         dialog.PasteText(text);
         onPreview_ = nullptr;
+    }
+
+    // The load cases of the shared document's T1, pasted into the 荷载工况 tab.
+    void pasteCases(CCombinationDlg& dialog) {
+        auto* page = Child<ui::LoadCasePage>(dialog, "loadCasePage");
+        QVERIFY(page);
+        onPreview_ = [](CCombinationPasteDlg& shown) { Click(shown, "pasteOk"); };
+        page->PasteText(QString::fromUtf8(kT1Cases));
+        onPreview_ = nullptr;
+        QCOMPARE(page->cases().size(), std::size_t(4));
     }
 
 private slots:
@@ -170,8 +195,8 @@ private slots:
     void rowCommands() {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, names);
-        const CombinationTable initial{
-            {Row("A", "1", "2", "3"), Row("B", "4", "5", "6", Situation::Seismic), Row("C", "7", "8", "9")}};
+        const CombinationTable initial =
+            Table({Row("A", "1", "2", "3"), Row("B", "4", "5", "6", Situation::Seismic), Row("C", "7", "8", "9")});
         CCombinationDlg dialog(initial, host_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -199,7 +224,7 @@ private slots:
 
     // In-cell editing: the name, the loads and the situation of a row.
     void editsCells() {
-        CCombinationDlg dialog(CombinationTable{{Row("", "1", "2", "3")}}, host_, nullptr);
+        CCombinationDlg dialog(Table({Row("", "1", "2", "3")}), host_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* table = Child<QTableWidget>(dialog, "combinationTable");
@@ -233,7 +258,7 @@ private slots:
     void okRefusesWhatIsNotANumber() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        CCombinationDlg dialog(CombinationTable{{Row("A", "1", "2", "3"), Row("B", "4", "5", "6")}}, host_, nullptr);
+        CCombinationDlg dialog(Table({Row("A", "1", "2", "3"), Row("B", "4", "5", "6")}), host_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* table = Child<QTableWidget>(dialog, "combinationTable");
@@ -285,7 +310,7 @@ private slots:
         QFETCH(bool, append);
         QFETCH(QStringList, rows);
         QFETCH(QString, error);
-        CCombinationDlg dialog(CombinationTable{{Row("A", "1", "2", "3")}}, host_, nullptr);
+        CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QString shownError;
@@ -298,7 +323,7 @@ private slots:
 
     // Ctrl+V anywhere on the tab pastes the clipboard through the preview.
     void ctrlVPastesTheClipboard() {
-        CCombinationDlg dialog(CombinationTable{{Row("A", "1", "2", "3")}}, host_, nullptr);
+        CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QGuiApplication::clipboard()->setText(QStringLiteral("4\t5\t6\n"));
@@ -401,10 +426,10 @@ private slots:
     // The table survives a save and an open; the line under the fields follows.
     void savedAndReopened() {
         CBoltGroupDlg main(host_, nullptr, settings_.get());
-        CombinationTable table{
-            {Row("1.3D", "-26", "39", "52"), Row("1.0D+1.5W1", "40", "15", "-110", Situation::Seismic)},
-            Gamma0::G0_9,
-            true};
+        CombinationTable table =
+            Table({Row("1.3D", "-26", "39", "52"), Row("1.0D+1.5W1", "40", "15", "-110", Situation::Seismic)});
+        table.gamma0 = Gamma0::G0_9;
+        table.allRows = true;
         main.document().Edit(QStringLiteral("荷载组合"),
                              [&](ui::CaseContent& next) { ui::ApplyTable(table, next.calcCase); });
         host_.saveFileName = dir_->filePath(QStringLiteral("rows.json"));
@@ -470,6 +495,105 @@ private slots:
         main.controlAs<QLineEdit>(main_ids::kV)->setText(QStringLiteral("1"));
         QVERIFY(!main.checkMark());
         QCOMPARE(shown->text(), before);
+    }
+    // 生成组合 fills the table with T1's 15 rows, in order; the table then
+    // follows the cases and cannot be edited itself.
+    void generateFillsTheTableAndFollowsTheCases() {
+        CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pasteCases(dialog);
+        // Before 生成组合 the table is the user's own.
+        QCOMPARE(RowTexts(dialog.table().rows), QStringList{"A|非抗震|1|2|3"});
+        Click(dialog, "generate");
+        const std::vector<LoadCombination> rows = dialog.table().rows;
+        QCOMPARE(rows.size(), std::size_t(15));
+        QCOMPARE(RowText(rows[0]), QStringLiteral("1.3D|非抗震|-26.000|39.000|52.000"));
+        QCOMPARE(RowText(rows[1]), QStringLiteral("1.3D+1.5L|非抗震|-38.000|57.000|76.000"));
+        QCOMPARE(RowText(rows[11]), QStringLiteral("1.0D+1.5W1|非抗震|40.000|15.000|-110.000"));
+        QCOMPARE(RowText(rows[14]), QStringLiteral("1.0D+1.5W2+1.05L|非抗震|-37.400|48.600|74.800"));
+        QCOMPARE(dialog.table().loadCases.size(), std::size_t(4));
+        QVERIFY(!Child<QAbstractButton>(dialog, "addRow")->isEnabled());
+        QVERIFY(!Child<QAbstractButton>(dialog, "pasteRows")->isEnabled());
+        QVERIFY(Child<QLabel>(dialog, "generatedNote")->isVisibleTo(&dialog));
+
+        // D's N from -20 to -30: the row 1.3D follows (1.3 × -30 = -39).
+        auto* cases = Child<QTableWidget>(dialog, "loadCaseTable");
+        cases->item(0, 5)->setText(QStringLiteral("-30"));
+        QCOMPARE(RowText(dialog.table().rows[0]), QStringLiteral("1.3D|非抗震|-39.000|39.000|52.000"));
+        // A text that is not a number: the generator's refusal, no rows, no OK.
+        cases->item(0, 5)->setText(QStringLiteral("-30a"));
+        QVERIFY(dialog.table().rows.empty());
+        QVERIFY(Child<QLabel>(dialog, "generatedNote")->text().contains(QStringLiteral("-30a")));
+        Click(dialog, "ok");
+        QCOMPARE(host_.messages.size(), 1);
+        QVERIFY(dialog.isVisible());
+        cases->item(0, 5)->setText(QStringLiteral("-20"));
+        QCOMPARE(dialog.table().rows.size(), std::size_t(15));
+
+        // Without cases the last rows stay, the table's own again.
+        cases->selectAll();
+        Click(dialog, "deleteCases");
+        QCOMPARE(dialog.table().rows.size(), std::size_t(15));
+        QVERIFY(dialog.table().loadCases.empty());
+        QVERIFY(Child<QAbstractButton>(dialog, "addRow")->isEnabled());
+    }
+
+    // Cases typed but not generated are not silently dropped or run.
+    void okAsksForTheGeneratorFirst() {
+        CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        pasteCases(dialog);
+        Click(dialog, "ok");
+        QCOMPARE(host_.messages,
+                 QStringList{QStringLiteral("荷载工况尚未生成组合：请按“生成组合”，或删除全部荷载工况。")});
+        QVERIFY(dialog.isVisible());
+    }
+
+    // T1 from the main dialog: the cases kept in the case, the rows shown, and
+    // after a run row 12 governs.
+    void generatedRowsRunFromTheMainDialog() {
+        CBoltGroupDlg main(host_, nullptr, settings_.get());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        BoltTable bolts;
+        for (double y : {175.0, 105.0, 35.0, -35.0, -105.0, -175.0}) {
+            for (double x : {-50.0, 50.0}) bolts.Add({x, y});
+        }
+        main.document().SetBolts(QStringLiteral("bolts"), bolts);
+        main.document().SetType(CalcType::Tension);
+        ui::CapacityCheckSettings check = ui::DefaultCapacityCheck();
+        check.enabled = true;
+        main.document().SetCapacityCheck(check);
+        const int steps = main.document().undoStack().count();
+        onTable_ = [&](CCombinationDlg& dialog) {
+            pasteCases(dialog);
+            Click(dialog, "generate");
+            Click(dialog, "ok");
+        };
+        Click(main, "combinations");
+        onTable_ = nullptr;
+        QCOMPARE(main.document().undoStack().count(), steps + 1);
+        const CalcCase& applied = main.document().calcCase();
+        QCOMPARE(applied.loadCases.size(), std::size_t(4));
+        QVERIFY(applied.combinations.empty());
+        auto* n = main.controlAs<QLineEdit>(main_ids::kN);
+        QCOMPARE(n->text(), QStringLiteral("-26.000"));
+        QVERIFY(n->isReadOnly());
+        auto* note = Child<QLabel>(main, "combinationNote");
+        QCOMPARE(note->text(), QStringLiteral("共15组荷载组合（由荷载工况生成）"));
+
+        QTest::mouseClick(main.button(main_ids::kCalculate), Qt::LeftButton);
+        QCOMPARE(host_.messages, QStringList{});
+        QCOMPARE(note->text(), QStringLiteral("共15组荷载组合（由荷载工况生成），控制组合：第12组"));
+        QVERIFY(main.checkMark());
+        QCOMPARE(main.checkMark()->bolt, 0);
+
+        main.document().undoStack().undo();
+        QVERIFY(main.document().calcCase().loadCases.empty());
+        QVERIFY(!n->isReadOnly());
+        QCOMPARE(note->text(), QString());
     }
 };
 
