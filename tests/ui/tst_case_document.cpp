@@ -777,7 +777,9 @@ void CaseDocumentTest::runSteps(const QStringList& steps) {
                 capacity_check_steps::Act(*check, {"check on"});
                 QTest::mouseClick(check->button(vemo::ui::capacity_check_ids::kOk), Qt::LeftButton);
             };
-            menu().editMenu->actions().last()->trigger();
+            for (QAction* action : menu().editMenu->actions()) {
+                if (action->text() == QStringLiteral("承载力验算(&C)…")) action->trigger();
+            }
             host_.onModal = nullptr;
         }
         if (words[0] == "undo") menu().undo->trigger();
