@@ -166,7 +166,20 @@ const VemoCore = (() => {
           const code = withTexts([JSON.stringify(combinationTable)], (text) => module._vemo_set_combinations(text));
           return code === 0 ? JSON.parse(resultText()) : null;
         },
-        // { situations: [{ key, text }], gamma0: [key], maxRows }
+        // A table pasted from a spreadsheet or an analysis program, read by
+        // the core: negate { N, V, M } turns a column's sign, forceUnit and
+        // momentUnit are places in choices.forceUnits, choices.momentUnits.
+        // { rows: [{ name, situation, N, V, M }] (converted, as the table
+        // takes them), lines, columns, headings, error } (error: Chinese,
+        // and then no rows).
+        readPasted(text, { negate = {}, forceUnit = 0, momentUnit = 0 } = {}) {
+          const bits = (negate.N ? 1 : 0) | (negate.V ? 2 : 0) | (negate.M ? 4 : 0);
+          const code = withTexts([text], (pointer) => module._vemo_read_pasted_combinations(pointer, bits, forceUnit, momentUnit));
+          if (code !== 0) throw new Error('no such unit');
+          return JSON.parse(resultText());
+        },
+        // { situations: [{ key, text }], gamma0: [key], maxRows, forceUnits:
+        // [text], momentUnits: [text] }
         choices: (() => {
           module._vemo_combination_choices();
           return JSON.parse(resultText());
@@ -185,6 +198,14 @@ const VemoCore = (() => {
           const input = JSON.stringify({ cases, generator });
           const code = withTexts([input], (text) => module._vemo_generate_combinations(text));
           if (code !== 0) throw new Error('load cases not well formed');
+          return JSON.parse(resultText());
+        },
+        // A pasted table of cases, as combinations.readPasted reads rows:
+        // { cases, lines, columns, headings, error }.
+        readPasted(text, { negate = {}, forceUnit = 0, momentUnit = 0 } = {}) {
+          const bits = (negate.N ? 1 : 0) | (negate.V ? 2 : 0) | (negate.M ? 4 : 0);
+          const code = withTexts([text], (pointer) => module._vemo_read_pasted_load_cases(pointer, bits, forceUnit, momentUnit));
+          if (code !== 0) throw new Error('no such unit');
           return JSON.parse(resultText());
         },
         // The group a case is in when its group is left empty.

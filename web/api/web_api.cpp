@@ -27,6 +27,7 @@
 #include "vemo/capacity_check_names.h"
 #include "vemo/case_file.h"
 #include "vemo/case_summary.h"
+#include "vemo/combination_paste.h"
 #include "vemo/coordinate_list.h"
 #include "vemo/grid.h"
 #include "vemo/load_cases.h"
@@ -34,6 +35,7 @@
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
+#include "vemo/paste_messages.h"
 
 namespace {
 
@@ -268,6 +270,21 @@ PageTable ReadCombinations(std::string_view text) {
         .generator = table.contains("generator") ? ReadGenerator(table["generator"]) : vemo::GeneratorOptions{}};
 }
 
+// A paste's conversion: the columns negated (bits 1, 2, 4: N, V, M) and the
+// units by their places in kPastedForceUnits, kPastedMomentUnits; nullopt
+// for a place out of range.
+std::optional<vemo::PasteConversion> Conversion(int negate, int forceUnit, int momentUnit) {
+    if (forceUnit < 0 || forceUnit >= static_cast<int>(vemo::kPastedForceUnits.size()) || momentUnit < 0 ||
+        momentUnit >= static_cast<int>(vemo::kPastedMomentUnits.size())) {
+        return std::nullopt;
+    }
+    return vemo::PasteConversion{
+        .negate = {(negate & 1) != 0, (negate & 2) != 0, (negate & 4) != 0},
+        .force = vemo::kPastedForceUnits[static_cast<std::size_t>(forceUnit)],
+        .moment = vemo::kPastedMomentUnits[static_cast<std::size_t>(momentUnit)],
+    };
+}
+
 json RowTexts(const std::vector<vemo::LoadCombination>& rows) {
     json texts = json::array();
     for (const vemo::LoadCombination& row : rows) texts.push_back({row.name, row.loads.n, row.loads.v, row.loads.m});
@@ -369,14 +386,22 @@ EMSCRIPTEN_KEEPALIVE int vemo_set_combinations(const char* text) {
 }
 
 // The combination dialog's choices: situations with their texts, γ0 keys,
-// and the most rows a table holds.
+// the most rows a table holds, and the paste's units (texts, in the order
+// vemo_read_pasted_combinations numbers them).
 EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
     json gamma0Keys = json::array();
     for (vemo::Gamma0 choice : vemo::kGamma0Choices) gamma0Keys.push_back(vemo::Gamma0Key(choice));
+    json forceUnits = json::array();
+    for (vemo::PastedForceUnit unit : vemo::kPastedForceUnits) forceUnits.push_back(vemo::PastedForceUnitText(unit));
+    json momentUnits = json::array();
+    for (vemo::PastedMomentUnit unit : vemo::kPastedMomentUnits)
+        momentUnits.push_back(vemo::PastedMomentUnitText(unit));
     result = json{{"situations", KeysAndTexts(std::span<const vemo::Situation>(vemo::kSituations), vemo::SituationKey,
                                               vemo::SituationText)},
                   {"gamma0", gamma0Keys},
-                  {"maxRows", vemo::kMaxCombinations}}
+                  {"maxRows", vemo::kMaxCombinations},
+                  {"forceUnits", forceUnits},
+                  {"momentUnits", momentUnits}}
                  .dump();
 }
 
@@ -545,19 +570,19 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_format_int(int n) {
 
 // The fixed texts the page shows, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
-    result =
-        json{
-            {"applicationTitle", vemo::kApplicationTitle},
-            {"publisherUrl", vemo::kPublisherUrl},
-            {"typeLeft", vemo::kTypeLeftText},
-            {"typeRight", vemo::kTypeRightText},
-            {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
-            {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
-            {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
-            {"boltTableFull", vemo::kMsgBoltTableFull},
-            {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
-        }
-            .dump();
+    result = json{{"applicationTitle", vemo::kApplicationTitle},
+                  {"publisherUrl", vemo::kPublisherUrl},
+                  {"typeLeft", vemo::kTypeLeftText},
+                  {"typeRight", vemo::kTypeRightText},
+                  {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
+                  {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
+                  {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
+                  {"boltTableFull", vemo::kMsgBoltTableFull},
+                  {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
+                  {"pasteTooManyHead", vemo::kMsgPasteTooManyHead},
+                  {"pasteTooManyTail", vemo::kMsgPasteTooManyTail},
+                  {"pasteNothingTaken", vemo::kMsgPasteNothingTaken}}
+                 .dump();
     return result.c_str();
 }
 
@@ -648,6 +673,48 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_default_group(const char* name, const char
     const auto action = vemo::LoadActionFromKey(actionKey);
     result = action ? vemo::DefaultGroup(name, *action) : "";
     return result.c_str();
+}
+
+// A pasted combination table read as the core reads it
+// (ReadPastedCombinations), the columns negated (bits 1, 2, 4: N, V, M) and
+// the units (places in the choices' lists) converted; in the result as JSON
+// {"rows": [{"name", "situation", "N", "V", "M"}], "lines", "columns",
+// "headings", "error"}. 1, with nothing read, for a unit out of range.
+EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_combinations(const char* text, int negate, int forceUnit, int momentUnit) {
+    const auto conversion = Conversion(negate, forceUnit, momentUnit);
+    if (!conversion) return 1;
+    const vemo::PastedCombinations pasted = vemo::ReadPastedCombinations(text, *conversion);
+    json rows = json::array();
+    for (const vemo::LoadCombination& row : pasted.rows) {
+        rows.push_back({{"name", row.name},
+                        {"situation", vemo::SituationKey(row.situation)},
+                        {"N", row.loads.n},
+                        {"V", row.loads.v},
+                        {"M", row.loads.m}});
+    }
+    result = json{{"rows", rows},
+                  {"lines", pasted.lines},
+                  {"columns", pasted.columns},
+                  {"headings", pasted.headings},
+                  {"error", pasted.error}}
+                 .dump();
+    return 0;
+}
+
+// A pasted table of load cases (ReadPastedLoadCases), converted as
+// vemo_read_pasted_combinations converts; in the result {"cases":
+// LoadCasesJson, "lines", "columns", "headings", "error"}.
+EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_load_cases(const char* text, int negate, int forceUnit, int momentUnit) {
+    const auto conversion = Conversion(negate, forceUnit, momentUnit);
+    if (!conversion) return 1;
+    const vemo::PastedLoadCases pasted = vemo::ReadPastedLoadCases(text, *conversion);
+    result = json{{"cases", LoadCasesJson(pasted.cases)},
+                  {"lines", pasted.lines},
+                  {"columns", pasted.columns},
+                  {"headings", pasted.headings},
+                  {"error", pasted.error}}
+                 .dump();
+    return 0;
 }
 
 }  // extern "C"

@@ -179,13 +179,65 @@ describe('load combinations on the page', () => {
     assert.equal(await page.$eval('#load-v', (field) => field.value), '10');
   });
 
+  // An analysis program's export: compression positive, N and N·mm, a
+  // header line. Negated and converted: 38000 N of compression is N −38 kN.
+  const exported = '名称\tN\tV\tM\n1.3D+1.5L\t38000\t57000\t76000000\n1.0D+1.5W1\t-40000\t15000\t-110000000\n';
+
+  async function pasteInto(page, text, { negateN = false, force = 0, moment = 0 } = {}) {
+    await page.click('#combination-paste');
+    await page.waitForSelector('#combination-paste-dialog[open]');
+    await page.$eval('#combination-paste-text', (area, pasted) => {
+      area.value = pasted;
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    }, text);
+    if (negateN) await page.click('#combination-paste-negate-n');
+    await page.select('#combination-paste-force', String(force));
+    await page.select('#combination-paste-moment', String(moment));
+  }
+  const preview = (page) =>
+    page.$$eval('#combination-paste-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
+
+  it('pastes an exported table with a header, a negated column and other units, shown before it is taken', async () => {
+    await addBolt(page, '0', '0');
+    await openDialog(page);
+    const units = await page.$$eval('#combination-paste-force option, #combination-paste-moment option', (options) =>
+      options.map((option) => option.textContent),
+    );
+    assert.deepEqual(units, ['kN', 'N', 'kN·m', 'kN·mm', 'N·mm']);
+    await pasteInto(page, exported, { negateN: true, force: 1, moment: 2 });
+    assert.deepEqual(await preview(page), [
+      ['2', '1.3D+1.5L', '非抗震', '-38', '57', '76'],
+      ['3', '1.0D+1.5W1', '非抗震', '40', '15', '-110'],
+    ]);
+    await page.click('#combination-paste-replace');
+    await page.waitForSelector('#combination-paste-dialog:not([open])');
+    assert.deepEqual(await dialogRows(page), [
+      ['1.3D+1.5L', 'persistent', '-38', '57', '76'],
+      ['1.0D+1.5W1', 'persistent', '40', '15', '-110'],
+    ]);
+    await closeDialog(page, '#combination-ok');
+    assert.equal(await note(page), '共2组荷载组合');
+    assert.equal(await page.$eval('#load-n', (field) => field.value), '-38');
+    await page.click('#undo');
+    assert.equal(await note(page), null);
+    assert.equal(await page.$eval('#load-n', (field) => field.value), '');
+  });
+
+  it('shows why a pasted table is refused and takes nothing from it', async () => {
+    await openDialog(page);
+    await pasteInto(page, '1\t2\t3\n4\t5x\t6\n');
+    assert.deepEqual(await preview(page), []);
+    assert.match(await page.$eval('#combination-paste-status', (status) => status.value), /第2行.*5x/);
+    assert.equal(await page.$eval('#combination-paste-replace', (button) => button.disabled), true);
+    assert.equal(await page.$eval('#combination-paste-append', (button) => button.disabled), true);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#combination-paste-dialog:not([open])');
+    assert.deepEqual(await dialogRows(page), [['', 'persistent', '', '', '']]);
+    await closeDialog(page, '#combination-cancel');
+  });
+
   // T1 of the shared load-combination document, as load cases.
-  const t1Cases = [
-    ['D', 'G', '-20', '30', '40'],
-    ['L', 'Qr', '-8', '12', '16'],
-    ['W1', 'W', '40', '-10', '-100'],
-    ['W2', 'W', '-6', '4', '12'],
-  ];
+  const t1Cases = 'D\tG\t-20\t30\t40\nL\tQr\t-8\t12\t16\nW1\tW\t40\t-10\t-100\nW2\tW\t-6\t4\t12\n';
   const t1Rows = [
     ['1.3D', '-26', '39', '52'],
     ['1.3D+1.5L', '-38', '57', '76'],
@@ -207,17 +259,16 @@ describe('load combinations on the page', () => {
   const t1Generated = t1Rows.map(([name, ...loads]) => [name, ...loads.map((text) => Number(text).toFixed(3))]);
   const shownRows = async () => (await dialogRows(page)).map(([name, , n, v, m]) => [name, n, v, m]);
 
-  // Types the cases into the 荷载工况 tab, each [name, action, N, V, M], and
-  // presses 生成组合.
-  async function generateFrom(cases) {
+  async function generateFrom(text) {
     await page.click('#load-case-tab');
-    for (const [i, [name, action, n, v, m]] of cases.entries()) {
-      await page.click('#load-case-add');
-      const at = `#load-case-rows tr:nth-child(${i + 1})`;
-      await typeInto(page, `${at} [data-key="name"]`, name);
-      await page.select(`${at} [data-key="action"]`, action);
-      for (const [key, text] of [['N', n], ['V', v], ['M', m]]) await typeInto(page, `${at} [data-key="${key}"]`, text);
-    }
+    await page.click('#load-case-paste');
+    await page.waitForSelector('#combination-paste-dialog[open]');
+    await page.$eval('#combination-paste-text', (area, pasted) => {
+      area.value = pasted;
+      area.dispatchEvent(new Event('input', { bubbles: true }));
+    }, text);
+    await page.click('#combination-paste-replace');
+    await page.waitForSelector('#combination-paste-dialog:not([open])');
     await page.click('#generate-combinations');
     await page.waitForSelector('#combination-panel:not([hidden])');
   }
@@ -278,11 +329,7 @@ describe('load combinations on the page', () => {
 
   it('sums the factored cases exactly, and refuses a bad case naming it', async () => {
     await openDialog(page);
-    await generateFrom([
-      ['D', 'G', '-20', '0', '0'],
-      ['W', 'W', '25', '0', '0'],
-      ['L', 'Q', '-8', '0', '0'],
-    ]);
+    await generateFrom('D\tG\t-20\t0\t0\nW\tW\t25\t0\t0\nL\tQ\t-8\t0\t0\n');
     const rows = await shownRows();
     assert.deepEqual(rows.find(([name]) => name === '1.3D+1.5W+1.05L'), ['1.3D+1.5W+1.05L', '3.100', '0.000', '0.000']);
 
