@@ -164,6 +164,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         row.values = {loads[i].N, loads[i].V, loads[i].M};
         row.governingBolt = analysis.namedBolt;
         row.maxForce = analysis.namedForce;
+        row.rotationAxis = analysis.rotationAxis();
         outcome.rows.push_back(std::move(row));
     }
 
@@ -237,6 +238,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     outcome.report = std::move(report).Take();
     outcome.governingBolt = governingRow.governingBolt;
     outcome.maxForce = governingRow.maxForce;
+    outcome.rotationAxis = governingRow.rotationAxis;
     outcome.check = governingRow.check;
     return outcome;
 }

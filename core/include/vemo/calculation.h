@@ -46,6 +46,9 @@ struct RowOutcome {
     // 0) and its force in kN.
     int governingBolt = 0;
     double maxForce = 0.0;
+    // Tension type, ordinary bolts: the rotation axis, mm, in the bolts' own
+    // coordinates (GroupAnalysis::rotationAxis); nullopt for the other paths.
+    std::optional<double> rotationAxis;
     // With a capacity check: the row's, factored (its utilisation is γ0·u or γRE·u).
     std::optional<CapacityCheckResult> check;
 };
@@ -72,6 +75,7 @@ struct CalcOutcome {
     // names (1-based; 0 when no bolt's force exceeds 0) and its force in kN.
     int governingBolt = 0;
     double maxForce = 0.0;
+    std::optional<double> rotationAxis;  // as RowOutcome's
     // For Done with a capacity check: capacities, every bolt's utilisation and
     // the verdict, as the report's check section gives them; the verdict of
     // the governing row passes only when every row passes.
