@@ -1,5 +1,6 @@
 // One whole 100-bolt run per type and kind, from the case to the GBK bytes,
-// without the file write; and, as the floor such a run is measured against,
+// without the file write; a 100-bolt end plate checked under 30 load
+// combinations, to the summary and the governing row's derivation; and, as the floor such a run is measured against,
 // a plain copy of as many bytes as the shear report has. At the end the
 // ratio of the median shear run to the median copy is printed.
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "vemo/calculation.h"
+#include "vemo/case_summary.h"
 #include "vemo/grid.h"
+#include "vemo/number_format.h"
 
 namespace {
 
@@ -44,6 +47,32 @@ void BM_TensionOrdinary100(benchmark::State& s) {
     RunHundredBolts(s, vemo::CalcType::Tension, vemo::BoltKind::Ordinary);
 }
 
+// 30 rows of either sign, 非抗震 and 抗震 in turn, on 100 bolts in tension with
+// the check: web/bench/page_bench.js builds the same rows for the page.
+vemo::CalcCase ThirtyCombinations() {
+    vemo::CalcCase calcCase = HundredBolts(vemo::CalcType::Tension, vemo::BoltKind::HighStrength);
+    calcCase.loads = {};
+    calcCase.check = vemo::CapacityCheckInputs{.surface = vemo::FayingSurface::Grit};
+    for (int k = 1; k <= 30; ++k) {
+        calcCase.combinations.push_back(
+            {.name = "",
+             .situation = k % 2 == 0 ? vemo::Situation::Seismic : vemo::Situation::Persistent,
+             .loads = {vemo::FormatInt(k * 7 % 41 - 20), vemo::FormatInt(k * 13 % 37),
+                       vemo::FormatInt(k * 11 % 53 - 26)}});
+    }
+    return calcCase;
+}
+
+void BM_Combinations30Rows100(benchmark::State& bench) {
+    const vemo::CalcCase calcCase = ThirtyCombinations();
+    for (auto _ : bench) {
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        const std::string summary = vemo::CaseSummaryJson(calcCase, outcome);
+        benchmark::DoNotOptimize(summary.data());
+        benchmark::DoNotOptimize(outcome.report.data());
+    }
+}
+
 // A copy of the shear report's size into a fresh buffer, as the run makes one.
 void BM_MemcpyShearReportSize(benchmark::State& bench) {
     const std::string report =
@@ -63,6 +92,10 @@ BENCHMARK(BM_TensionHighStrength100)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_TensionOrdinary100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Combinations30Rows100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MemcpyShearReportSize)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)

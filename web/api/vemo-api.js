@@ -143,6 +143,36 @@ const VemoCore = (() => {
         );
       },
 
+      // The summary of the page's last run that was done, as vemo-calc
+      // --summary gives it (parsed): rows, governingRow, governingRowByForce
+      // with a combination table; null before any.
+      lastSummary() {
+        module._vemo_calculation_summary();
+        const text = resultText();
+        return text === '' ? null : JSON.parse(text);
+      },
+
+      // The page's combination table, kept in the core with the case: the
+      // load fields edit its first row.
+      combinations: Object.freeze({
+        // { gamma0, allRows, rows: [{ name, situation, N, V, M }] } (keys as
+        // in case files), the first row's loads the fields' texts { n, v, m };
+        // a case without a table shows the fields as its one row.
+        get: ({ n, v, m }) =>
+          JSON.parse(withTexts([n, v, m], (pn, pv, pm) => (module._vemo_combinations(pn, pv, pm), resultText()))),
+        // Sets the table in that form; gives the first row's loads { N, V, M }
+        // for the fields, or null when the table is not well formed.
+        set(combinationTable) {
+          const code = withTexts([JSON.stringify(combinationTable)], (text) => module._vemo_set_combinations(text));
+          return code === 0 ? JSON.parse(resultText()) : null;
+        },
+        // { situations: [{ key, text }], gamma0: [key], maxRows }
+        choices: (() => {
+          module._vemo_combination_choices();
+          return JSON.parse(resultText());
+        })(),
+      }),
+
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
 

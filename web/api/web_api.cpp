@@ -29,6 +29,7 @@
 #include "vemo/case_summary.h"
 #include "vemo/coordinate_list.h"
 #include "vemo/grid.h"
+#include "vemo/load_combination.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
@@ -42,6 +43,7 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 
 std::string result;
 std::string report;
+std::string summary;
 vemo::BoltTable table;
 // The capacity check as the page keeps it: on or off, and its inputs, kept
 // while it is off too. What a first visit shows: off, a friction connection
@@ -158,6 +160,46 @@ std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view te
     return {settings.at("enabled").get<bool>(), in};
 }
 
+// The combination table as the page's dialog edits it, the first row's
+// loads those of the load fields: {"gamma0": key, "allRows": bool, "rows":
+// [{"name", "situation": key, "N", "V", "M"}]}; a case without a table shows
+// the fields as its one row.
+json CombinationsJson(const vemo::LoadTexts& fields) {
+    json rows = json::array();
+    const auto addRow = [&rows](const std::string& name, vemo::Situation situation, const vemo::LoadTexts& loads) {
+        rows.push_back({{"name", name},
+                        {"situation", vemo::SituationKey(situation)},
+                        {"N", loads.n},
+                        {"V", loads.v},
+                        {"M", loads.m}});
+    };
+    if (combinations.empty()) addRow("", vemo::Situation::Persistent, fields);
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        addRow(combinations[i].name, combinations[i].situation, i == 0 ? fields : combinations[i].loads);
+    }
+    return {{"gamma0", vemo::Gamma0Key(gamma0)}, {"allRows", allRows}, {"rows", rows}};
+}
+
+// The table CombinationsJson writes, read back; throws on a member that is
+// missing or names no choice.
+std::tuple<std::vector<vemo::LoadCombination>, vemo::Gamma0, bool> ReadCombinations(std::string_view text) {
+    const json table = json::parse(text);
+    std::vector<vemo::LoadCombination> rows;
+    for (const json& row : table.at("rows")) {
+        rows.push_back({.name = row.at("name").get<std::string>(),
+                        .situation = Named(row, "situation", vemo::SituationFromKey),
+                        .loads = {row.at("N").get<std::string>(), row.at("V").get<std::string>(),
+                                  row.at("M").get<std::string>()}});
+    }
+    return {std::move(rows), Named(table, "gamma0", vemo::Gamma0FromKey), table.at("allRows").get<bool>()};
+}
+
+json RowTexts(const std::vector<vemo::LoadCombination>& rows) {
+    json texts = json::array();
+    for (const vemo::LoadCombination& row : rows) texts.push_back({row.name, row.loads.n, row.loads.v, row.loads.m});
+    return texts;
+}
+
 template <typename Enum>
 json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const char* (*text)(Enum)) {
     json list = json::array();
@@ -207,15 +249,65 @@ EMSCRIPTEN_KEEPALIVE int vemo_summary(const char* caseJson, int size) {
     }
 }
 
+// The page's case, calculated; a run that is done also leaves its summary
+// (as vemo-calc --summary gives it) for vemo_calculation_summary.
 EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n, const char* v, const char* m) {
-    return Status(vemo::Calculate(PageCase(tension, ordinary, n, v, m)));
+    const vemo::CalcCase calcCase = PageCase(tension, ordinary, n, v, m);
+    vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+    summary = outcome.status == vemo::CalcOutcome::Status::Done ? vemo::CaseSummaryJson(calcCase, outcome) : "";
+    return Status(std::move(outcome));
+}
+
+// The summary of the page's last run that was done, in the result.
+EMSCRIPTEN_KEEPALIVE void vemo_calculation_summary() { result = summary; }
+
+// The combination table as the dialog edits it (CombinationsJson), the first
+// row's loads the fields' texts, in the result.
+EMSCRIPTEN_KEEPALIVE void vemo_combinations(const char* n, const char* v, const char* m) {
+    result = CombinationsJson({n, v, m}).dump();
+}
+
+// Sets the table from the dialog, in CombinationsJson's form: 0, with the
+// first row's loads for the fields in the result as {"N", "V", "M"}; or 1
+// when the JSON is not well formed, with nothing changed. A table of one
+// unnamed 非抗震 row under the default γ0 is the load fields alone, as in a
+// case without a table; no rows leave the fields empty.
+EMSCRIPTEN_KEEPALIVE int vemo_set_combinations(const char* text) {
+    try {
+        auto [rows, newGamma0, newAllRows] = ReadCombinations(text);
+        const vemo::LoadTexts fields = rows.empty() ? vemo::LoadTexts{} : rows.front().loads;
+        const bool onlyFields =
+            rows.size() <= 1 && newGamma0 == vemo::Gamma0::G1_0 && !newAllRows &&
+            (rows.empty() || (rows.front().name.empty() && rows.front().situation == vemo::Situation::Persistent));
+        if (onlyFields) rows.clear();
+        combinations = std::move(rows);
+        gamma0 = newGamma0;
+        allRows = newAllRows;
+        result = json{{"N", fields.n}, {"V", fields.v}, {"M", fields.m}}.dump();
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The combination dialog's choices: situations with their texts, γ0 keys,
+// and the most rows a table holds.
+EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
+    json gamma0Keys = json::array();
+    for (vemo::Gamma0 choice : vemo::kGamma0Choices) gamma0Keys.push_back(vemo::Gamma0Key(choice));
+    result = json{{"situations", KeysAndTexts(std::span<const vemo::Situation>(vemo::kSituations), vemo::SituationKey,
+                                              vemo::SituationText)},
+                  {"gamma0", gamma0Keys},
+                  {"maxRows", vemo::kMaxCombinations}}
+                 .dump();
 }
 
 // Reads a case file's bytes as vemo-calc reads them (UTF-8, or refused) and
 // holds it for vemo_adopt_case; the result holds what the page's fields show,
 // as JSON {"type", "kind", "N", "V", "M", "check": true|false,
 // "combinations": rows in its table}, the loads its first row's when it has
-// a table. Or
+// a table, and "rowTexts": every row's texts, [name, N, V, M], for the
+// page to see whether its fields can show them. Or
 // kInvalidCase with what is wrong, in Chinese as the desktop says it; the
 // page is unchanged either way.
 EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
@@ -229,7 +321,8 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
                       {"V", shown.v},
                       {"M", shown.m},
                       {"check", opened.check.has_value()},
-                      {"combinations", opened.combinations.size()}}
+                      {"combinations", opened.combinations.size()},
+                      {"rowTexts", RowTexts(opened.combinations)}}
                      .dump();
         readCase = opened;
         return kDone;

@@ -5,6 +5,9 @@
 //     vemo-api.js, gzipped as a web server would send them;
 //   - a 100-bolt run through the page's API, per type and kind, against the
 //     same run natively (bench/calc_bench.cpp: the same grid and loads);
+//   - the page's run of a 100-bolt end plate under 30 load combinations with
+//     the check, to the summary and the governing row's derivation
+//     (BM_Combinations30Rows100, the same rows);
 //   - the page: from navigation to ready, and from 计算 to the report shown,
 //     for a 100-bolt shear case.
 //
@@ -58,13 +61,48 @@ async function pageRuns(page) {
       };
       const medians = {};
       const runOf = (kind) => () => vemo.calculate({ ...kind, n: '100', v: '50', m: '20' });
+      // calc_bench.cpp's ThirtyCombinations, through the page's own calls.
+      const rows = Array.from({ length: 30 }, (_, i) => {
+        const k = i + 1;
+        return {
+          name: '',
+          situation: k % 2 === 0 ? 'seismic' : 'persistent',
+          N: String(((k * 7) % 41) - 20),
+          V: String((k * 13) % 37),
+          M: String(((k * 11) % 53) - 26),
+        };
+      });
+      const checkSettings = {
+        ...vemo.check.settings(),
+        enabled: true,
+        connection: 'friction',
+        grade: '10.9S',
+        diameter: 20,
+        steel: 'Q235',
+        frictionPlanes: 1,
+        surface: 'grit',
+        hole: 'standard',
+      };
+      const withCombinations = (on) => {
+        vemo.combinations.set({ gamma0: '1.0', allRows: false, rows: on ? rows : [] });
+        vemo.check.set({ ...checkSettings, enabled: on });
+      };
+      const combinationRun = () => {
+        const outcome = vemo.calculate({ tension: true, ordinary: false, n: rows[0].N, v: rows[0].V, m: rows[0].M });
+        if (outcome.status !== 'done') throw new Error(outcome.message);
+        return vemo.lastSummary();
+      };
       // Every type warmed up first: the engine optimizes the code they share.
       for (const kind of Object.values(settings)) {
         const run = runOf(kind);
         for (let i = 0; i < batch * 10; ++i) run();
       }
-      for (const [name, kind] of Object.entries(settings)) {
-        const run = runOf(kind);
+      const runs = Object.entries(settings).map(([name, kind]) => [name, runOf(kind), false]);
+      runs.push(['BM_Combinations30Rows100', combinationRun, true]);
+      withCombinations(true);
+      for (let i = 0; i < batch; ++i) combinationRun();
+      for (const [name, run, combined] of runs) {
+        withCombinations(combined);
         const times = [];
         for (let b = 0; b < batches; ++b) {
           const start = performance.now();

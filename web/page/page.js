@@ -38,6 +38,9 @@
     ordinary: byId('kind-ordinary'),
     capacityCheck: byId('capacity-check'),
     checkNote: byId('check-note'),
+    combinations: byId('combinations'),
+    combinationsBeside: byId('combinations-beside'),
+    combinationNote: byId('combination-note'),
     newCase: byId('new-case'),
     openCase: byId('open-case'),
     saveCase: byId('save-case'),
@@ -98,6 +101,18 @@
     probe.type = 'text';
     probe.value = text;
     return probe.value === text;
+  }
+
+  // Where a case's texts hold one a field cannot show: "N", or a
+  // combination row's "第2组荷载组合的M"; null when every one shows.
+  function hiddenText(fields, formatInt) {
+    const loads = loadFields.find(([name]) => !fieldShows(fields[name]));
+    if (loads) return loads[0];
+    for (const [index, texts] of fields.rowTexts.entries()) {
+      const at = texts.findIndex((text) => !fieldShows(text));
+      if (at >= 0) return `第${formatInt(index + 1)}组荷载组合的${['名称', 'N', 'V', 'M'][at]}`;
+    }
+    return null;
   }
 
   function start(vemo) {
@@ -220,6 +235,19 @@
       startLayoutTimer();
     }
 
+    // While the table has more than one row, how many; after a run that
+    // still matches the inputs, which row governed.
+    function showCombinationNote(stale) {
+      const rows = vemo.combinations.get(currentSettings()).rows.length;
+      const summary = reportKey !== null && !stale ? vemo.lastSummary() : null;
+      const governing = summary && summary.rows && summary.rows.length > 1 ? summary.governingRow : 0;
+      const parts = [];
+      if (rows > 1) parts.push(`共${vemo.formatInt(rows)}组荷载组合`);
+      if (governing > 0) parts.push(`控制组合：第${vemo.formatInt(governing)}组`);
+      controls.combinationNote.textContent = parts.join('，');
+      controls.combinationNote.hidden = parts.length === 0;
+    }
+
     // After every change of the case, whatever made it.
     function changed() {
       const key = runKey();
@@ -230,6 +258,7 @@
       controls.undo.disabled = position === 0;
       controls.redo.disabled = position === history.length - 1;
       controls.checkNote.hidden = !vemo.check.settings().enabled;
+      showCombinationNote(stale);
       const modified = keyOf(history[position].state) !== savedKey;
       document.title = `${modified ? '* ' : ''}螺栓群内力计算 V2.0`;
       document.body.dataset.modified = String(modified);
@@ -452,9 +481,9 @@
         await showMessage(read.message);
         return;
       }
-      const hidden = loadFields.find(([name]) => !fieldShows(read.fields[name]));
+      const hidden = hiddenText(read.fields, vemo.formatInt);
       if (hidden) {
-        await showMessage(`${messages.loadTextNotShownHead}${hidden[0]}${messages.loadTextNotShownTail}`);
+        await showMessage(`${messages.loadTextNotShownHead}${hidden}${messages.loadTextNotShownTail}`);
         return;
       }
       if (!(await maybeSave())) return;
@@ -496,6 +525,13 @@
       record();
     });
     CapacityCheckDialog(vemo, showMessage, () => controls.ordinary.checked, record);
+    CombinationDialog(vemo, currentSettings, (fields) => {
+      controls.n.value = fields.N;
+      controls.v.value = fields.V;
+      controls.m.value = fields.M;
+      ++typingSession;
+      record();
+    });
 
     // The desktop redraws the layout after every paint of its dialog; a page
     // is painted anew when it is shown again or resized.
@@ -735,6 +771,127 @@
       check.set(chosen);
       dialog.close();
       whenChanged();
+    });
+  }
+
+  // 荷载组合…: the combination table, edited in a copy that OK takes into
+  // the case as one step (the load fields then show its first row). The
+  // situations and γ0 are the core's lists.
+  function CombinationDialog(vemo, currentSettings, whenTaken) {
+    const { choices } = vemo.combinations;
+    const dialog = byId('combination-dialog');
+    const body = byId('combination-rows');
+    const gamma0 = byId('combination-gamma0');
+    const allRows = byId('combination-all-rows');
+    const count = byId('combination-count');
+    const buttons = {
+      add: byId('combination-add'),
+      remove: byId('combination-delete'),
+      up: byId('combination-up'),
+      down: byId('combination-down'),
+    };
+    let rows = [];
+    let selected = -1;
+
+    gamma0.replaceChildren(...choices.gamma0.map((key) => new Option(key, key)));
+
+    function rowElement(row, index) {
+      const tr = document.createElement('tr');
+      tr.insertCell().textContent = vemo.formatInt(index + 1);
+      const name = document.createElement('input');
+      name.type = 'text';
+      name.className = 'name';
+      name.value = row.name;
+      name.placeholder = `组合${vemo.formatInt(index + 1)}`;
+      name.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 名称`);
+      name.addEventListener('input', () => {
+        rows[index].name = name.value;
+      });
+      tr.insertCell().append(name);
+      const situation = document.createElement('select');
+      situation.replaceChildren(...choices.situations.map(({ key, text }) => new Option(text, key)));
+      situation.value = row.situation;
+      situation.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 类别`);
+      situation.addEventListener('change', () => {
+        rows[index].situation = situation.value;
+      });
+      tr.insertCell().append(situation);
+      for (const key of ['N', 'V', 'M']) {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.dataset.number = '';
+        input.dataset.load = key;
+        input.value = row[key];
+        input.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 ${key}`);
+        input.addEventListener('input', () => {
+          rows[index][key] = input.value;
+        });
+        tr.insertCell().append(input);
+      }
+      tr.setAttribute('aria-selected', String(index === selected));
+      tr.addEventListener('focusin', () => select(index));
+      tr.cells[0].addEventListener('click', () => select(index));
+      return tr;
+    }
+    function select(index) {
+      selected = index;
+      Array.from(body.rows).forEach((tr, i) => tr.setAttribute('aria-selected', String(i === index)));
+      updateButtons();
+    }
+    function updateButtons() {
+      buttons.add.disabled = rows.length >= choices.maxRows;
+      buttons.remove.disabled = selected < 0;
+      buttons.up.disabled = selected <= 0;
+      buttons.down.disabled = selected < 0 || selected >= rows.length - 1;
+      count.textContent = `共${vemo.formatInt(rows.length)}组`;
+    }
+    function refill(focusKey = null) {
+      body.replaceChildren(...rows.map(rowElement));
+      body.querySelectorAll('input[data-number]').forEach((input) => input.dispatchEvent(new Event('input', { bubbles: true })));
+      if (selected >= rows.length) selected = rows.length - 1;
+      select(selected);
+      if (focusKey && selected >= 0) body.rows[selected].querySelector(focusKey).focus();
+    }
+
+    function open() {
+      const table = vemo.combinations.get(currentSettings());
+      rows = table.rows;
+      gamma0.value = table.gamma0;
+      allRows.checked = table.allRows;
+      selected = rows.length > 0 ? 0 : -1;
+      refill();
+      dialog.returnValue = '';
+      dialog.showModal();
+    }
+    controls.combinations.addEventListener('click', open);
+    controls.combinationsBeside.addEventListener('click', open);
+
+    buttons.add.addEventListener('click', () => {
+      if (rows.length >= choices.maxRows) return;
+      rows.splice(selected + 1, 0, { name: '', situation: choices.situations[0].key, N: '', V: '', M: '' });
+      selected += 1;
+      refill('input[data-load="N"]');
+    });
+    buttons.remove.addEventListener('click', () => {
+      if (selected < 0) return;
+      rows.splice(selected, 1);
+      refill();
+    });
+    function move(step) {
+      const to = selected + step;
+      if (selected < 0 || to < 0 || to >= rows.length) return;
+      [rows[selected], rows[to]] = [rows[to], rows[selected]];
+      selected = to;
+      refill();
+    }
+    buttons.up.addEventListener('click', () => move(-1));
+    buttons.down.addEventListener('click', () => move(1));
+
+    dialog.addEventListener('close', () => {
+      if (dialog.returnValue !== 'ok') return;
+      const fields = vemo.combinations.set({ gamma0: gamma0.value, allRows: allRows.checked, rows });
+      if (!fields) throw new Error('the combination dialog wrote a table the core does not read');
+      whenTaken(fields);
     });
   }
 

@@ -8,10 +8,12 @@
 //   VEMO_CHROMIUM   the browser (default /usr/bin/chromium)
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const { after, before, beforeEach } = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const site = requiredPath('VEMO_SITE');
@@ -78,6 +80,26 @@ async function openPage(browser, url) {
   await page.waitForSelector('body[data-state="ready"]', { timeout: 20000 });
   page.pageErrors = errors;
   return page;
+}
+
+// The set-up every page test shares, for the describe block it is called
+// in: one browser and page for all its tests, started before the first
+// (handed to onStarted, the session with its page), closed after the last
+// with no error left in the page, and each test begun from 新建.
+function sharedPage(onStarted) {
+  let session = null;
+  before(async () => {
+    session = await start();
+    onStarted(session);
+  });
+  after(async () => {
+    if (!session) return;
+    await session.close();
+    assert.deepEqual(session.page.pageErrors, []);
+  });
+  beforeEach(async () => {
+    await newCase(session.page);
+  });
 }
 
 // Starts everything; the returned close() stops it again.
@@ -178,6 +200,7 @@ module.exports = {
   artifacts,
   site,
   start,
+  sharedPage,
   launchBrowser,
   openPage,
   typeInto,

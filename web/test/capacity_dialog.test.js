@@ -9,10 +9,10 @@ const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, beforeEach, describe, it } = require('node:test');
+const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, newCase, uploadCase, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, uploadCase, calculated, downloadOf } = browser;
 
 const twelveBolts = [-50, 50].flatMap((x) => [35, -35, 105, -105, 175, -175].map((y) => [x, y]));
 const sixBolts = [-50, 50].flatMap((x) => [0, 100, -100].map((y) => [x, y]));
@@ -84,19 +84,9 @@ const summaryOf = (file) => {
 };
 
 describe('capacity check dialog', () => {
-  let session;
   let page;
-  before(async () => {
-    session = await browser.start();
-    page = session.page;
-  });
-  after(async () => {
-    if (!session) return;
-    await session.close();
-    assert.deepEqual(page.pageErrors, []);
-  });
-  beforeEach(async () => {
-    await newCase(page);
+  browser.sharedPage((started) => {
+    page = started.page;
   });
 
   for (const c of documentCases) {

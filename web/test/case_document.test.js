@@ -8,10 +8,10 @@ const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { after, before, beforeEach, describe, it } = require('node:test');
+const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, answerUnsaved, newCase, uploadCase, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, answerUnsaved, uploadCase, calculated, downloadOf } = browser;
 
 const listRows = (page) =>
   page.$$eval('#bolt-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
@@ -39,19 +39,9 @@ async function addBolt(page, x, y) {
 }
 
 describe('case document', () => {
-  let session;
   let page;
-  before(async () => {
-    session = await browser.start();
-    page = session.page;
-  });
-  after(async () => {
-    if (!session) return;
-    await session.close();
-    assert.deepEqual(page.pageErrors, []);
-  });
-  beforeEach(async () => {
-    await newCase(page);
+  browser.sharedPage((started) => {
+    page = started.page;
   });
 
   // A load text that a single-line field cannot show is never run as

@@ -7,10 +7,10 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { after, before, beforeEach, describe, it } = require('node:test');
+const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, messageShown, newCase, uploadCase, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, messageShown, uploadCase, calculated, downloadOf } = browser;
 
 const listRows = (page) =>
   page.$$eval('#bolt-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
@@ -33,17 +33,9 @@ async function applyGrid(page, rows, columns, rowSpacing, columnSpacing) {
 describe('page commands', () => {
   let session;
   let page;
-  before(async () => {
-    session = await browser.start();
-    page = session.page;
-  });
-  after(async () => {
-    if (!session) return;
-    await session.close();
-    assert.deepEqual(page.pageErrors, []);
-  });
-  beforeEach(async () => {
-    await newCase(page);
+  browser.sharedPage((started) => {
+    session = started;
+    page = started.page;
   });
 
   it('adds bolts; an empty field or a duplicate changes nothing, a coordinate beyond range is refused', async () => {

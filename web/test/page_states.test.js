@@ -5,25 +5,17 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, beforeEach, describe, it } = require('node:test');
+const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, newCase } = browser;
+const { typeInto, takeMessage } = browser;
 
 describe('page states', () => {
   let session;
   let page;
-  before(async () => {
-    session = await browser.start();
-    page = session.page;
-  });
-  after(async () => {
-    if (!session) return;
-    await session.close();
-    assert.deepEqual(page.pageErrors, []);
-  });
-  beforeEach(async () => {
-    await newCase(page);
+  browser.sharedPage((started) => {
+    session = started;
+    page = started.page;
   });
 
   // The module replaced on its way to the page: missing, or failing as
