@@ -227,7 +227,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         return fail(CalcOutcome::Status::Refused,
                     oneRowWritten ? RowPrefix(outcome.governingRow) + "：" + message : std::move(message));
     }
-    AppendReportFooter(report);
+    AppendReportFooter(report, calcCase.check.has_value());
 
     // Typed texts are escaped and every fragment has a GBK form, so this
     // only fails if a fragment of ours is wrong.

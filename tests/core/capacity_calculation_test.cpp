@@ -155,8 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CheckedRun>& info) { return std::string(info.param.name); });
 
 // With the check on, the report is the one without it plus the section,
-// which stands after the result lines and before the footer.
-TEST(CheckedCalculation, AddsOnlyItsSectionBeforeTheFooter) {
+// which stands after the result lines, and without the footer's sentence
+// that sends the reader elsewhere for the capacity: it ends where the body does.
+TEST(CheckedCalculation, AddsItsSectionInPlaceOfTheFootersSentence) {
     const LoadTexts loads{"250", "0", "25"};
     const CalcOutcome plain = RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, {}), loads);
     const CalcOutcome checked =
@@ -167,12 +168,16 @@ TEST(CheckedCalculation, AddsOnlyItsSectionBeforeTheFooter) {
 
     const std::string without = DecodeGbk(plain.report);
     const std::string with = DecodeGbk(checked.report);
+    const std::string sentence = "当您已经完成螺栓内力计算后";
+    EXPECT_NE(without.find(sentence), std::string::npos);
+    EXPECT_EQ(with.find(sentence), std::string::npos);
+    EXPECT_EQ(with.find("青禾工坊</a>"), std::string::npos);
+
     const std::size_t footer = without.rfind("</font><p><p>");
     ASSERT_NE(footer, std::string::npos);
-    const std::size_t sectionLength = with.size() - without.size();
     EXPECT_EQ(with.substr(0, footer), without.substr(0, footer));
-    EXPECT_EQ(with.substr(footer + sectionLength), without.substr(footer));
-    const std::string section = with.substr(footer, sectionLength);
+    ASSERT_EQ(with.substr(with.size() - 7), "</font>");
+    const std::string section = with.substr(footer, with.size() - 7 - footer);
     EXPECT_EQ(section.rfind("<hr><p>螺栓承载力验算（GB 50017-2017", 0), 0u) << section;
     EXPECT_EQ(plain.governingBolt, checked.governingBolt);
     EXPECT_EQ(checked.governingBolt, 1);

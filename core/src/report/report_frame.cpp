@@ -115,8 +115,9 @@ void AppendReportHeader(ReportText& report) {
     report += "<font style='font-size:13px;color=black;'>"_gbk;
 }
 
-void AppendReportFooter(ReportText& report) {
+void AppendReportFooter(ReportText& report, bool capacityChecked) {
     report += "</font>"_gbk;
+    if (capacityChecked) return;
     report += "<p><p><font style='font-size:13px;color=Brown;'>当您已经完成螺栓内力计算后，您可以去<a href="_gbk;
     report.AppendAscii(kPublisherUrl);
     report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
