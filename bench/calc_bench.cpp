@@ -1,6 +1,8 @@
 // One whole 100-bolt run per type and kind, from the case to the GBK bytes,
 // without the file write; a 100-bolt end plate checked under 30 load
-// combinations, to the summary and the governing row's derivation; and, as the floor such a run is measured against,
+// combinations typed, and under 30-odd generated from 8 load cases, to the
+// summary and the governing row's derivation; and, as the floor such a run
+// is measured against,
 // a plain copy of as many bytes as the shear report has. At the end the
 // ratio of the median shear run to the median copy is printed.
 
@@ -15,6 +17,7 @@
 #include "vemo/calculation.h"
 #include "vemo/case_summary.h"
 #include "vemo/grid.h"
+#include "vemo/load_cases.h"
 #include "vemo/number_format.h"
 
 namespace {
@@ -73,6 +76,36 @@ void BM_Combinations30Rows100(benchmark::State& bench) {
     }
 }
 
+vemo::LoadCase NewCase(const char* name, vemo::LoadAction action, vemo::LoadTexts loads) {
+    vemo::LoadCase loadCase = vemo::NewLoadCase(name, action);
+    loadCase.loads = std::move(loads);
+    return loadCase;
+}
+
+// Two permanent cases, floor live, three wind directions and two
+// earthquake directions: 29 rows (21 basic, 8 seismic).
+void BM_LoadCases8To100(benchmark::State& bench) {
+    vemo::CalcCase calcCase = ThirtyCombinations();
+    calcCase.combinations.clear();
+    calcCase.loadCases = {NewCase("D", vemo::LoadAction::Permanent, {"-120.5", "80.25", "150"}),
+                          NewCase("SD", vemo::LoadAction::Permanent, {"-10", "5", "12.5"}),
+                          NewCase("L", vemo::LoadAction::FloorLive, {"-40", "30.5", "60"}),
+                          NewCase("W1", vemo::LoadAction::Wind, {"60", "-20", "-180"}),
+                          NewCase("W2", vemo::LoadAction::Wind, {"-15", "10", "40"}),
+                          NewCase("W3", vemo::LoadAction::Wind, {"25", "-5", "-60"}),
+                          NewCase("EX", vemo::LoadAction::HorizontalSeismic, {"30", "40", "120"}),
+                          NewCase("EY", vemo::LoadAction::HorizontalSeismic, {"20", "25", "90"})};
+    std::size_t rows = 0;
+    for (auto _ : bench) {
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        const std::string summary = vemo::CaseSummaryJson(calcCase, outcome);
+        benchmark::DoNotOptimize(summary.data());
+        benchmark::DoNotOptimize(outcome.report.data());
+        rows = outcome.rows.size();
+    }
+    bench.counters["rows"] = static_cast<double>(rows);
+}
+
 // A copy of the shear report's size into a fresh buffer, as the run makes one.
 void BM_MemcpyShearReportSize(benchmark::State& bench) {
     const std::string report =
@@ -96,6 +129,7 @@ BENCHMARK(BM_Combinations30Rows100)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadCases8To100)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MemcpyShearReportSize)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QSettings>
@@ -29,6 +30,7 @@
 #include "modal_host.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
+#include "number_field_note.h"
 #include "quick_model_dlg.h"
 #include "vemo/report_file.h"
 #include "report_location.h"
@@ -45,6 +47,9 @@ using namespace bolt_group_ids;
 constexpr unsigned kIdmAboutBox = 0x10;
 constexpr const char* kAboutMenuText = "关于 Vemo(&A)...";
 constexpr const char* kCapacityCheckMenuText = "承载力验算(&C)…";
+constexpr const char* kViewMenuText = "视图(&V)";
+constexpr const char* kShowResultsText = "显示结果(&R)";
+constexpr const char* kShowResultsKey = "layout/showResults";
 constexpr int kLayoutDelayMs = 500;
 
 DialogTemplate MainTemplate() {
@@ -170,6 +175,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     const std::pair<int, const char*> tips[] = {
         {kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
+    for (int id : {kX, kY, kN, kV, kM}) WatchNumberField(controlAs<QLineEdit>(id));
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
     document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
@@ -200,6 +206,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
         *this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
     menu_.editMenu->addSeparator();
     menu_.editMenu->addAction(capacityCheck);
+    AddViewMenu();
     SetMenuBar(menu_.bar);
     setAcceptDrops(true);
 }
@@ -367,9 +374,14 @@ void CBoltGroupDlg::OnCalculate() {
     if (outcome.check) {
         mark = RingMark{outcome.check->governingBolt - 1, outcome.check->passes ? kVerdictPasses : kVerdictFails};
     }
-    if (mark != checkMark_) {
+    const bool hadResults = results_.has_value();
+    results_.reset();
+    if (outcome.status == CalcOutcome::Status::Done) results_ = ResultsOf(outcome);
+    if (mark != checkMark_ || hadResults || results_) {
         checkMark_ = mark;
-        StartLayoutTimer();
+        // Drawn before the report shows, so that the two appear together.
+        layoutTimer_.stop();
+        Layout()->Redraw(Bolts(), checkMark_, ShownResults());
     }
     if (outcome.status != CalcOutcome::Status::Done) {
         host_.ShowMessage(this, Text(outcome.message));
@@ -411,16 +423,33 @@ void CBoltGroupDlg::OnCapacityCheck() {
 }
 
 void CBoltGroupDlg::ForgetResults() {
-    if (!checkMark_) return;
+    if (!checkMark_ && !results_) return;
     checkMark_.reset();
-    // At once, on the layout as it stands: no mark may stand for inputs that
-    // are no longer there. A changed table follows when its delay is over.
+    results_.reset();
+    // At once, on the layout as it stands: no result may stand for inputs
+    // that are no longer there. A changed table follows when its delay is over.
     Layout()->Redraw(listed_);
+}
+
+const LayoutResults* CBoltGroupDlg::ShownResults() const {
+    return results_ && showResults_->isChecked() ? &*results_ : nullptr;
+}
+
+void CBoltGroupDlg::AddViewMenu() {
+    QMenu* view = new QMenu(QString::fromUtf8(kViewMenuText), menu_.bar);
+    menu_.bar->insertMenu(menu_.helpMenu->menuAction(), view);
+    showResults_ = view->addAction(QString::fromUtf8(kShowResultsText));
+    showResults_->setCheckable(true);
+    showResults_->setChecked(settings_ ? settings_->value(kShowResultsKey, true).toBool() : true);
+    connect(showResults_, &QAction::toggled, this, [this](bool on) {
+        if (settings_) settings_->setValue(kShowResultsKey, on);
+        if (results_) Layout()->Redraw(Bolts(), checkMark_, ShownResults());
+    });
 }
 
 void CBoltGroupDlg::StartLayoutTimer() { layoutTimer_.start(); }
 
-void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(Bolts(), checkMark_); }
+void CBoltGroupDlg::OnLayoutTimer() { Layout()->Redraw(Bolts(), checkMark_, ShownResults()); }
 
 void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
     TemplateDialog::paintEvent(event);

@@ -12,6 +12,7 @@
 #include "recent_files.h"
 #include "template_dialog.h"
 
+class QAction;
 class QSettings;
 class QTreeWidget;
 
@@ -41,6 +42,10 @@ public:
     // The ring the layout marks: the governing bolt of the last run's
     // capacity check, until any input changes.
     std::optional<RingMark> checkMark() const { return checkMark_; }
+    // What the layout shows of the last run, until any input changes.
+    const std::optional<LayoutResults>& results() const { return results_; }
+    // 显示结果: whether the layout shows the results (kept in settings).
+    QAction* showResultsAction() const { return showResults_; }
     // The GBK bytes of the last report written; empty before the first.
     const std::string& lastReport() const { return lastReport_; }
 
@@ -87,6 +92,9 @@ private:
     void ShowKind(BoltKind kind);
     // Any input changed: the last run's results no longer describe the case.
     void ForgetResults();
+    // The results the layout shows: none while 显示结果 is off.
+    const LayoutResults* ShownResults() const;
+    void AddViewMenu();
     // Tab reaches every control in reading order, the radio buttons too.
     void SetReadingTabOrder();
 
@@ -99,6 +107,8 @@ private:
     CaseDocument* document_ = nullptr;  // a child of the dialog
     BoltTable listed_;                  // the table the bolt list shows
     std::optional<RingMark> checkMark_;
+    std::optional<LayoutResults> results_;
+    QAction* showResults_ = nullptr;
     std::string lastReport_;
     MainMenu menu_;
 };

@@ -2,13 +2,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <cmath>
-#include <span>
 
 #include "capacity_check_dlg_ids.h"
 #include "modal_host.h"
+#include "number_field_note.h"
 #include "vemo/capacity_check_names.h"
+#include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
 
@@ -102,55 +104,20 @@ Enum DataOf(const QComboBox* list) {
     return static_cast<Enum>(list->currentData().toInt());
 }
 
-constexpr BoltGrade kFrictionGrades[] = {BoltGrade::G8_8S, BoltGrade::G10_9S};
-constexpr BoltGrade kBearingGrades[] = {BoltGrade::G8_8, BoltGrade::G10_9};
-constexpr BoltGrade kOrdinaryGrades[] = {BoltGrade::G4_6, BoltGrade::G4_8, BoltGrade::G5_6, BoltGrade::G8_8};
-
-std::span<const BoltGrade> GradesOf(Connection connection) {
-    switch (connection) {
-        case Connection::Friction:
-            return kFrictionGrades;
-        case Connection::Bearing:
-            return kBearingGrades;
-        case Connection::Ordinary:
-            break;
-    }
-    return kOrdinaryGrades;
-}
-
-// The same strength class under the other high-strength connection.
-BoltGrade Counterpart(BoltGrade grade) {
-    switch (grade) {
-        case BoltGrade::G8_8S:
-            return BoltGrade::G8_8;
-        case BoltGrade::G10_9S:
-            return BoltGrade::G10_9;
-        case BoltGrade::G8_8:
-            return BoltGrade::G8_8S;
-        case BoltGrade::G10_9:
-            return BoltGrade::G10_9S;
-        default:
-            return grade;
-    }
-}
-
 }  // namespace
 
 CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host,
                                      QWidget* parent)
     : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host) {
     for (int d : kBoltDiameters) List(kDiameter)->addItem(QStringLiteral("M") + Whole(d), d);
-    for (PlateSteel s : {PlateSteel::Q235, PlateSteel::Q355, PlateSteel::Q390, PlateSteel::Q420, PlateSteel::Q460}) {
-        List(kSteel)->addItem(Latin(SteelKey(s)), static_cast<int>(s));
-    }
-    for (HoleType h : {HoleType::Standard, HoleType::Oversized, HoleType::SlotPerpendicular, HoleType::SlotParallel}) {
-        List(kHole)->addItem(QString::fromUtf8(HoleText(h)), static_cast<int>(h));
-    }
-    for (FayingSurface s : {FayingSurface::Grit, FayingSurface::Shot, FayingSurface::WireBrush}) {
+    for (PlateSteel s : PlateSteels()) List(kSteel)->addItem(Latin(SteelKey(s)), static_cast<int>(s));
+    for (HoleType h : HoleTypes()) List(kHole)->addItem(QString::fromUtf8(HoleText(h)), static_cast<int>(h));
+    for (FayingSurface s : FayingSurfaces()) {
         List(kSurface)->addItem(QString::fromUtf8(SurfaceText(s)), static_cast<int>(s));
     }
-    List(kSurface)->addItem(QStringLiteral("自行输入抗滑移系数μ"), kTypedSlip);
+    List(kSurface)->addItem(QString::fromUtf8(kTextTypedSlip), kTypedSlip);
 
+    for (int id : {kShearPlanes, kThickness, kFrictionPlanes, kSlip}) WatchNumberField(controlAs<QLineEdit>(id));
     ShowSettings(initial);
 
     connect(button(kEnabled), &QAbstractButton::toggled, this, [this] { UpdateEnabled(); });
@@ -170,12 +137,7 @@ void CCapacityCheckDlg::ShowSettings(const CapacityCheckSettings& check) {
     const CapacityCheckInputs& in = check.inputs;
     CheckDlgButton(kEnabled, check.enabled);
     // A connection the main dialog's kind rules out gives way to one it allows.
-    Connection connection = in.connection;
-    if (kind_ == BoltKind::Ordinary) {
-        connection = Connection::Ordinary;
-    } else if (connection != Connection::Friction && connection != Connection::Bearing) {
-        connection = Connection::Friction;
-    }
+    const Connection connection = ConnectionFor(kind_, in.connection);
     ShowConnection(connection);
     FillGrades(connection, in.grade);
 
@@ -207,18 +169,15 @@ void CCapacityCheckDlg::SetConnection(Connection connection) {
     // The click has already checked the radio button; the others follow here.
     const Connection before = connection_;
     ShowConnection(connection);
-    if (connection != before) FillGrades(connection, Counterpart(DataOf<BoltGrade>(List(kGrade))));
+    if (connection != before) FillGrades(connection, DataOf<BoltGrade>(List(kGrade)));
     UpdateEnabled();
 }
 
 void CCapacityCheckDlg::FillGrades(Connection connection, BoltGrade wanted) {
     QComboBox* grades = List(kGrade);
     grades->clear();
-    for (BoltGrade g : GradesOf(connection)) grades->addItem(Latin(GradeKey(g)), static_cast<int>(g));
-    // The lowest grade when the wanted one is not of this connection: a
-    // choice the user overlooks never overstates a capacity.
-    grades->setCurrentIndex(0);
-    SelectData(grades, wanted);
+    for (BoltGrade g : ConnectionGrades(connection)) grades->addItem(Latin(GradeKey(g)), static_cast<int>(g));
+    SelectData(grades, GradeUnder(connection, wanted));
 }
 
 void CCapacityCheckDlg::ShowSlipCoefficient() {
@@ -228,14 +187,13 @@ void CCapacityCheckDlg::ShowSlipCoefficient() {
     showingTypedSlip_ = surface == kTypedSlip;
     if (surface == kTypedSlip) {
         SetDlgItemText(kSlip, FieldText(typedSlip_));
-        SetDlgItemText(kSlipNote, QStringLiteral("0 ＜ μ ≤ 0.5"));
+        SetDlgItemText(kSlipNote, QString::fromUtf8(kTextSlipRange));
         return;
     }
     const auto tabulated =
         TabulatedSlipCoefficient(static_cast<FayingSurface>(surface), DataOf<PlateSteel>(List(kSteel)));
     SetDlgItemText(kSlip, tabulated ? FieldText(*tabulated) : QString());
-    SetDlgItemText(kSlipNote,
-                   tabulated ? QStringLiteral("按表11.4.2-1取值") : QStringLiteral("该钢材不允许采用此处理方法"));
+    SetDlgItemText(kSlipNote, QString::fromUtf8(tabulated ? kTextSlipTabulated : kTextSlipNotAllowed));
 }
 
 void CCapacityCheckDlg::UpdateEnabled() {

@@ -8,9 +8,9 @@ namespace vemo::ui {
 
 LayoutArea::LayoutArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void LayoutArea::Redraw(const BoltTable& bolts, std::optional<RingMark> mark) {
+void LayoutArea::Redraw(const BoltTable& bolts, std::optional<RingMark> mark, const LayoutResults* results) {
     surface_.emplace(size());
-    DrawBoltLayout(*surface_, bolts, mark);
+    DrawBoltLayout(*surface_, bolts, mark, results);
     update();
     emit drawn();
 }

@@ -19,8 +19,10 @@ public:
     explicit LayoutArea(QWidget* parent);
 
     // Draws the layout afresh on a surface the size of the area, then shows
-    // it; a mark gives one bolt's ring its own colour.
-    void Redraw(const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt);
+    // it; a mark gives one bolt's ring its own colour, and results (one per
+    // bolt) are written over it.
+    void Redraw(const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt,
+                const LayoutResults* results = nullptr);
     // Null until the first drawing.
     QImage image() const;
 

@@ -1,10 +1,12 @@
 #include "quick_model_dlg.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include "vemo/grid.h"
 #include "vemo/messages.h"
 #include "modal_host.h"
+#include "number_field_note.h"
 #include "quick_model_dlg_ids.h"
 #include "vemo/number_parse.h"
 
@@ -54,6 +56,7 @@ CQuickModelDlg::CQuickModelDlg(QuickModelGrid& grid, ModalHost& host, QWidget* p
     : TemplateDialog(QuickModelTemplate(), parent), grid_(grid), host_(host) {
     // The only grid kind there is: the radio button names it.
     CheckDlgButton(kGridKind, true);
+    for (int id : {kRows, kColumns, kRowSpacing, kColumnSpacing}) WatchNumberField(controlAs<QLineEdit>(id));
     connect(button(kGridKind), &QAbstractButton::clicked, this, [this] { CheckDlgButton(kGridKind, true); });
 }
 
@@ -66,6 +69,11 @@ void CQuickModelDlg::OnApply() {
     const QString columnSpacing = GetDlgItemText(kColumnSpacing);
     if (rows.isEmpty() || columns.isEmpty() || rowSpacing.isEmpty() || columnSpacing.isEmpty()) {
         host_.ShowMessage(this, QString::fromUtf8(kMsgGridFieldEmpty));
+        return;
+    }
+    // A mistyped count is refused before it can empty the table.
+    if (const auto refusal = GridCountRefusal(rows.toStdString(), columns.toStdString())) {
+        host_.ShowMessage(this, QString::fromStdString(*refusal));
         return;
     }
     if (const auto refusal =

@@ -1,7 +1,8 @@
 // Measures what a user waits for: the main dialog shown after start, and the
-// report rendered in the results window after Calculate on 100 bolts; and the
-// resident memory with the results window open. Run with any Qt platform
-// (offscreen, or xcb under Xvfb).
+// report rendered in the results window after Calculate on 100 bolts, with
+// the run's results drawn over the layout before it; and the resident memory
+// with the results window open. Run with any Qt platform (offscreen, or xcb
+// under Xvfb).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,13 +134,20 @@ int main(int argc, char** argv) {
         dialog.button(type)->click();
         host.renderedMs.clear();
         for (int run = 0; run < kRuns; ++run) {
+            // A changed load clears the last run's results, so that every
+            // run draws the overlay afresh, as after an edit.
+            document.SetLoad(0, run % 2 == 0 ? "100" : "101");
+            QCoreApplication::processEvents();
             host.clock.start();
             dialog.button(1)->click();
+            if (!dialog.results()) ++host.messages;
         }
         const auto [fastest, slowest] = std::minmax_element(host.renderedMs.begin(), host.renderedMs.end());
-        std::printf("calculate-to-rendered, %s, 100 bolts: median %.1f ms, min %.1f ms, max %.1f ms (%zu runs)\n",
-                    type == ids::kTypeLeft ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
-                    host.renderedMs.size());
+        std::printf(
+            "calculate-to-rendered with the layout's results, %s, 100 bolts: median %.1f ms, min %.1f ms, max %.1f ms "
+            "(%zu runs)\n",
+            type == ids::kTypeLeft ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
+            host.renderedMs.size());
     }
     std::printf("start-to-shown: %.1f ms since main, %.0f ms since exec\n", shownSinceMain, shownSinceExec);
     std::printf("resident memory with the results window open: %.1f MB\n", host.residentWithResultsMb);

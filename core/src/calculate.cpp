@@ -10,10 +10,12 @@
 
 #include "report/capacity_section.h"
 #include "report/combination_sections.h"
+#include "report/load_case_sections.h"
 #include "report/report_frame.h"
 #include "report/typed_text_markup.h"
 #include "vemo/calculation.h"
 #include "vemo/group_analysis.h"
+#include "vemo/load_cases.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
@@ -89,15 +91,28 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         return failed;
     };
     const std::span<const BoltPoint> bolts = calcCase.bolts.points();
-    const bool fromTable = !calcCase.combinations.empty();
+
+    // Rows generated from load cases stand in the table's place.
+    const bool generatedRows = !calcCase.loadCases.empty();
+    GeneratedTable generated;
+    std::vector<LoadCombination> generatedTable;
+    if (generatedRows) {
+        generated = GenerateCombinations(calcCase.loadCases, calcCase.generator);
+        if (generated.rows.empty()) return fail(CalcOutcome::Status::Stopped, std::move(generated.error));
+        generatedTable.reserve(generated.rows.size());
+        for (const GeneratedCombination& row : generated.rows) {
+            generatedTable.push_back({row.name, row.situation, row.loads});
+        }
+    }
+    const std::vector<LoadCombination>& table = generatedRows ? generatedTable : calcCase.combinations;
 
     std::vector<RowInput> inputs;
-    if (fromTable) {
-        if (calcCase.combinations.size() > static_cast<std::size_t>(kMaxCombinations)) {
+    if (!table.empty()) {
+        if (table.size() > static_cast<std::size_t>(kMaxCombinations)) {
             return fail(CalcOutcome::Status::Stopped, kMsgTooManyCombinations);
         }
-        for (std::size_t i = 0; i < calcCase.combinations.size(); ++i) {
-            const LoadCombination& combination = calcCase.combinations[i];
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const LoadCombination& combination = table[i];
             if (IsEmptyRow(combination.loads)) continue;
             inputs.push_back({static_cast<int>(i) + 1, &combination, combination.loads});
         }
@@ -199,12 +214,23 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     report.reserve(kFixedReportBytes + derivations * kBytesPerBolt * bolts.size() +
                    (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed);
     AppendReportHeader(report);
+    if (generatedRows) {
+        AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
+                              generated.rows.size());
+    }
+    // A generated row's derivation opens with its loads worked out from the cases.
+    const auto appendSubstitution = [&](std::size_t i) {
+        if (!generatedRows) return;
+        const auto tableIndex = static_cast<std::size_t>(outcome.rows[i].row - 1);
+        AppendCombinationSubstitution(report, generated.rows[tableIndex], calcCase.loadCases);
+    };
 
     const auto appendCheck = [&](std::size_t i) {
         AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, analyses[i].checkForces(),
                                    *outcome.rows[i].check);
     };
     if (!manyRows) {
+        appendSubstitution(0);
         AppendDerivation(report, loads[0], bolts, analyses[0]);
         if (const auto& part = report.notFinite()) return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
         if (calcCase.check) {
@@ -217,6 +243,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             if (!calcCase.allRows && i != static_cast<std::size_t>(governing)) continue;
             AppendDerivationHeading(report, outcome.rows[i], calcCase.allRows);
+            appendSubstitution(i);
             AppendDerivation(report, loads[i], bolts, analyses[i]);
             if (calcCase.check) appendCheck(i);
         }
@@ -240,6 +267,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     outcome.maxForce = governingRow.maxForce;
     outcome.rotationAxis = governingRow.rotationAxis;
     outcome.check = governingRow.check;
+    outcome.analysis = std::move(analyses[static_cast<std::size_t>(governing)]);
     return outcome;
 }
 

@@ -24,7 +24,7 @@ std::vector<LoadCase> T1Cases() {
 struct Row {
     std::string name;
     LoadTexts loads;
-    GeneratedSituation situation = GeneratedSituation::Persistent;
+    Situation situation = Situation::Persistent;
     friend bool operator==(const Row&, const Row&) = default;
 };
 
@@ -102,10 +102,10 @@ TEST(CombinationGenerator, SeismicRowsTakeBothSignsAtBothGammaG) {
         {"1.3D", {"-26.000", "39.000", "52.000"}},
         {"1.3D+1.5L", {"-38.000", "57.000", "76.000"}},
         {"1.0D+1.5L", {"-32.000", "48.000", "64.000"}},
-        {"1.3D+0.65L+1.4E", {"-24.200", "74.800", "146.400"}, GeneratedSituation::Seismic},
-        {"1.3D+0.65L-1.4E", {"-38.200", "18.800", "-21.600"}, GeneratedSituation::Seismic},
-        {"1.0D+0.5L+1.4E", {"-17.000", "64.000", "132.000"}, GeneratedSituation::Seismic},
-        {"1.0D+0.5L-1.4E", {"-31.000", "8.000", "-36.000"}, GeneratedSituation::Seismic},
+        {"1.3D+0.65L+1.4E", {"-24.200", "74.800", "146.400"}, Situation::Seismic},
+        {"1.3D+0.65L-1.4E", {"-38.200", "18.800", "-21.600"}, Situation::Seismic},
+        {"1.0D+0.5L+1.4E", {"-17.000", "64.000", "132.000"}, Situation::Seismic},
+        {"1.0D+0.5L-1.4E", {"-31.000", "8.000", "-36.000"}, Situation::Seismic},
     };
     EXPECT_EQ(RowsOf(table), expected);
 }

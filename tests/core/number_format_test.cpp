@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "vemo/work_matrix.h"
 
@@ -168,6 +172,52 @@ INSTANTIATE_TEST_SUITE_P(
                     CeilCase{1.2345678901234567e-07, "0.001"}, CeilCase{0.9999, "1.000"}, CeilCase{515.1591, "515.160"},
                     CeilCase{-0.0005, "0.000"}, CeilCase{-1.0006, "-1.000"}, CeilCase{2.5e6 + 0.0001, "2500000.001"},
                     CeilCase{1e13, "10000000000000.000"}, CeilCase{kInf, "0.000"}));
+
+// The thousandths of x's shortest text rounded up, from the library's own
+// shortest conversion in scientific form ("d.ddde-05"), for |x| < 1e12.
+std::int64_t ShortestTextCeilThousandths(double x) {
+    char buffer[40];
+    const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific).ptr);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e)) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    // value = digits × 10^(exponent − (digits − 1)); thousandths shift it by 3.
+    const int shift = std::stoi(text.substr(e + 1)) - static_cast<int>(digits.size()) + 1 + 3;
+    std::int64_t whole = 0;
+    bool rest = false;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (static_cast<int>(i) < static_cast<int>(digits.size()) + shift) {
+            whole = whole * 10 + (digits[i] - '0');
+        } else {
+            rest = rest || digits[i] != '0';
+        }
+    }
+    for (int i = 0; i < shift; ++i) whole *= 10;
+    if (x < 0) return -whole;
+    return rest ? whole + 1 : whole;
+}
+
+// Values of every size, and those a few ulps either side of a thousandth,
+// where the product x × 1000 alone would round the wrong way.
+TEST(CeilToFixed3, RoundsTheShortestTextUpEverywhere) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> magnitude(-9, 11);
+    std::uniform_int_distribution<std::int64_t> thousandths(-2'000'000, 2'000'000);
+    std::uniform_int_distribution<int> ulps(-3, 3);
+    for (int i = 0; i < 200'000; ++i) {
+        double x = unit(random) * std::pow(10.0, magnitude(random));
+        if (i % 2 == 1) {
+            x = static_cast<double>(thousandths(random)) / 1000.0;
+            for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1) {
+                x = std::nextafter(x, step > 0 ? kInf : -kInf);
+            }
+        }
+        ASSERT_EQ(static_cast<std::int64_t>(std::round(CeilToFixed3(x) * 1000.0)), ShortestTextCeilThousandths(x)) << x;
+    }
+}
 
 }  // namespace
 }  // namespace vemo

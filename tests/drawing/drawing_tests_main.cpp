@@ -5,6 +5,7 @@
 
 int RunDrawingPrimitivesTest(int argc, char** argv);
 int RunBoltLayoutTest(int argc, char** argv);
+int RunResultsOverlayTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     int failures = 0;
     failures += RunDrawingPrimitivesTest(argc, argv);
     failures += RunBoltLayoutTest(argc, argv);
+    failures += RunResultsOverlayTest(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "bolt_group_dlg.h"
 #include "bolt_group_dlg_ids.h"
+#include "drawing/bolt_layout_drawing.h"
 #include "capacity_check_settings.h"
 #include "capacity_check_steps.h"
 #include "html_view.h"
@@ -87,6 +88,13 @@ private:
         dlg_->StartLayoutTimer();
         if (!drawn.wait(2000)) return {};
         return area->image();
+    }
+    QImage shownLayout() const { return dlg_->controlAs<ui::LayoutArea>(main_ids::kLayout)->image(); }
+    // The document's table as the layout draws it without results.
+    QImage plainLayout(std::optional<RingMark> mark = std::nullopt) const {
+        DrawingSurface surface(dlg_->control(main_ids::kLayout)->size());
+        DrawBoltLayout(surface, dlg_->document().calcCase().bolts, mark);
+        return surface.image();
     }
     static bool Holds(const QImage& image, QRgb colour) {
         for (int y = 0; y < image.height(); ++y) {
@@ -203,9 +211,42 @@ private slots:
         if (change == "bolt") addBolt(0, 400);
         if (change == "undo") dlg_->menu().undo->trigger();
         QVERIFY(!dlg_->checkMark().has_value());
-        const QImage shown = dlg_->controlAs<ui::LayoutArea>(main_ids::kLayout)->image();
+        QVERIFY(!dlg_->results().has_value());
+        const QImage shown = shownLayout();
         QVERIFY(!shown.isNull());
         QVERIFY(!Holds(shown, kVerdictFails));
+        // Nothing of the run is left: the table as it stood, drawn plain.
+        if (change != "bolt" && change != "undo") QCOMPARE(shown, plainLayout());
+    }
+
+    // After a run the layout carries the results; 显示结果 off gives back
+    // the layout exactly as it is drawn without them, the check's mark kept.
+    void showResultsTurnsTheOverlayOff_data() {
+        QTest::addColumn<bool>("withCheck");
+        QTest::newRow("without the check") << false;
+        QTest::newRow("with the check") << true;
+    }
+
+    void showResultsTurnsTheOverlayOff() {
+        QFETCH(bool, withCheck);
+        endPlate();
+        if (withCheck) setCheck({"check on", "grade 4.6", "diameter M20", "thickness 12"});
+        QVERIFY(dlg_->showResultsAction()->isChecked());
+        calculate();
+        QVERIFY(dlg_->results().has_value());
+        QCOMPARE(static_cast<int>(dlg_->results()->forces.size()), 12);
+        // Drawn with the report, not after the layout's delay.
+        const QImage overlaid = shownLayout();
+        QVERIFY(overlaid != plainLayout(dlg_->checkMark()));
+
+        dlg_->showResultsAction()->trigger();
+        QCOMPARE(shownLayout(), plainLayout(dlg_->checkMark()));
+        QCOMPARE(layoutAfterRedraw(), plainLayout(dlg_->checkMark()));
+        QCOMPARE(settings_->value(QStringLiteral("layout/showResults")).toBool(), false);
+        QVERIFY(dlg_->results().has_value());  // kept, only not shown
+
+        dlg_->showResultsAction()->trigger();
+        QCOMPARE(shownLayout(), overlaid);
     }
 
     void runWithoutTheCheckIsTodaysReport() {

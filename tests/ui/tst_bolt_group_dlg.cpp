@@ -22,6 +22,7 @@
 #include "bolt_group_dlg.h"
 #include "bolt_group_dlg_ids.h"
 #include "layout_area.h"
+#include "number_field_note.h"
 #include "vemo/messages.h"
 #include "recording_host.h"
 #include "report_location.h"
@@ -325,6 +326,51 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), tip);
         QToolTip::hideText();
+    }
+
+    // A text that is not wholly a number is marked as it is typed, with the
+    // value the calculation reads from it; once it is a number again the
+    // field's own tooltip is back.
+    void numberFieldsMarkTextThatIsNotANumber_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");  // empty: not marked
+        QTest::addColumn<QString>("ownTip");
+        QTest::newRow("N with letters after") << ids::kN << "12abc"
+                                              << "按 12 计算" << Utf8(vemo::kTipLoadN);
+        QTest::newRow("V a thousands separator") << ids::kV << "1,000"
+                                                 << "按 1 计算" << Utf8(vemo::kTipLoadV);
+        QTest::newRow("M a number") << ids::kM << "-25.5"
+                                    << "" << Utf8(vemo::kTipLoadM);
+        QTest::newRow("M full-width digits") << ids::kM << "１００"
+                                             << "" << Utf8(vemo::kTipLoadM);
+        QTest::newRow("N blanks around") << ids::kN << " 5 "
+                                         << "" << Utf8(vemo::kTipLoadN);
+        QTest::newRow("X letters") << ids::kX << "abc"
+                                   << "按 0 计算"
+                                   << "";
+        QTest::newRow("Y a unit") << ids::kY << "80mm"
+                                  << "按 80 计算"
+                                  << "";
+        QTest::newRow("Y empty") << ids::kY << ""
+                                 << ""
+                                 << "";
+    }
+
+    void numberFieldsMarkTextThatIsNotANumber() {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        QFETCH(QString, ownTip);
+        auto* field = dlg_->controlAs<QLineEdit>(id);
+        field->setText(text);
+        QCOMPARE(vemo::ui::HasNumberNote(field), !note.isEmpty());
+        QCOMPARE(field->toolTip(), note.isEmpty() ? ownTip : note);
+        QCOMPARE(field->styleSheet().isEmpty(), note.isEmpty());
+        field->setText(QStringLiteral("7"));
+        QVERIFY(!vemo::ui::HasNumberNote(field));
+        QCOMPARE(field->toolTip(), ownTip);
+        QVERIFY(field->styleSheet().isEmpty());
     }
 
     void radioButtonsChooseTypeAndKind() {

@@ -17,6 +17,7 @@
 #include "capacity_check_steps.h"
 #include "html_view.h"
 #include "layout_area.h"
+#include "number_field_note.h"
 #include "recording_host.h"
 #include "report_location.h"
 #include "result_dlg.h"
@@ -253,6 +254,33 @@ private slots:
         expected.inputs.grade = ui::DefaultCapacityCheck().inputs.grade;
         expected.inputs.diameter = ui::DefaultCapacityCheck().inputs.diameter;
         QCOMPARE(ui::LoadCapacityCheck(settings), expected);
+    }
+
+    // The dialog's number fields are marked as the main dialog's are.
+    void numberFieldsMarkTextThatIsNotANumber_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("note");  // empty: not marked
+        QTest::newRow("thickness with its unit") << ids::kThickness << "12mm"
+                                                 << "按 12 计算";
+        QTest::newRow("thickness a number") << ids::kThickness << "14.5"
+                                            << "";
+        QTest::newRow("shear planes in words") << ids::kShearPlanes << "两"
+                                               << "按 0 计算";
+        QTest::newRow("friction planes a number") << ids::kFrictionPlanes << "2"
+                                                  << "";
+    }
+
+    void numberFieldsMarkTextThatIsNotANumber() {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        CCapacityCheckDlg dialog(On(Connection::Bearing, BoltGrade::G8_8), BoltKind::HighStrength, host_, nullptr);
+        auto* field = dialog.controlAs<QLineEdit>(id);
+        field->setText(text);
+        QCOMPARE(field->text(), text);
+        QCOMPARE(ui::HasNumberNote(field), !note.isEmpty());
+        QCOMPARE(field->toolTip(), note);
     }
 };
 

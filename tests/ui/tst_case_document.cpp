@@ -26,6 +26,7 @@
 
 #include "bolt_group_dlg.h"
 #include "bolt_group_dlg_ids.h"
+#include "capacity_check_steps.h"
 #include "document_texts.h"
 #include "layout_area.h"
 #include "quick_model_dlg.h"
@@ -222,6 +223,7 @@ private slots:
         QTest::newRow("edit") << "编辑(&E)"
                               << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
                                              "承载力验算(&C)…"};
+        QTest::newRow("view") << "视图(&V)" << QStringList{"显示结果(&R)"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
 
@@ -373,6 +375,12 @@ private slots:
             "delete",  "undo",    "redo",     "redo"};
         QTest::newRow("about and exit cancelled")
             << QStringList{"add 3 3", "about", "exit", "ordinary", "undo", "undo"};
+        QTest::newRow("every control and the results") << QStringList{
+            "add 0 0",   "add 100 0", "V 50",         "calculate",       "N 10",      "calculate",     "undo",
+            "calculate", "results",   "results",      "right",           "calculate", "left",          "calculate",
+            "ordinary",  "calculate", "highstrength", "calculate",       "check",     "calculate",     "undo",
+            "calculate", "paste",     "calculate",    "quick 2 2 80 80", "calculate", "saveas b.json", "calculate",
+            "new",       "calculate", "undo",         "calculate",       "redo"};
     }
 
     void documentAndWidgetsAgreeAfterEveryMenuCommand() {
@@ -380,10 +388,21 @@ private slots:
         WriteFile(path("points.csv"), "X,Y\r\n10,20\r\n30,40\r\n");
         host_.openFileName = path("points.csv");
         host_.saveChoice = SaveChoice::Cancel;  // 退出 with changes stays
+        bool resultsStand = false;              // a run's results stand until any input changes
         for (const QString& step : steps) {
+            const qsizetype messages = host_.messages.size();
             runSteps({step});
             QCOMPARE(shownCase(), documentCase());
             QCOMPARE(list()->topLevelItemCount(), dlg_->document().calcCase().bolts.size());
+            if (step == "calculate") {
+                resultsStand = host_.messages.size() == messages;  // a refused run shows none
+            } else if (step != "results" && step != "about" && step != "saveas b.json" && step != "export") {
+                resultsStand = false;
+            }
+            QVERIFY2(dlg_->results().has_value() == resultsStand, qPrintable(step));
+            if (resultsStand) {
+                QCOMPARE(static_cast<int>(dlg_->results()->forces.size()), dlg_->document().calcCase().bolts.size());
+            }
         }
         QVERIFY(dlg_->isVisible());
     }
@@ -745,6 +764,22 @@ void CaseDocumentTest::runSteps(const QStringList& steps) {
         }
         if (words[0] == "about") menu().about->trigger();
         if (words[0] == "exit") menu().exit->trigger();
+        if (words[0] == "V") typeLoad(ids::kV, words[1]);
+        if (words[0] == "left") click(ids::kTypeLeft);
+        if (words[0] == "highstrength") click(ids::kHighStrength);
+        if (words[0] == "calculate") click(ids::kCalculate);
+        if (words[0] == "results") dlg_->showResultsAction()->trigger();
+        if (words[0] == "check") {
+            // 承载力验算… from the edit menu, turned on with its first choices.
+            host_.onModal = [](QDialog& dialog) {
+                auto* check = qobject_cast<vemo::ui::CCapacityCheckDlg*>(&dialog);
+                QVERIFY(check);
+                capacity_check_steps::Act(*check, {"check on"});
+                QTest::mouseClick(check->button(vemo::ui::capacity_check_ids::kOk), Qt::LeftButton);
+            };
+            menu().editMenu->actions().last()->trigger();
+            host_.onModal = nullptr;
+        }
         if (words[0] == "undo") menu().undo->trigger();
         if (words[0] == "redo") menu().redo->trigger();
     }

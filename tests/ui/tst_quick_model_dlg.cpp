@@ -156,6 +156,46 @@ private slots:
         QVERIFY(!dlg_->IsLayoutTimerPending());
     }
 
+    // Counts that are not whole numbers of at least 1 would empty the table
+    // (or take a leading number); they are refused and the table kept.
+    void countThatIsNotAWholeNumberIsRefused_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("a word") << "行"
+                                << "2";
+        QTest::newRow("letters") << "2"
+                                 << "abc";
+        QTest::newRow("negative") << "-2"
+                                  << "2";
+        QTest::newRow("zero") << "2"
+                              << "0";
+        QTest::newRow("a fraction") << "1.5"
+                                    << "2";
+        QTest::newRow("a number and a unit") << "2行"
+                                             << "2";
+    }
+
+    void countThatIsNotAWholeNumberIsRefused() {
+        QFETCH(QString, rows);
+        QFETCH(QString, columns);
+        runQuickModel([&](CQuickModelDlg& quick) {
+            Apply(quick, {rows, columns, "80", "100"});
+            QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridCountNotWhole)});
+            QCOMPARE(host_.messageOwners.value(0), &quick);
+            QVERIFY(quick.GetDlgItemText(qm::kStatus).isEmpty());
+            QCOMPARE(quick.grid().quickModelApplied, 0);
+        });
+        QCOMPARE(this->rows(), QStringList{"1|7.000|7.000"});
+        QCOMPARE(dlg_->document().undoStack().count(), 1);  // the Add before, nothing after
+    }
+
+    // Full-width digits, as a Chinese input method types them, are whole numbers.
+    void fullWidthCountsApply() {
+        runQuickModel([](CQuickModelDlg& quick) { Apply(quick, {"１", "２", "80", "100"}); });
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|100.000|0.000"}));
+        QVERIFY(host_.messages.isEmpty());
+    }
+
     void moreThanHundredBoltsIsRefused() {
         runQuickModel([this](CQuickModelDlg& quick) {
             Apply(quick, {"11", "10", "80", "100"});

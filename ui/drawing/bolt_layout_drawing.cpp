@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "layout_geometry.h"
 #include "vemo/number_format.h"
-#include "vemo/work_matrix.h"
 
 namespace vemo {
 
@@ -24,17 +25,11 @@ namespace {
 
 constexpr QRgb kMarkGreen = qRgb(0, 255, 0);
 constexpr QRgb kArmBlack = qRgb(0, 0, 0);
-constexpr int kMargin = 50;  // per side; it only shrinks the scale
 constexpr int kArmLength = 10;
 constexpr int kLabelOffset = 8;  // label starts this far right of the bolt
 constexpr double kRingRadius = 3.0;
 constexpr int kRingSteps = 360;  // one dot per whole degree
 constexpr double kHaloRadius = 8.0;
-
-// Drawing coordinates travel in 64 bits: a bolt placed near the ends of the
-// int range (saturated positions of absurd coordinates) must not overflow on
-// its way to the surface, where everything off the image is dropped.
-using Coord = std::int64_t;
 
 bool FitsInt(Coord value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -152,16 +147,20 @@ constexpr int kRingReach = 4;    // a ring's dots reach this far from the centre
 // Which bolts' numbers are written: each in table order, unless it would
 // run into a number already written or into another bolt's ring, as on a
 // dense grid, where only every other number (or fewer) is written.
+QRect LabelRect(const DrawingSurface& surface, QPoint centre, int number) {
+    const QFontMetrics metrics(QFont{});
+    return {centre.x() + kLabelOffset, surface.height() - centre.y(), metrics.horizontalAdvance(NumberText(number)),
+            metrics.ascent()};
+}
+
 std::vector<bool> PlaceLabels(const DrawingSurface& surface, const std::vector<QPoint>& centres) {
     const int count = static_cast<int>(centres.size());
     std::vector<bool> labelled(count, false);
     std::vector<QRect> written;
-    const QFontMetrics metrics(QFont{});
     const int height = surface.height();
     for (int i = 0; i < count; ++i) {
         const QPoint centre = centres[i];
-        const QRect label(centre.x() + kLabelOffset, height - centre.y(), metrics.horizontalAdvance(NumberText(i + 1)),
-                          metrics.ascent());
+        const QRect label = LabelRect(surface, centre, i + 1);
         bool clear = true;
         for (int j = 0; j < count && clear; ++j) {
             if (j == i || centres[j] == centre) continue;
@@ -176,84 +175,69 @@ std::vector<bool> PlaceLabels(const DrawingSurface& surface, const std::vector<Q
     return labelled;
 }
 
-// A zero span leaves that axis unbounded, so the other axis sets the scale.
-double AxisScale(double room, double span) {
-    return span > 0.0 ? room / span : std::numeric_limits<double>::infinity();
+// The surface rectangles of the numbers written.
+std::vector<QRect> NumberRects(const DrawingSurface& surface, const std::vector<QPoint>& centres,
+                               const std::vector<bool>& labelled) {
+    std::vector<QRect> rects;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        if (labelled[i]) rects.push_back(LabelRect(surface, centres[i], static_cast<int>(i) + 1));
+    }
+    return rects;
 }
 
 }  // namespace
 
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark) {
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark,
+                    const LayoutResults* results) {
     surface.Fill(QColor::fromRgb(kLayoutBackground));
     const int count = bolts.size();
     if (count == 0) return;
-    if (count == 1) {
-        // One bolt has no extent to scale: it stands at the centre.
-        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, NumberText(1),
-             mark ? mark->colour : kMarkGreen);
-        if (mark && mark->bolt == 0)
-            Halo(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, mark->colour);
-        return;
-    }
+    assert(!results || static_cast<int>(results->forces.size()) == count);
+    // With results shown, every ring takes its bolt's colour on the scale,
+    // and the governing bolt has its halo even without a check.
+    const auto ringColour = [&](int bolt) {
+        if (mark && mark->bolt == bolt) return mark->colour;
+        return results ? ScaleColourOf(*results, bolt) : kMarkGreen;
+    };
+    std::optional<RingMark> halo = mark;
+    if (results && !halo && results->governingBolt >= 0)
+        halo = RingMark{results->governingBolt, results->governingColour};
+    const LayoutGeometry geometry(surface.size(), bolts);
 
-    // Positions relative to the first bolt: moving the whole group moves nothing.
-    WorkMatrix relative = AllocMatrix(0, count, 0, 2);
-    const BoltPoint& first = bolts[0];
-    relative[0][0] = 0.0;
-    relative[0][1] = 0.0;
-    double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
-    for (int i = 1; i < count; ++i) {
-        const double rx = bolts[i].x - first.x;
-        const double ry = bolts[i].y - first.y;
-        relative[i][0] = rx;
-        relative[i][1] = ry;
-        if (rx < xMin) xMin = rx;
-        if (rx > xMax) xMax = rx;
-        if (ry < yMin) yMin = ry;
-        if (ry > yMax) yMax = ry;
-    }
-
-    const double width = surface.width();
-    const double height = surface.height();
-    const double sx = AxisScale(width - 2 * kMargin, xMax - xMin);
-    const double sy = AxisScale(height - 2 * kMargin, yMax - yMin);
-    const double scale = sx < sy ? sx : sy;
-
-    if (!std::isfinite(scale)) {
-        // Every bolt on one point: one mark at the centre says so, with a
-        // label that stays readable where n labels on top of each other would not.
-        const QString range = QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
-        Mark(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, range, mark ? mark->colour : kMarkGreen);
-        if (mark && mark->bolt >= 0 && mark->bolt < count) {
-            Halo(surface, Coord{surface.width()} / 2, Coord{surface.height()} / 2, mark->colour);
+    if (!geometry.scaled()) {
+        // One bolt, or every bolt on one point: one mark at the centre says
+        // so, with a label that stays readable where n labels on top of
+        // each other would not.
+        const QString label =
+            count == 1 ? NumberText(1) : QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
+        const int named = results && results->governingBolt >= 0 ? results->governingBolt : 0;
+        const QRgb ring = mark ? mark->colour : results ? ScaleColourOf(*results, named) : kMarkGreen;
+        Mark(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), label, ring);
+        if (halo && halo->bolt >= 0 && halo->bolt < count) {
+            Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo->colour);
         }
+        if (results) DrawResultsOverlay(surface, geometry, bolts, *results, {});
         return;
     }
 
-    const Coord offX = IntFromFixed3((width - (xMax - xMin) * scale) / 2.0);
-    const Coord offY = IntFromFixed3((height - (yMax - yMin) * scale) / 2.0);
     std::vector<QPoint> centres;
     centres.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
-        const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
         // Off-surface centres are clamped only for the label rule; the mark
         // itself is drawn where it falls.
-        centres.emplace_back(static_cast<int>(std::clamp<Coord>(px, -kFar, kFar)),
-                             static_cast<int>(std::clamp<Coord>(py, -kFar, kFar)));
+        centres.emplace_back(static_cast<int>(std::clamp<Coord>(geometry.X(bolts[i].x), -kFar, kFar)),
+                             static_cast<int>(std::clamp<Coord>(geometry.Y(bolts[i].y), -kFar, kFar)));
     }
     const std::vector<bool> labelled = PlaceLabels(surface, centres);
     for (int i = 0; i < count; ++i) {
-        const Coord px = IntFromFixed3((relative[i][0] - xMin) * scale) + offX;
-        const Coord py = IntFromFixed3((relative[i][1] - yMin) * scale) + offY;
-        Mark(surface, px, py, labelled[i] ? NumberText(i + 1) : QString(),
-             mark && mark->bolt == i ? mark->colour : kMarkGreen);
+        Mark(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), labelled[i] ? NumberText(i + 1) : QString(),
+             ringColour(i));
     }
-    if (mark && mark->bolt >= 0 && mark->bolt < count) {
-        const int i = mark->bolt;
-        Halo(surface, IntFromFixed3((relative[i][0] - xMin) * scale) + offX,
-             IntFromFixed3((relative[i][1] - yMin) * scale) + offY, mark->colour);
+    if (halo && halo->bolt >= 0 && halo->bolt < count) {
+        const int i = halo->bolt;
+        Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo->colour);
     }
+    if (results) DrawResultsOverlay(surface, geometry, bolts, *results, NumberRects(surface, centres, labelled));
 }
 
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) { Mark(surface, x, y, NumberText(number)); }

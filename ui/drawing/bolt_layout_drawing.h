@@ -4,17 +4,13 @@
 
 #include "vemo/bolt_table.h"
 #include "drawing_surface.h"
+#include "results_overlay.h"
 
 namespace vemo {
 
 // The plain colour the layout area is cleared to; green dots, black arms and
 // the default black labels all stand out on it.
 inline constexpr QRgb kLayoutBackground = qRgb(255, 255, 255);
-
-// The colours of the capacity check's verdict, as the report writes them
-// ("color=green", "color=red").
-inline constexpr QRgb kVerdictPasses = qRgb(0, 128, 0);
-inline constexpr QRgb kVerdictFails = qRgb(255, 0, 0);
 
 // One bolt whose ring is drawn in its own colour (the governing bolt of a
 // capacity check); bolt is its index in the table.
@@ -33,7 +29,12 @@ struct RingMark {
 // With a mark, that bolt's ring (on the one mark: its ring) takes the mark's
 // colour, and a halo two pixels wide at 8 px from its centre, in the same
 // colour, makes it plain among the others; without a mark nothing changes.
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt);
+// With results (one per bolt), the rings take their bolts' colours on the
+// results' scale, the governing bolt has its halo (in the mark's colour, or
+// the results' own), and the results are written over the layout; without
+// them nothing changes.
+void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt,
+                    const LayoutResults* results = nullptr);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);
 void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2);

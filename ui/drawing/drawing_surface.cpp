@@ -15,6 +15,8 @@ int DrawingSurface::width() const { return image_.width(); }
 
 int DrawingSurface::height() const { return image_.height(); }
 
+QSize DrawingSurface::size() const { return image_.size(); }
+
 void DrawingSurface::Fill(QColor colour) { image_.fill(colour); }
 
 void DrawingSurface::SetPixel(int x, int y, QRgb colour) {
@@ -26,6 +28,18 @@ void DrawingSurface::SetPixel(int x, int y, QRgb colour) {
 void DrawingSurface::DrawText(int x, int y, const QString& text) {
     if (image_.isNull() || text.isEmpty()) return;
     QPainter painter(&image_);
+    Write(painter, x, y, text);
+}
+
+void DrawingSurface::DrawText(int x, int y, const QString& text, const QFont& font, QRgb colour) {
+    if (image_.isNull() || text.isEmpty()) return;
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(colour));
+    Write(painter, x, y, text);
+}
+
+void DrawingSurface::Write(QPainter& painter, int x, int y, const QString& text) {
     const QFontMetrics metrics = painter.fontMetrics();
     // Text far off the image is skipped before the painter sees coordinates
     // beyond what its fixed-point arithmetic can hold.

@@ -53,6 +53,9 @@ vemo::CapacityCheckInputs checkInputs{.surface = vemo::FayingSurface::Grit};
 // The combination table of the case the page opened, with its γ0 and
 // all-rows option; the load fields edit its first row.
 std::vector<vemo::LoadCombination> combinations;
+// The load cases that generate the table instead, and how.
+std::vector<vemo::LoadCase> loadCases;
+vemo::GeneratorOptions generator;
 vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
 bool allRows = false;
 // A case file read but not yet taken into the page.
@@ -88,6 +91,8 @@ vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v,
         .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
         .loads = {n, v, m},
         .combinations = combinations,
+        .loadCases = loadCases,
+        .generator = generator,
         .gamma0 = gamma0,
         .allRows = allRows,
         .check = checkEnabled ? std::optional(checkInputs) : std::nullopt,
@@ -305,9 +310,10 @@ EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
 // Reads a case file's bytes as vemo-calc reads them (UTF-8, or refused) and
 // holds it for vemo_adopt_case; the result holds what the page's fields show,
 // as JSON {"type", "kind", "N", "V", "M", "check": true|false,
-// "combinations": rows in its table}, the loads its first row's when it has
-// a table, and "rowTexts": every row's texts, [name, N, V, M], for the
-// page to see whether its fields can show them. Or
+// "combinations": rows in its table, "loadCases": its load cases}, the loads
+// its first row's when it has a table (none when load cases generate it),
+// and "rowTexts": every row's texts, [name, N, V, M], for the page to see
+// whether its fields can show them. Or
 // kInvalidCase with what is wrong, in Chinese as the desktop says it; the
 // page is unchanged either way.
 EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
@@ -322,6 +328,7 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
                       {"M", shown.m},
                       {"check", opened.check.has_value()},
                       {"combinations", opened.combinations.size()},
+                      {"loadCases", opened.loadCases.size()},
                       {"rowTexts", RowTexts(opened.combinations)}}
                      .dump();
         readCase = opened;
@@ -338,6 +345,8 @@ EMSCRIPTEN_KEEPALIVE void vemo_adopt_case() {
     if (!readCase) return;
     table = readCase->bolts;
     combinations = readCase->combinations;
+    loadCases = readCase->loadCases;
+    generator = readCase->generator;
     gamma0 = readCase->gamma0;
     allRows = readCase->allRows;
     checkEnabled = readCase->check.has_value();

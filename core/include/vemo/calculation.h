@@ -8,6 +8,7 @@
 #include "vemo/bolt_table.h"
 #include "vemo/capacity_check.h"
 #include "vemo/group_analysis.h"
+#include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/load_texts.h"
 
@@ -25,6 +26,11 @@ struct CalcCase {
     // kMaxCombinations rows; empty rows are skipped; every text must be a
     // number (or empty, 0).
     std::vector<LoadCombination> combinations;
+    // The load cases the combination table is generated from, and how: when
+    // not empty, the generated rows are the loads and `combinations` is not
+    // read (GenerateCombinations; a refusal stops the run).
+    std::vector<LoadCase> loadCases;
+    GeneratorOptions generator;
     // γ0 of the non-seismic rows' check.
     Gamma0 gamma0 = Gamma0::G1_0;
     // With two rows or more, the derivation of every row, not of the governing one alone.
@@ -80,6 +86,10 @@ struct CalcOutcome {
     // the verdict, as the report's check section gives them; the verdict of
     // the governing row passes only when every row passes.
     std::optional<CapacityCheckResult> check;
+    // For Done: the governing row's analysis, every bolt's forces in table
+    // order, the centroid and the ordinary path's rotation axis, for the
+    // front ends that show them beside the bolts.
+    GroupAnalysis analysis;
 };
 
 // Runs the calculation the case's type selects, under every row of loads.

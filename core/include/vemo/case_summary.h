@@ -14,7 +14,8 @@ namespace vemo {
 // paths, where there is no such axis), and when the case has a capacity check, "check" with
 // "shearCapacity", "bearingCapacity" (null for the friction type),
 // "tensionCapacity" (kN), "governingBolt", "utilization" and "passes".
-// A case with a combination table adds "rows" (each with "row", its place
+// A case with a combination table, or with load cases that generate one,
+// adds "rows" (each with "row", its place
 // in the table, "name", "situation", "N", "V", "M", "maxForce",
 // "governingBolt" and "utilization", the factored one, null without the
 // check), "governingRow" and "governingRowByForce"; the members above then

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "vemo/calculation.h"
+#include "vemo/load_combination.h"
+#include "vemo/load_texts.h"
 
 // Load cases and the design combinations generated from them.
 //
@@ -117,14 +118,6 @@ GeneratorFactors FactorsFor(const GeneratorOptions& options);
 // nullopt, or the Chinese message naming the option that is not one of its choices.
 std::optional<std::string> CheckGeneratorOptions(const GeneratorOptions& options);
 
-// Which situation a generated row is in, and so how it is checked: γ0·S ≤ R,
-// S ≤ R/γRE with γRE 0.75, or with γRE 1.0 under vertical seismic action alone.
-enum class GeneratedSituation {
-    Persistent,       // 非抗震
-    Seismic,          // 抗震
-    VerticalSeismic,  // 仅竖向地震
-};
-
 // factor × the case's N, V, M; the factor as the formula writes it ("1.0", "1.05", "-1.4").
 struct CombinationTerm {
     std::string factor;
@@ -134,7 +127,7 @@ struct CombinationTerm {
 
 struct GeneratedCombination {
     std::string name;  // the formula, "1.3D+1.5L+0.9W1"; seismic rows "1.3D+0.65L-1.4EX"
-    GeneratedSituation situation = GeneratedSituation::Persistent;
+    Situation situation = Situation::Persistent;
     std::vector<CombinationTerm> terms;  // in the formula's order
     LoadTexts loads;                     // the exact sums of the terms, as texts ("3.1", "-26")
     friend bool operator==(const GeneratedCombination&, const GeneratedCombination&) = default;

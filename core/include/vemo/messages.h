@@ -227,6 +227,11 @@ inline constexpr const char* kMsgCombinationResultNotFinite =
 // Case files with combinations.
 inline constexpr const char* kCaseMsgLoadsOrCombinations = "只能给出N、V、M和combinations之一";
 inline constexpr const char* kCaseMsgCombinationsNotArray = "须为荷载组合的数组";
+// Case files with load cases.
+inline constexpr const char* kCaseMsgLoadCasesAlone =
+    "有loadCases时荷载组合由程序生成，不能再给出N、V、M或combinations";
+inline constexpr const char* kCaseMsgNoLoadCases = "须至少有一个荷载工况";
+inline constexpr const char* kCaseMsgGeneratorWithoutLoadCases = "只能与loadCases一起给出";
 // Followed by the count and kCaseMsgTooManyCombinationsTail.
 inline constexpr const char* kCaseMsgTooManyCombinationsTail = "组荷载组合，最多200组";
 inline constexpr const char* kCaseMsgCombinationNotObject = "须为含name、situation、N、V、M的对象";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case/case_file_check.h"
+#include "case/case_file_load_cases.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/control_escape.h"
 #include "vemo/grid.h"
@@ -279,8 +280,8 @@ CalcCase ParseCase(std::string_view text) {
     if (!root.is_object()) Fail(kWholeCase, "must be a JSON object", kCaseMsgNotObject);
     const int version = ReadVersion(root);
     RejectUnknownKeys(root, kWholeCase,
-                      {"format", "version", "type", "kind", "N", "V", "M", "gamma0", "combinations", "allRows", "bolts",
-                       "grid", "check"},
+                      {"format", "version", "type", "kind", "N", "V", "M", "gamma0", "combinations", "allRows",
+                       "loadCases", "generator", "bolts", "grid", "check"},
                       version);
 
     CalcCase result;
@@ -312,6 +313,23 @@ CalcCase ParseCase(std::string_view text) {
         }
         result.combinations = ReadCombinations(root["combinations"], version);
     }
+    if (root.contains("loadCases")) {
+        if (root.contains("N") || root.contains("V") || root.contains("M") || root.contains("combinations")) {
+            Fail(kWholeCase,
+                 "a case with \"loadCases\" has its combinations generated: give no \"N\", \"V\", \"M\" or "
+                 "\"combinations\"",
+                 kCaseMsgLoadCasesAlone);
+        }
+        result.loadCases = ReadLoadCases(root["loadCases"]);
+        if (result.loadCases.empty())
+            Fail(Member("loadCases"), "must hold at least one load case", kCaseMsgNoLoadCases);
+    }
+    if (root.contains("generator")) {
+        if (!root.contains("loadCases")) {
+            Fail(Member("generator"), "applies only with \"loadCases\"", kCaseMsgGeneratorWithoutLoadCases);
+        }
+        result.generator = ReadGenerator(root["generator"]);
+    }
     constexpr const char* kGamma0Choices = "must be \"0.9\", \"1.0\" or \"1.1\"";
     const auto gamma0 = Gamma0FromKey(Choice(root, "gamma0", "1.0", kGamma0Choices, kCaseMsgGamma0Choices));
     if (!gamma0) Fail(Member("gamma0"), kGamma0Choices, kCaseMsgGamma0Choices);
@@ -337,7 +355,8 @@ const char* BoltKindKey(BoltKind kind) { return kind == BoltKind::Ordinary ? "or
 namespace {
 
 bool UsesCombinationKeys(const CalcCase& calcCase) {
-    return !calcCase.combinations.empty() || calcCase.gamma0 != Gamma0::G1_0 || calcCase.allRows;
+    return !calcCase.combinations.empty() || !calcCase.loadCases.empty() || calcCase.gamma0 != Gamma0::G1_0 ||
+           calcCase.allRows;
 }
 
 std::string CombinationsText(const std::vector<LoadCombination>& rows) {
@@ -366,14 +385,18 @@ std::string WriteCase(const CalcCase& calcCase) {
     out += "  \"version\": " + FormatInt(version2 ? kCaseFormatVersion : 1) + ",\n";
     out += "  \"type\": " + JsonText(CalcTypeKey(calcCase.type)) + ",\n";
     out += "  \"kind\": " + JsonText(BoltKindKey(calcCase.kind)) + ",\n";
-    if (calcCase.combinations.empty()) {
+    const bool generated = !calcCase.loadCases.empty();
+    if (calcCase.combinations.empty() && !generated) {
         out += "  \"N\": " + JsonText(calcCase.loads.n) + ",\n";
         out += "  \"V\": " + JsonText(calcCase.loads.v) + ",\n";
         out += "  \"M\": " + JsonText(calcCase.loads.m) + ",\n";
     }
     if (version2) {
         out += "  \"gamma0\": " + JsonText(Gamma0Key(calcCase.gamma0)) + ",\n";
-        if (!calcCase.combinations.empty()) {
+        if (generated) {
+            out += "  \"loadCases\": " + LoadCasesText(calcCase.loadCases) + ",\n";
+            out += "  \"generator\": " + GeneratorText(calcCase.generator) + ",\n";
+        } else if (!calcCase.combinations.empty()) {
             out += "  \"combinations\": " + CombinationsText(calcCase.combinations) + ",\n";
         }
         out += std::string("  \"allRows\": ") + (calcCase.allRows ? "true" : "false") + ",\n";

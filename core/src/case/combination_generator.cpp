@@ -158,7 +158,7 @@ private:
         return terms;
     }
 
-    bool AddRow(GeneratedSituation situation, const Terms& terms) {
+    bool AddRow(Situation situation, const Terms& terms) {
         if (rows_.size() == kMaxGeneratedRows) return false;
         GeneratedCombination row;
         row.situation = situation;
@@ -196,7 +196,7 @@ private:
             for (const auto& i : choice) {
                 if (i) terms.push_back({LeadFactor(read_[*i]) * read_[*i].psiC, *i});
             }
-            return AddRow(GeneratedSituation::Persistent, terms);
+            return AddRow(Situation::Persistent, terms);
         });
     }
 
@@ -204,8 +204,7 @@ private:
         const Groups groups = GroupCases(read_, [](const ReadCase& c) { return IsVariableAction(c.action); });
         if (!permanent_.empty()) {
             const Terms alone = PermanentTerms(ExactDecimal::Of(factors_.permanentAlone));
-            if (factors_.permanentLedRows ? !AddCompanionRows(alone, groups)
-                                          : !AddRow(GeneratedSituation::Persistent, alone)) {
+            if (factors_.permanentLedRows ? !AddCompanionRows(alone, groups) : !AddRow(Situation::Persistent, alone)) {
                 return false;
             }
         }
@@ -229,7 +228,7 @@ private:
     // The earthquake terms of one row before their signs, and its situation.
     struct SeismicPattern {
         Terms terms;
-        GeneratedSituation situation;
+        Situation situation;
     };
 
     std::vector<SeismicPattern> SeismicPatterns() const {
@@ -243,14 +242,14 @@ private:
         const ExactDecimal companion = ExactDecimal::Of(factors_.seismicCompanion);
         std::vector<SeismicPattern> patterns;
         if (vertical.empty()) {
-            for (std::size_t h : horizontal) patterns.push_back({{{gammaEh, h}}, GeneratedSituation::Seismic});
+            for (std::size_t h : horizontal) patterns.push_back({{{gammaEh, h}}, Situation::Seismic});
         } else if (horizontal.empty()) {
-            for (std::size_t v : vertical) patterns.push_back({{{gammaEv, v}}, GeneratedSituation::VerticalSeismic});
+            for (std::size_t v : vertical) patterns.push_back({{{gammaEv, v}}, Situation::VerticalSeismic});
         } else {
             for (std::size_t h : horizontal) {
                 for (std::size_t v : vertical) {
-                    patterns.push_back({{{gammaEh, h}, {companion, v}}, GeneratedSituation::Seismic});
-                    patterns.push_back({{{companion, h}, {gammaEv, v}}, GeneratedSituation::Seismic});
+                    patterns.push_back({{{gammaEh, h}, {companion, v}}, Situation::Seismic});
+                    patterns.push_back({{{companion, h}, {gammaEv, v}}, Situation::Seismic});
                 }
             }
         }

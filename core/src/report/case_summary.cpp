@@ -26,7 +26,7 @@ std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome
         part["passes"] = check.passes;
         summary["check"] = std::move(part);
     }
-    if (!calcCase.combinations.empty()) {
+    if (!calcCase.combinations.empty() || !calcCase.loadCases.empty()) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const RowOutcome& row : outcome.rows) {
             nlohmann::ordered_json item;

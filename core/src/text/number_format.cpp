@@ -123,6 +123,17 @@ std::string FormatShortest(double x) {
 double CeilToFixed3(double x) {
     constexpr double kLargestRounded = 1e12;
     if (!std::isfinite(x) || std::fabs(x) >= kLargestRounded) return x;
+    // Mostly x is far from every thousandth, and then its shortest text S is
+    // on the same side of each as x: |1000·S − x × 1000| ≤ 2^-52·|x × 1000|
+    // (S within half an ulp of x, the product rounded once), well inside the
+    // margin. The product then decides without the text, which is slow to
+    // write where the C++ library has no shortest conversion of its own.
+    const double scaled = x * 1000.0;
+    const double up = std::ceil(scaled);
+    const double margin = 1e-15 * std::fabs(scaled);
+    if (std::isnormal(x) && up - scaled > margin && scaled - (up - 1.0) > margin) {
+        return QuotientForFixed3(static_cast<std::int64_t>(up), 1000);
+    }
     // The shortest text is [-]digits[.digits][e±exponent]; read it as
     // ±mantissa × 10^exponent with a whole-number mantissa.
     const std::string text = FormatShortest(x);

@@ -1,0 +1,181 @@
+// The results written over the layout after a run: taken from the run's
+// outcome, coloured, ringed and placed where the layout puts the bolts.
+
+#include <QList>
+#include <QPointF>
+#include <QTest>
+
+#include "bolt_layout_drawing.h"
+#include "drawing_surface.h"
+#include "drawing_test_support.h"
+#include "results_overlay.h"
+#include "vemo/calculation.h"
+
+namespace {
+
+using namespace vemo;
+using namespace vemo::test;
+
+const QSize kArea(300, 400);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kLeast = qRgb(0, 0, 255);
+constexpr QRgb kMost = qRgb(255, 0, 0);
+constexpr QRgb kAxisGrey = qRgb(96, 96, 96);
+constexpr QRgb kCentroidPurple = qRgb(128, 0, 160);
+
+QImage Drawn(const BoltTable& bolts, const LayoutResults* results, std::optional<RingMark> mark = std::nullopt) {
+    DrawingSurface surface(kArea);
+    DrawBoltLayout(surface, bolts, mark, results);
+    return surface.image();
+}
+
+int CountInRow(const QImage& image, int row, QRgb colour) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, row) == colour ? 1 : 0;
+    return count;
+}
+
+bool InkIn(const QImage& image, const QRect& rect) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixel(x, y) != kWhite) return true;
+        }
+    }
+    return false;
+}
+
+CalcCase TensionCase(BoltKind kind, const char* m) {
+    CalcCase calcCase;
+    calcCase.bolts = GroupOf({{-50, 50}, {50, 50}, {-50, 150}, {50, 150}});
+    calcCase.type = CalcType::Tension;
+    calcCase.kind = kind;
+    calcCase.loads = {"0", "0", m};
+    return calcCase;
+}
+
+}  // namespace
+
+class ResultsOverlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ordinary bolts under a negative moment turn about the top row (the
+    // group upside down): 10 kN*m over a lever of 100 mm is 100 kN, 50 kN in
+    // each bottom bolt. The axis is given where the table has it, y = 150.
+    void resultsComeFromTheOutcome() {
+        const CalcOutcome outcome = Calculate(TensionCase(BoltKind::Ordinary, "-10"));
+        QCOMPARE(outcome.status, CalcOutcome::Status::Done);
+        const LayoutResults results = ResultsOf(outcome);
+        QCOMPARE(results.forces, (std::vector<double>{50.0, 50.0, 0.0, 0.0}));
+        QCOMPARE(results.governingBolt, 0);
+        QCOMPARE(results.governingColour, kBlack);
+        QVERIFY(results.utilisations.empty());
+        QCOMPARE(results.centroid.x, 0.0);
+        QCOMPARE(results.centroid.y, 100.0);
+        QCOMPARE(results.rotationAxis, std::optional<double>(150.0));
+        QVERIFY(results.rowName.empty());
+    }
+
+    void highStrengthBoltsHaveNoRotationAxis() {
+        const LayoutResults results = ResultsOf(Calculate(TensionCase(BoltKind::HighStrength, "10")));
+        QVERIFY(!results.rotationAxis.has_value());
+    }
+
+    // With combinations the drawing shows the governing row: V 30 over two
+    // bolts is 15 kN each, where the first row gives 5.
+    void combinationsShowTheGoverningRow() {
+        CalcCase calcCase;
+        calcCase.bolts = GroupOf({{0, 0}, {100, 0}});
+        calcCase.combinations = {{"", Situation::Persistent, {"", "10", ""}},
+                                 {"", Situation::Persistent, {"", "30", ""}}};
+        const CalcOutcome outcome = Calculate(calcCase);
+        QCOMPARE(outcome.status, CalcOutcome::Status::Done);
+        const LayoutResults results = ResultsOf(outcome);
+        QCOMPARE(results.forces, (std::vector<double>{15.0, 15.0}));
+        QCOMPARE(results.rowName, std::string("组合2"));
+    }
+
+    // Two bolts at (50, 200) and (250, 200): the least force rings blue, the
+    // most red, and the governing bolt has its halo, black without a check.
+    void ringsFollowTheScaleAndTheGoverningBoltIsRinged() {
+        LayoutResults results;
+        results.forces = {0.0, 10.0};
+        results.governingBolt = 1;
+        const BoltTable bolts = GroupOf({{0, 0}, {100, 0}});
+        const QImage image = Drawn(bolts, &results);
+        QCOMPARE(DrawingPixel(image, 50, 203), kLeast);
+        QCOMPARE(DrawingPixel(image, 250, 203), kMost);
+        QCOMPARE(DrawingPixel(image, 255, 205), kBlack);
+        QCOMPARE(DrawingPixel(image, 55, 205), kWhite);
+        // With a check's mark, the ring and the halo take the verdict's colour.
+        const QImage checked = Drawn(bolts, &results, RingMark{1, kVerdictPasses});
+        QCOMPARE(DrawingPixel(checked, 250, 203), kVerdictPasses);
+        QCOMPARE(DrawingPixel(checked, 255, 205), kVerdictPasses);
+    }
+
+    void utilisationSetsTheColourWithTheCheck() {
+        LayoutResults results;
+        results.forces = {90.0, 10.0};
+        results.utilisations = {0.0, 1.2};  // above 1 stays at the top
+        const QImage image = Drawn(GroupOf({{0, 0}, {100, 0}}), &results);
+        QCOMPARE(DrawingPixel(image, 50, 203), kLeast);
+        QCOMPARE(DrawingPixel(image, 250, 203), kMost);
+    }
+
+    // The force is written under its bolt, clear of the mark's arms.
+    void forcesAreWrittenBesideTheBolts() {
+        LayoutResults results;
+        results.forces = {0.0, 10.0};
+        results.governingBolt = 1;
+        const BoltTable bolts = GroupOf({{0, 0}, {100, 0}});
+        const QRect under(220, 211, 60, 12);  // surface rows below bolt 2 at (250, 200)
+        QVERIFY(!InkIn(Drawn(bolts, nullptr), under));
+        QVERIFY(InkIn(Drawn(bolts, &results), under));
+    }
+
+    // Bolts at (150, 50) and (150, 350), 3 px per mm; the centroid between them.
+    void centroidAndAxisWhereTheyLie_data() {
+        QTest::addColumn<double>("axis");
+        QTest::addColumn<int>("row");  // the axis's surface row; -1 when off the area
+        QTest::newRow("at the lowest bolt") << 0.0 << 350;
+        QTest::newRow("between the bolts") << 50.0 << 200;
+        QTest::newRow("in the margin") << -10.0 << 380;
+        QTest::newRow("below the area") << -100.0 << -1;
+        QTest::newRow("above the area") << 200.0 << -1;
+    }
+
+    void centroidAndAxisWhereTheyLie() {
+        QFETCH(double, axis);
+        QFETCH(int, row);
+        LayoutResults results;
+        results.type = CalcType::Tension;
+        results.forces = {0.0, 10.0};
+        results.centroid = {0.0, 50.0};
+        results.rotationAxis = axis;
+        const QImage image = Drawn(GroupOf({{0, 0}, {0, 100}}), &results);
+        QCOMPARE(DrawingPixel(image, 150, 200), kCentroidPurple);
+        int dashedRows = 0;
+        for (int y = 0; y < image.height(); ++y) dashedRows += CountInRow(image, y, kAxisGrey) > image.width() / 2;
+        QCOMPARE(dashedRows, row < 0 ? 0 : 1);
+        if (row >= 0) QVERIFY(CountInRow(image, row, kAxisGrey) > image.width() / 2);
+        // The note under the drawing says where the axis is, on the area or off it.
+        QVERIFY(InkIn(image, QRect(0, image.height() - 16, 100, 12)));
+    }
+
+    // A group on one point carries its named force on its one mark.
+    void oneBoltCarriesItsForce() {
+        LayoutResults results;
+        results.forces = {12.5};
+        results.governingBolt = 0;
+        const QImage image = Drawn(GroupOf({{40, 70}}), &results);
+        QCOMPARE(DrawingPixel(image, 155, 205), kBlack);  // the halo
+        QVERIFY(InkIn(image, QRect(120, 211, 60, 12)));
+    }
+};
+
+int RunResultsOverlayTest(int argc, char** argv) {
+    ResultsOverlayTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "results_overlay_test.moc"
