@@ -61,6 +61,7 @@ public:
     void OnQuickModel();
     void OnAbout();
     void OnCapacityCheck();
+    void OnReportInfo();
 
     // Starts, or restarts, the 500 ms until the layout is drawn again.
     void StartLayoutTimer();

@@ -212,10 +212,14 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         typed += input.texts.n.size() + input.texts.v.size() + input.texts.m.size() +
                  (input.combination ? input.combination->name.size() : 0);
     }
+    const ProjectBlock& project = calcCase.project;
+    typed += project.project.size() + project.member.size() + project.designer.size() + project.checker.size() +
+             project.date.size();
     ReportText report;
     report.reserve(kFixedReportBytes + derivations * kBytesPerBolt * bolts.size() +
                    (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed);
     AppendReportHeader(report);
+    if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
     if (const RowOutcome& governingRow = outcome.rows[static_cast<std::size_t>(governing)]; governingRow.check) {
         AppendCheckConclusion(report, analyses[static_cast<std::size_t>(governing)].checkForces(), *governingRow.check,
                               manyRows ? &governingRow : nullptr);

@@ -11,6 +11,7 @@
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/load_texts.h"
+#include "vemo/project_block.h"
 
 namespace vemo {
 
@@ -38,6 +39,9 @@ struct CalcCase {
     // When present, the bolts' capacities are checked too and the report
     // gains the check's section; inputs that do not fit stop the run.
     std::optional<CapacityCheckInputs> check;
+    // Who the report is for and who signs it: a block above the report's
+    // body when any field is filled.
+    ProjectBlock project;
     friend bool operator==(const CalcCase&, const CalcCase&) = default;
 };
 

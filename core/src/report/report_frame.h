@@ -46,6 +46,10 @@ void AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span
 void AppendReportHeader(ReportText& report);
 void AppendReportFooter(ReportText& report, bool capacityChecked);
 
+// The project block above the body: one table row for each field filled,
+// the texts as typed. project is not empty.
+void AppendProjectBlock(ReportText& report, const ProjectBlock& project);
+
 // The bolts' sections of the calculation type, from the centroid section's
 // end to the result lines, written from the analysis of a group that was not
 // refused.
