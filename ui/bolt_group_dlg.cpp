@@ -23,6 +23,8 @@
 #include "about_dlg.h"
 #include "bolt_group_dlg_ids.h"
 #include "capacity_check_dlg.h"
+#include "combination_dlg.h"
+#include "combination_texts.h"
 #include "document_texts.h"
 #include "vemo/calculation.h"
 #include "layout_area.h"
@@ -49,6 +51,7 @@ constexpr unsigned kIdmAboutBox = 0x10;
 constexpr const char* kAboutMenuText = "关于 Vemo(&A)...";
 constexpr const char* kCapacityCheckMenuText = "承载力验算(&C)…";
 constexpr const char* kReportInfoMenuText = "计算书信息(&I)…";
+constexpr const char* kCombinationsMenuText = "荷载组合(&L)…";
 constexpr const char* kViewMenuText = "视图(&V)";
 constexpr const char* kShowResultsText = "显示结果(&R)";
 constexpr const char* kShowResultsKey = "layout/showResults";
@@ -105,10 +108,12 @@ DialogTemplate MainTemplate() {
                 {kNoId, K::Static, QStringLiteral("选择一种计算"), 129, 27, 49, 8},
                 {kQuickModel, K::Button, QStringLiteral("快速建模"), 264, 184, 37, 28, kTabStop | kFlat},
                 {kDeleteAll, K::Button, QStringLiteral("全删"), 279, 217, 24, 13, kTabStop | kFlat},
-                {kHighStrength, K::Radio, QStringLiteral("高强螺栓"), 193, 295, 48, 10},
-                {kOrdinary, K::Radio, QStringLiteral("普通螺栓"), 248, 295, 48, 10},
+                {kCombinationNote, K::Static, {}, 192, 288, 110, 8},
+                {kHighStrength, K::Radio, QStringLiteral("高强螺栓"), 193, 298, 48, 10},
+                {kOrdinary, K::Radio, QStringLiteral("普通螺栓"), 248, 298, 48, 10},
                 // In the free room right of the load fields.
                 {kCapacityCheck, K::Button, QStringLiteral("承载力\n验算…"), 271, 234, 31, 28, kTabStop | kFlat},
+                {kCombinations, K::Button, QStringLiteral("组合…"), 271, 263, 31, 14, kTabStop | kFlat},
             },
     };
 }
@@ -212,6 +217,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     menu_.editMenu->addSeparator();
     menu_.editMenu->addAction(capacityCheck);
     menu_.editMenu->addAction(reportInfo);
+    AddCombinationControls();
     AddViewMenu();
     SetMenuBar(menu_.bar);
     setAcceptDrops(true);
@@ -248,11 +254,35 @@ void CBoltGroupDlg::ShowCase() {
     listed_ = shown.bolts;  // also when equal: a zero keeps its sign
     ShowType(shown.type);
     ShowKind(shown.kind);
-    const std::string* loads[] = {&shown.loads.n, &shown.loads.v, &shown.loads.m};
+    // Rows generated from load cases are shown, not edited, in the fields.
+    const bool generated = !shown.loadCases.empty();
+    const std::vector<LoadCombination> generatedRows = generated ? RunRows(shown) : std::vector<LoadCombination>{};
+    const LoadTexts& fieldLoads = !generated              ? FieldLoads(shown)
+                                  : generatedRows.empty() ? LoadTexts{}
+                                                          : generatedRows.front().loads;
+    const std::string* loads[] = {&fieldLoads.n, &fieldLoads.v, &fieldLoads.m};
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
+        controlAs<QLineEdit>(kLoadFields[field])->setReadOnly(generated);
     }
+    ShowCombinationNote();
+}
+
+void CBoltGroupDlg::ShowCombinationNote() {
+    const CalcCase& shown = document_->calcCase();
+    const std::size_t rows = RunRows(shown).size();
+    QString note;
+    if (rows > 1) {
+        note = QString::fromUtf8(texts::kRowCountHead) + Text(FormatInt(static_cast<int>(rows))) +
+               QString::fromUtf8(texts::kRowCountTail);
+        if (!shown.loadCases.empty()) note += QString::fromUtf8(texts::kGeneratedTail);
+        if (governingRow_ > 0) {
+            note += QStringLiteral("，") + QString::fromUtf8(texts::kGoverningHead) + Text(FormatInt(governingRow_)) +
+                    QString::fromUtf8(texts::kGoverningTail);
+        }
+    }
+    SetDlgItemText(kCombinationNote, note);
 }
 
 void CBoltGroupDlg::ShowType(CalcType type) {
@@ -389,6 +419,8 @@ void CBoltGroupDlg::OnCalculate() {
         layoutTimer_.stop();
         Layout()->Redraw(Bolts(), checkMark_, ShownResults());
     }
+    governingRow_ = outcome.status == CalcOutcome::Status::Done ? outcome.governingRow : 0;
+    ShowCombinationNote();
     if (outcome.status != CalcOutcome::Status::Done) {
         host_.ShowMessage(this, Text(outcome.message));
         return;
@@ -435,7 +467,29 @@ void CBoltGroupDlg::OnReportInfo() {
     document_->Edit(Step(texts::kEditProject), [&block](CaseContent& next) { next.calcCase.project = block; });
 }
 
+void CBoltGroupDlg::OnCombinations() {
+    CCombinationDlg dialog(TableOf(document_->calcCase()), host_, this);
+    if (host_.RunModal(dialog) != QDialog::Accepted) return;
+    const CombinationTable chosen = dialog.table();
+    document_->Edit(QString::fromUtf8(texts::kEditCombinations),
+                    [&chosen](CaseContent& next) { ApplyTable(chosen, next.calcCase); });
+}
+
+void CBoltGroupDlg::AddCombinationControls() {
+    QAbstractButton* open = button(kCombinations);
+    open->setObjectName(QStringLiteral("combinations"));
+    open->setToolTip(QString::fromUtf8(texts::kCombinationsTip));
+    connect(open, &QAbstractButton::clicked, this, &CBoltGroupDlg::OnCombinations);
+    // In reading order after the M field.
+    setTabOrder(control(kM), open);
+    setTabOrder(open, control(kHighStrength));
+    control(kCombinationNote)->setObjectName(QStringLiteral("combinationNote"));
+    QAction* entry = menu_.editMenu->addAction(QString::fromUtf8(kCombinationsMenuText));
+    connect(entry, &QAction::triggered, this, &CBoltGroupDlg::OnCombinations);
+}
+
 void CBoltGroupDlg::ForgetResults() {
+    governingRow_ = 0;
     if (!checkMark_ && !results_) return;
     checkMark_.reset();
     results_.reset();

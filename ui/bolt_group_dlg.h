@@ -62,6 +62,8 @@ public:
     void OnAbout();
     void OnCapacityCheck();
     void OnReportInfo();
+    // 荷载组合…: the table edited in its dialog, applied as one step.
+    void OnCombinations();
 
     // Starts, or restarts, the 500 ms until the layout is drawn again.
     void StartLayoutTimer();
@@ -91,6 +93,9 @@ private:
     void ShowCase();
     void ShowType(CalcType type);
     void ShowKind(BoltKind kind);
+    // Under the load fields while the case has two rows or more: how many,
+    // and after a run the governing one.
+    void ShowCombinationNote();
     // Any input changed: the last run's results no longer describe the case.
     void ForgetResults();
     // The results the layout shows: none while 显示结果 is off.
@@ -98,6 +103,8 @@ private:
     void AddViewMenu();
     // Tab reaches every control in reading order, the radio buttons too.
     void SetReadingTabOrder();
+    // 荷载组合…: the button beside the load fields and the 编辑 menu's entry.
+    void AddCombinationControls();
 
     ModalHost& host_;
     QTimer layoutTimer_;
@@ -108,6 +115,7 @@ private:
     CaseDocument* document_ = nullptr;  // a child of the dialog
     BoltTable listed_;                  // the table the bolt list shows
     std::optional<RingMark> checkMark_;
+    int governingRow_ = 0;  // of the last run, until any input changes
     std::optional<LayoutResults> results_;
     QAction* showResults_ = nullptr;
     std::string lastReport_;

@@ -26,5 +26,7 @@ inline constexpr int kTensionPicture = 1019;
 inline constexpr int kHighStrength = 1020;
 inline constexpr int kOrdinary = 1021;
 inline constexpr int kCapacityCheck = 1022;
+inline constexpr int kCombinations = 1023;
+inline constexpr int kCombinationNote = 1024;
 
 }  // namespace vemo::ui::bolt_group_ids

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "case_edit.h"
+#include "combination_table.h"
 #include "document_texts.h"
 #include "modal_host.h"
 #include "recent_files.h"
@@ -107,7 +108,11 @@ void CaseDocument::SetLoad(int field, const std::string& text) {
     std::string LoadTexts::*const fields[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
     Edit(
         Utf8(texts::kEditLoad) + QLatin1String(kNames[field]),
-        [&](CaseContent& next) { next.calcCase.loads.*fields[field] = text; }, field);
+        [&](CaseContent& next) {
+            // Rows generated from load cases are not typed over.
+            if (next.calcCase.loadCases.empty()) FieldLoads(next.calcCase).*fields[field] = text;
+        },
+        field);
 }
 
 void CaseDocument::SetCapacityCheck(const CapacityCheckSettings& check) {

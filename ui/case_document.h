@@ -83,7 +83,8 @@ public:
     void SetBolts(const QString& text, const BoltTable& bolts);
     void SetType(CalcType type);
     void SetKind(BoltKind kind);
-    // field: 0 N, 1 V, 2 M; typing in one field is one step.
+    // field: 0 N, 1 V, 2 M, of the load fields or, while the case has a
+    // combination table, of its first row; typing in one field is one step.
     void SetLoad(int field, const std::string& text);
     void SetCapacityCheck(const CapacityCheckSettings& check);
 

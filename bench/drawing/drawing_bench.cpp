@@ -1,4 +1,5 @@
-// Drawing a full 100-bolt layout onto a surface the size of the layout area.
+// Drawing a full 100-bolt layout onto a surface the size of the layout area,
+// plain and with a run's results over it.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,8 @@
 
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
+#include "results_overlay.h"
+#include "vemo/calculation.h"
 #include "vemo/grid.h"
 
 namespace {
@@ -35,9 +38,30 @@ void BM_HundredBoltLayout(benchmark::State& bench) {
     bench.counters["bolts"] = bolts.size();
 }
 
+// The results of a shear run under N, V and M, every bolt's force written.
+void BM_HundredBoltLayoutWithResults(benchmark::State& bench) {
+    EnsureGuiApplication();
+    vemo::CalcCase calcCase;
+    vemo::GenerateGrid(calcCase.bolts, 10, 10, 80.5, 100.25);
+    calcCase.loads = {"100", "50", "20"};
+    const vemo::LayoutResults results = vemo::ResultsOf(vemo::Calculate(calcCase));
+    vemo::DrawingSurface surface(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))));
+    for (auto _ : bench) {
+        vemo::DrawBoltLayout(surface, calcCase.bolts, std::nullopt, &results);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+    bench.counters["bolts"] = calcCase.bolts.size();
+}
+
 BENCHMARK(BM_HundredBoltLayout)
     ->Args({275, 375})
     ->Args({300, 400})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_HundredBoltLayoutWithResults)
+    ->Args({275, 375})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -230,10 +230,26 @@ private slots:
     // Tab walks the controls top to bottom, left to right, the radio
     // buttons of the type and the kind included, and comes round again.
     void tabReachesEveryControlInReadingOrder() {
-        const QList<int> order{ids::kTypeLeft, ids::kTypeRight,     ids::kBoltList, ids::kX,       ids::kQuickModel,
-                               ids::kY,        ids::kAdd,           ids::kDelete,   ids::kModify,  ids::kDeleteAll,
-                               ids::kN,        ids::kCapacityCheck, ids::kV,        ids::kM,       ids::kHighStrength,
-                               ids::kOrdinary, ids::kCalculate,     ids::kExit,     ids::kTypeLeft};
+        const QList<int> order{ids::kTypeLeft,
+                               ids::kTypeRight,
+                               ids::kBoltList,
+                               ids::kX,
+                               ids::kQuickModel,
+                               ids::kY,
+                               ids::kAdd,
+                               ids::kDelete,
+                               ids::kModify,
+                               ids::kDeleteAll,
+                               ids::kN,
+                               ids::kCapacityCheck,
+                               ids::kV,
+                               ids::kM,
+                               ids::kCombinations,
+                               ids::kHighStrength,
+                               ids::kOrdinary,
+                               ids::kCalculate,
+                               ids::kExit,
+                               ids::kTypeLeft};
         QCOMPARE(QApplication::focusWidget(), dlg_->control(ids::kCalculate));  // the first to have focus
         dlg_->control(order.first())->setFocus();
         QList<int> visited{order.first()};

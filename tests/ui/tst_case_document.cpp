@@ -222,7 +222,7 @@ private slots:
                                              "退出(&X)"};
         QTest::newRow("edit") << "编辑(&E)"
                               << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
-                                             "承载力验算(&C)…"};
+                                             "承载力验算(&C)…",  "荷载组合(&L)…"};
         QTest::newRow("view") << "视图(&V)" << QStringList{"显示结果(&R)"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
@@ -777,7 +777,9 @@ void CaseDocumentTest::runSteps(const QStringList& steps) {
                 capacity_check_steps::Act(*check, {"check on"});
                 QTest::mouseClick(check->button(vemo::ui::capacity_check_ids::kOk), Qt::LeftButton);
             };
-            menu().editMenu->actions().last()->trigger();
+            for (QAction* action : menu().editMenu->actions()) {
+                if (action->text() == QStringLiteral("承载力验算(&C)…")) action->trigger();
+            }
             host_.onModal = nullptr;
         }
         if (words[0] == "undo") menu().undo->trigger();

@@ -1,0 +1,252 @@
+#include "vemo/combination_paste.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+
+#include "case/pasted_lines.h"
+#include "text/exact_decimal.h"
+#include "vemo/messages.h"
+#include "vemo/paste_messages.h"
+#include "vemo/number_format.h"
+#include "vemo/number_parse.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr int kLoadColumns = 3;
+constexpr int kMostCombinationColumns = 5;
+constexpr int kFullLoadCaseColumns = 8;
+constexpr const char* kFieldNames[] = {"N", "V", "M"};
+
+bool HasNumber(const PastedLine& line) {
+    return std::any_of(line.cells.begin(), line.cells.end(),
+                       [](const std::string& cell) { return ParseWholeNumber(cell).has_value(); });
+}
+
+// The factor that brings a pasted value of this field to kN or kN·m, sign included.
+ExactDecimal Factor(int field, const PasteConversion& conversion) {
+    const char* scale = "1";
+    if (field < 2) {
+        if (conversion.force == PastedForceUnit::Newton) scale = "0.001";
+    } else if (conversion.moment == PastedMomentUnit::KiloNewtonMillimetre) {
+        scale = "0.001";
+    } else if (conversion.moment == PastedMomentUnit::NewtonMillimetre) {
+        scale = "0.000001";
+    }
+    const ExactDecimal factor = ExactDecimal::Of(scale);
+    return conversion.negate[static_cast<std::size_t>(field)] ? -factor : factor;
+}
+
+std::string LineName(int line) { return kMsgOrdinal + FormatInt(line) + kMsgRowUnit; }
+
+std::string CellName(int line, int column, const char* field) {
+    return LineName(line) + kMsgOrdinal + FormatInt(column) + kMsgColumnUnit + "（" + field + "）";
+}
+
+std::string Refusal(const std::string& what, const char* fault, std::string_view text) {
+    return what + fault + QuotedForMessage(text) + kMsgPasteQuoteTail;
+}
+
+// The load as the table takes it, or the refusal.
+struct LoadCell {
+    std::string text;
+    std::string error;
+};
+
+LoadCell ConvertLoad(const std::string& cell, const ExactDecimal& factor, const std::string& where) {
+    if (cell.empty()) return {};
+    const DecimalReading reading = ExactDecimal::Read(cell);
+    if (!reading.value) {
+        const bool beyond = reading.error == DecimalTextError::OutOfRange;
+        return {{}, Refusal(where, beyond ? kMsgPasteBeyondRange : kMsgPasteNotNumber, cell)};
+    }
+    if (factor == ExactDecimal::Of("1")) return {cell, {}};
+    return {(*reading.value * factor).ToText(), {}};
+}
+
+std::optional<Situation> ReadSituation(std::string_view cell) {
+    if (cell.empty()) return Situation::Persistent;
+    for (Situation situation : kSituations) {
+        if (cell == SituationText(situation) || cell == SituationKey(situation)) return situation;
+    }
+    return std::nullopt;
+}
+
+std::optional<LoadAction> ReadAction(std::string_view cell) {
+    for (LoadAction action : kLoadActions) {
+        if (cell == LoadActionKey(action) || cell == LoadActionText(action)) return action;
+    }
+    return std::nullopt;
+}
+
+// A data line of a pasted table: its cells, as many as the table's columns,
+// and its last three read as loads.
+struct PastedRow {
+    int line = 0;
+    std::vector<std::string> cells;
+    LoadTexts loads;
+};
+
+struct PastedRows {
+    std::vector<PastedRow> rows;
+    int columns = 0;
+    std::vector<std::string> headings;
+    std::string error;
+};
+
+// The lines after the headings, as a table of one of the given widths whose
+// last three columns are N, V, M; the refusals as ReadPastedCombinations
+// describes them.
+PastedRows ReadPastedRows(std::string_view text, const PasteConversion& conversion,
+                          std::initializer_list<std::size_t> widths, const char* columnChoices, const char* noRows) {
+    PastedRows pasted;
+    const std::vector<PastedLine> lines = SplitPastedLines(text);
+    auto data = lines.begin();
+    for (; data != lines.end() && !HasNumber(*data); ++data) pasted.headings.emplace_back(data->text);
+    if (data == lines.end()) {
+        pasted.error = noRows;
+        return pasted;
+    }
+    const std::size_t widest = std::max(widths);
+    const auto wrongWidth = [&](const std::string& what, std::size_t count) {
+        pasted.error =
+            what + kMsgPasteColumnsHead + FormatInt(static_cast<int>(count)) + kMsgColumnUnit + columnChoices;
+        return pasted;
+    };
+    std::size_t columns = 0;
+    for (auto line = data; line != lines.end(); ++line) {
+        if (line->cells.size() > widest) return wrongWidth(LineName(line->line), line->cells.size());
+        columns = std::max(columns, line->cells.size());
+    }
+    if (std::find(widths.begin(), widths.end(), columns) == widths.end()) {
+        return wrongWidth(kMsgPasteTableHead, columns);
+    }
+    pasted.columns = static_cast<int>(columns);
+
+    const std::size_t firstLoad = columns - kLoadColumns;
+    std::string LoadTexts::*const fields[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
+    for (auto line = data; line != lines.end(); ++line) {
+        PastedRow row{line->line, line->cells, {}};
+        if (row.cells.size() < columns) {
+            if (!line->separated) {
+                pasted.rows.clear();
+                pasted.error = LineName(line->line) + kMsgPasteColumnsHead +
+                               FormatInt(static_cast<int>(row.cells.size())) + kMsgPasteShortLine +
+                               FormatInt(static_cast<int>(columns)) + kMsgPasteShortLineTail;
+                return pasted;
+            }
+            row.cells.resize(columns);
+        }
+        for (int field = 0; field < kLoadColumns; ++field) {
+            const std::size_t column = firstLoad + static_cast<std::size_t>(field);
+            LoadCell load = ConvertLoad(row.cells[column], Factor(field, conversion),
+                                        CellName(line->line, static_cast<int>(column) + 1, kFieldNames[field]));
+            if (!load.error.empty()) {
+                pasted.rows.clear();
+                pasted.error = std::move(load.error);
+                return pasted;
+            }
+            row.loads.*fields[field] = std::move(load.text);
+        }
+        pasted.rows.push_back(std::move(row));
+    }
+    return pasted;
+}
+
+}  // namespace
+
+const char* PastedForceUnitText(PastedForceUnit unit) { return unit == PastedForceUnit::Newton ? "N" : "kN"; }
+
+const char* PastedMomentUnitText(PastedMomentUnit unit) {
+    switch (unit) {
+        case PastedMomentUnit::KiloNewtonMillimetre:
+            return "kN·mm";
+        case PastedMomentUnit::NewtonMillimetre:
+            return "N·mm";
+        case PastedMomentUnit::KiloNewtonMetre:
+            break;
+    }
+    return "kN·m";
+}
+
+PastedCombinations ReadPastedCombinations(std::string_view text, const PasteConversion& conversion) {
+    PastedCombinations pasted;
+    PastedRows rows = ReadPastedRows(text, conversion, {3, 4, 5}, kMsgPasteColumnChoices, kMsgPasteNoRows);
+    pasted.headings = std::move(rows.headings);
+    const auto refuse = [&pasted](std::string error) {
+        pasted.rows.clear();
+        pasted.lines.clear();
+        pasted.error = std::move(error) + kMsgPasteNothingTaken;
+        return pasted;
+    };
+    if (rows.error == kMsgPasteNoRows) {
+        pasted.error = std::move(rows.error);
+        return pasted;
+    }
+    if (!rows.error.empty()) return refuse(std::move(rows.error));
+    pasted.columns = rows.columns;
+    for (PastedRow& row : rows.rows) {
+        LoadCombination combination{{}, Situation::Persistent, std::move(row.loads)};
+        if (rows.columns > kLoadColumns) combination.name = row.cells[0];
+        if (rows.columns == kMostCombinationColumns) {
+            const auto situation = ReadSituation(row.cells[1]);
+            if (!situation) {
+                return refuse(Refusal(CellName(row.line, 2, kPasteSituationField), kMsgPasteSituation, row.cells[1]));
+            }
+            combination.situation = *situation;
+        }
+        pasted.rows.push_back(std::move(combination));
+        pasted.lines.push_back(row.line);
+    }
+    if (pasted.rows.size() > static_cast<std::size_t>(kMaxCombinations)) {
+        return refuse(kMsgPasteTooManyHead + FormatInt(static_cast<int>(rows.rows.size())) + kMsgPasteTooManyTail);
+    }
+    return pasted;
+}
+
+PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion& conversion) {
+    PastedLoadCases pasted;
+    PastedRows rows = ReadPastedRows(text, conversion, {5, 8}, kMsgPasteLoadCaseColumnChoices, kMsgPasteNoLoadCases);
+    pasted.headings = std::move(rows.headings);
+    const auto refuse = [&pasted](std::string error) {
+        pasted.cases.clear();
+        pasted.lines.clear();
+        pasted.error = std::move(error) + kMsgPasteNoCaseTaken;
+        return pasted;
+    };
+    if (rows.error == kMsgPasteNoLoadCases) {
+        pasted.error = std::move(rows.error);
+        return pasted;
+    }
+    if (!rows.error.empty()) return refuse(std::move(rows.error));
+    pasted.columns = rows.columns;
+    for (PastedRow& row : rows.rows) {
+        const auto action = ReadAction(row.cells[1]);
+        if (!action) return refuse(Refusal(CellName(row.line, 2, kPasteActionField), kMsgPasteAction, row.cells[1]));
+        LoadCase loadCase = NewLoadCase(row.cells[0], *action);
+        loadCase.loads = std::move(row.loads);
+        if (rows.columns == kFullLoadCaseColumns) {
+            if (!row.cells[2].empty()) loadCase.group = row.cells[2];
+            const std::pair<std::string LoadCase::*, const char*> factors[] = {{&LoadCase::psiC, "ψc"},
+                                                                               {&LoadCase::psiE, "ψE"}};
+            for (int i = 0; i < 2; ++i) {
+                const std::string& cell = row.cells[static_cast<std::size_t>(3 + i)];
+                if (cell.empty()) continue;
+                const auto [member, field] = factors[i];
+                if (!ParseWholeNumber(cell)) {
+                    return refuse(Refusal(CellName(row.line, 4 + i, field), kMsgPasteNotNumber, cell));
+                }
+                loadCase.*member = cell;
+            }
+        }
+        pasted.cases.push_back(std::move(loadCase));
+        pasted.lines.push_back(row.line);
+    }
+    return pasted;
+}
+
+}  // namespace vemo

@@ -1,0 +1,94 @@
+#include "case/pasted_lines.h"
+
+#include "vemo/number_parse.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";      // ，
+constexpr std::string_view kFullWidthSemicolon = "\xEF\xBC\x9B";  // ；
+constexpr std::size_t kQuotedCharacters = 40;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, char to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), 1, to);
+    }
+}
+
+// The row's cells, split as the header comment describes.
+std::vector<std::string> Cells(std::string_view row, bool& separated) {
+    std::vector<std::string> cells;
+    char separator = '\0';
+    for (char candidate : {'\t', ';', ','}) {
+        if (row.find(candidate) != std::string_view::npos) {
+            separator = candidate;
+            break;
+        }
+    }
+    separated = separator != '\0';
+    if (!separated) {
+        for (std::size_t pos = 0; pos < row.size();) {
+            while (pos < row.size() && IsBlank(row[pos])) ++pos;
+            const std::size_t start = pos;
+            while (pos < row.size() && !IsBlank(row[pos])) ++pos;
+            if (pos > start) cells.emplace_back(row.substr(start, pos - start));
+        }
+        return cells;
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t end = row.find(separator, start);
+        std::string_view cell = TrimBlanks(row.substr(start, end == std::string_view::npos ? end : end - start));
+        if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+            cell = TrimBlanks(cell.substr(1, cell.size() - 2));
+        cells.emplace_back(cell);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    while (!cells.empty() && cells.back().empty()) cells.pop_back();
+    return cells;
+}
+
+}  // namespace
+
+std::vector<PastedLine> SplitPastedLines(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    std::vector<PastedLine> lines;
+    int line = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view row = text.substr(start, end - start);
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++line;
+
+        std::string ascii = AsciiNumberText(row);
+        ReplaceAll(ascii, kFullWidthComma, ',');
+        ReplaceAll(ascii, kFullWidthSemicolon, ';');
+        PastedLine pasted{line, TrimBlanks(row), {}, false};
+        pasted.cells = Cells(ascii, pasted.separated);
+        if (!pasted.cells.empty()) lines.push_back(std::move(pasted));
+    }
+    return lines;
+}
+
+std::string QuotedForMessage(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++characters > kQuotedCharacters) {
+            return std::string(text.substr(0, i)) + "…";
+        }
+    }
+    return std::string(text);
+}
+
+}  // namespace vemo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Tables as spreadsheets, drawings and text files hand them over: one row a
+// line, its cells split by tabs (what Excel and WPS copy), semicolons or
+// commas (CSV files; full-width ；and ，too) or runs of blanks (lists and the
+// tables of analysis programs).
+
+namespace vemo {
+
+struct PastedLine {
+    int line = 0;           // 1-based line of the text
+    std::string_view text;  // the line as it stands, blanks around it dropped
+    // The cells, what a Chinese input method types for a number read as its
+    // ASCII twin (AsciiNumberText), blanks around each and one pair of double
+    // quotes dropped, empty cells at the end of the line dropped.
+    std::vector<std::string> cells;
+    // Split by a tab, semicolon or comma: a cell may be empty. Split by
+    // blanks, every cell holds something.
+    bool separated = false;
+};
+
+// The lines that hold a cell, in order. Lines end with \n, \r\n or \r and are
+// numbered as lines of the text; a UTF-8 byte-order mark in front is skipped.
+// A line is split by tabs when it has one, else by semicolons, else by
+// commas, else by runs of blanks.
+std::vector<PastedLine> SplitPastedLines(std::string_view text);
+
+// A line or a cell for a message: at most 40 characters, then "…".
+std::string QuotedForMessage(std::string_view text);
+
+}  // namespace vemo
