@@ -276,7 +276,8 @@ void CBoltGroupDlg::ShowCombinationNote() {
     if (rows > 1) {
         note = QString::fromUtf8(texts::kRowCountHead) + Text(FormatInt(static_cast<int>(rows))) +
                QString::fromUtf8(texts::kRowCountTail);
-        if (!shown.loadCases.empty()) note += QString::fromUtf8(texts::kGeneratedTail);
+        // The line has room for one of the two: after a run the governing row.
+        if (!shown.loadCases.empty() && governingRow_ == 0) note += QString::fromUtf8(texts::kGeneratedTail);
         if (governingRow_ > 0) {
             note += QStringLiteral("，") + QString::fromUtf8(texts::kGoverningHead) + Text(FormatInt(governingRow_)) +
                     QString::fromUtf8(texts::kGoverningTail);

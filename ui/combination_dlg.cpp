@@ -83,10 +83,16 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     grid_->setMinimumSize(600, 300);
     connect(grid_, &QTableWidget::cellChanged, this, &CCombinationDlg::CellChanged);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &CCombinationDlg::UpdateButtons);
-    // Ctrl+V on the tab pastes rows through the preview, as 粘贴… does; a
-    // cell being edited takes it for its own text.
-    auto* pasteKey = new QShortcut(QKeySequence::Paste, page, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(pasteKey, &QShortcut::activated, this, &CCombinationDlg::OnPaste);
+    // Ctrl+V anywhere in the dialog pastes into the tab shown, through the
+    // preview, as 粘贴… does; a cell being edited takes it for its own text.
+    auto* pasteKey = new QShortcut(QKeySequence::Paste, this);
+    connect(pasteKey, &QShortcut::activated, this, [this] {
+        if (tabs_->currentWidget() == cases_) {
+            cases_->OnPaste();
+        } else if (!generated_) {
+            OnPaste();
+        }
+    });
     auto* deleteKey = new QShortcut(QKeySequence::Delete, grid_, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, &CCombinationDlg::OnDeleteRows);
 

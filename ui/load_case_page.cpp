@@ -6,10 +6,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -73,13 +71,12 @@ LoadCasePage::LoadCasePage(std::vector<LoadCase> cases, const GeneratorOptions& 
     grid_->setObjectName(QStringLiteral("loadCaseTable"));
     grid_->setHorizontalHeaderLabels(LoadCaseColumnTitles());
     grid_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+    for (int column : {kGroup, kPsiC, kPsiE}) grid_->setColumnWidth(column, 56);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     connect(grid_, &QTableWidget::cellChanged, this, &LoadCasePage::CellChanged);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &LoadCasePage::UpdateButtons);
-    auto* pasteKey = new QShortcut(QKeySequence::Paste, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(pasteKey, &QShortcut::activated, this, &LoadCasePage::OnPaste);
 
     auto* tableRow = new QHBoxLayout;
     tableRow->addWidget(grid_, 1);

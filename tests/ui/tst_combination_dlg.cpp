@@ -586,7 +586,7 @@ private slots:
 
         QTest::mouseClick(main.button(main_ids::kCalculate), Qt::LeftButton);
         QCOMPARE(host_.messages, QStringList{});
-        QCOMPARE(note->text(), QStringLiteral("共15组荷载组合（由荷载工况生成），控制组合：第12组"));
+        QCOMPARE(note->text(), QStringLiteral("共15组荷载组合，控制组合：第12组"));
         QVERIFY(main.checkMark());
         QCOMPARE(main.checkMark()->bolt, 0);
 

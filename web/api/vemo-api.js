@@ -173,6 +173,31 @@ const VemoCore = (() => {
         })(),
       }),
 
+      // Load cases and the combinations the core generates from them (GB
+      // 55001-2021, GB 55002-2021, or the former factors). A case: { name,
+      // action, group, psiC, psiE, N, V, M } (texts, keys as in case files;
+      // an empty group or ψ is the default); the generator's options: {
+      // rules, designLife, windInSeismic, heavyIndustrialFloor }.
+      loadCases: Object.freeze({
+        // { rows: [{ name, situation, N, V, M }], error } (error: Chinese,
+        // naming the case and the field; then no rows).
+        generate(cases, generator) {
+          const input = JSON.stringify({ cases, generator });
+          const code = withTexts([input], (text) => module._vemo_generate_combinations(text));
+          if (code !== 0) throw new Error('load cases not well formed');
+          return JSON.parse(resultText());
+        },
+        // The group a case is in when its group is left empty.
+        defaultGroup: (name, action) =>
+          withTexts([name, action], (n, a) => module.UTF8ToString(module._vemo_default_group(n, a))),
+        // { actions: [{ key, text, psiC, psiE }], rules: [{ key, text }],
+        // designLives, windInSeismic, defaultGenerator }
+        choices: (() => {
+          module._vemo_load_case_choices();
+          return JSON.parse(resultText());
+        })(),
+      }),
+
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
 

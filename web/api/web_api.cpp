@@ -29,6 +29,7 @@
 #include "vemo/case_summary.h"
 #include "vemo/coordinate_list.h"
 #include "vemo/grid.h"
+#include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -170,29 +171,92 @@ std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view te
     return {settings.at("enabled").get<bool>(), in};
 }
 
+json RowJson(const std::string& name, const char* situationKey, const vemo::LoadTexts& loads) {
+    return {{"name", name}, {"situation", situationKey}, {"N", loads.n}, {"V", loads.v}, {"M", loads.m}};
+}
+
+// Load cases as the dialog edits them: {"name", "action": key, "group",
+// "psiC", "psiE", "N", "V", "M"}, and the generator's options {"rules": key,
+// "designLife", "windInSeismic", "heavyIndustrialFloor"}, keys as in case files.
+json LoadCasesJson(std::span<const vemo::LoadCase> cases) {
+    json list = json::array();
+    for (const vemo::LoadCase& c : cases) {
+        list.push_back({{"name", c.name},
+                        {"action", vemo::LoadActionKey(c.action)},
+                        {"group", c.group},
+                        {"psiC", c.psiC},
+                        {"psiE", c.psiE},
+                        {"N", c.loads.n},
+                        {"V", c.loads.v},
+                        {"M", c.loads.m}});
+    }
+    return list;
+}
+json GeneratorJson(const vemo::GeneratorOptions& options) {
+    return {{"rules", vemo::CombinationRulesKey(options.rules)},
+            {"designLife", options.designLife},
+            {"windInSeismic", options.windInSeismic},
+            {"heavyIndustrialFloor", options.heavyIndustrialFloor}};
+}
+std::vector<vemo::LoadCase> ReadLoadCases(const json& list) {
+    std::vector<vemo::LoadCase> cases;
+    for (const json& c : list) {
+        cases.push_back(
+            {.name = c.at("name").get<std::string>(),
+             .action = Named(c, "action", vemo::LoadActionFromKey),
+             .group = c.at("group").get<std::string>(),
+             .psiC = c.at("psiC").get<std::string>(),
+             .psiE = c.at("psiE").get<std::string>(),
+             .loads = {c.at("N").get<std::string>(), c.at("V").get<std::string>(), c.at("M").get<std::string>()}});
+    }
+    return cases;
+}
+vemo::GeneratorOptions ReadGenerator(const json& options) {
+    return {.rules = Named(options, "rules", vemo::CombinationRulesFromKey),
+            .designLife = options.at("designLife").get<int>(),
+            .windInSeismic = options.at("windInSeismic").get<std::string>(),
+            .heavyIndustrialFloor = options.at("heavyIndustrialFloor").get<bool>()};
+}
+
 // The combination table as the page's dialog edits it, the first row's
 // loads those of the load fields: {"gamma0": key, "allRows": bool, "rows":
-// [{"name", "situation": key, "N", "V", "M"}]}; a case without a table shows
-// the fields as its one row.
+// [{"name", "situation": key, "N", "V", "M"}], "loadCases": LoadCasesJson,
+// "generator": GeneratorJson}; a case without a table shows the fields as
+// its one row. With load cases the rows are those they generate (none when
+// the generator refuses them).
 json CombinationsJson(const vemo::LoadTexts& fields) {
-    json rows = json::array();
+    json table = {{"gamma0", vemo::Gamma0Key(gamma0)},
+                  {"allRows", allRows},
+                  {"rows", json::array()},
+                  {"loadCases", LoadCasesJson(loadCases)},
+                  {"generator", GeneratorJson(generator)}};
+    json& rows = table["rows"];
+    if (!loadCases.empty()) {
+        for (const vemo::GeneratedCombination& row : vemo::GenerateCombinations(loadCases, generator).rows) {
+            rows.push_back(RowJson(row.name, vemo::SituationKey(row.situation), row.loads));
+        }
+        return table;
+    }
     const auto addRow = [&rows](const std::string& name, vemo::Situation situation, const vemo::LoadTexts& loads) {
-        rows.push_back({{"name", name},
-                        {"situation", vemo::SituationKey(situation)},
-                        {"N", loads.n},
-                        {"V", loads.v},
-                        {"M", loads.m}});
+        rows.push_back(RowJson(name, vemo::SituationKey(situation), loads));
     };
     if (combinations.empty()) addRow("", vemo::Situation::Persistent, fields);
     for (std::size_t i = 0; i < combinations.size(); ++i) {
         addRow(combinations[i].name, combinations[i].situation, i == 0 ? fields : combinations[i].loads);
     }
-    return {{"gamma0", vemo::Gamma0Key(gamma0)}, {"allRows", allRows}, {"rows", rows}};
+    return table;
 }
 
 // The table CombinationsJson writes, read back; throws on a member that is
-// missing or names no choice.
-std::tuple<std::vector<vemo::LoadCombination>, vemo::Gamma0, bool> ReadCombinations(std::string_view text) {
+// missing or names no choice. "loadCases" and "generator" may be left out.
+struct PageTable {
+    std::vector<vemo::LoadCombination> rows;
+    vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
+    bool allRows = false;
+    std::vector<vemo::LoadCase> loadCases;
+    vemo::GeneratorOptions generator;
+};
+PageTable ReadCombinations(std::string_view text) {
     const json table = json::parse(text);
     std::vector<vemo::LoadCombination> rows;
     for (const json& row : table.at("rows")) {
@@ -201,7 +265,12 @@ std::tuple<std::vector<vemo::LoadCombination>, vemo::Gamma0, bool> ReadCombinati
                         .loads = {row.at("N").get<std::string>(), row.at("V").get<std::string>(),
                                   row.at("M").get<std::string>()}});
     }
-    return {std::move(rows), Named(table, "gamma0", vemo::Gamma0FromKey), table.at("allRows").get<bool>()};
+    return {
+        .rows = std::move(rows),
+        .gamma0 = Named(table, "gamma0", vemo::Gamma0FromKey),
+        .allRows = table.at("allRows").get<bool>(),
+        .loadCases = table.contains("loadCases") ? ReadLoadCases(table["loadCases"]) : std::vector<vemo::LoadCase>{},
+        .generator = table.contains("generator") ? ReadGenerator(table["generator"]) : vemo::GeneratorOptions{}};
 }
 
 json RowTexts(const std::vector<vemo::LoadCombination>& rows) {
@@ -281,16 +350,20 @@ EMSCRIPTEN_KEEPALIVE void vemo_combinations(const char* n, const char* v, const 
 // first row's loads for the fields in the result as {"N", "V", "M"}; or 1
 // when the JSON is not well formed, with nothing changed. A table of one
 // unnamed 非抗震 row under the default γ0 is the load fields alone, as in a
-// case without a table; no rows leave the fields empty.
+// case without a table; no rows leave the fields empty. With load cases the
+// rows are theirs, generated in each run, and the fields are empty.
 EMSCRIPTEN_KEEPALIVE int vemo_set_combinations(const char* text) {
     try {
-        auto [rows, newGamma0, newAllRows] = ReadCombinations(text);
+        auto [rows, newGamma0, newAllRows, newLoadCases, newGenerator] = ReadCombinations(text);
+        if (!newLoadCases.empty()) rows.clear();
         const vemo::LoadTexts fields = rows.empty() ? vemo::LoadTexts{} : rows.front().loads;
         const bool onlyFields =
             rows.size() <= 1 && newGamma0 == vemo::Gamma0::G1_0 && !newAllRows &&
             (rows.empty() || (rows.front().name.empty() && rows.front().situation == vemo::Situation::Persistent));
         if (onlyFields) rows.clear();
         combinations = std::move(rows);
+        loadCases = std::move(newLoadCases);
+        generator = loadCases.empty() ? vemo::GeneratorOptions{} : std::move(newGenerator);
         gamma0 = newGamma0;
         allRows = newAllRows;
         result = json{{"N", fields.n}, {"V", fields.v}, {"M", fields.m}}.dump();
@@ -478,16 +551,19 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_format_int(int n) {
 
 // The fixed texts the page shows, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
-    result = json{{"applicationTitle", vemo::kApplicationTitle},
-                  {"publisherUrl", vemo::kPublisherUrl},
-                  {"typeLeft", vemo::kTypeLeftText},
-                  {"typeRight", vemo::kTypeRightText},
-                  {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
-                  {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
-                  {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
-                  {"boltTableFull", vemo::kMsgBoltTableFull},
-                  {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite}}
-                 .dump();
+    result =
+        json{
+            {"applicationTitle", vemo::kApplicationTitle},
+            {"publisherUrl", vemo::kPublisherUrl},
+            {"typeLeft", vemo::kTypeLeftText},
+            {"typeRight", vemo::kTypeRightText},
+            {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
+            {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
+            {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
+            {"boltTableFull", vemo::kMsgBoltTableFull},
+            {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
+        }
+            .dump();
     return result.c_str();
 }
 
@@ -519,6 +595,65 @@ EMSCRIPTEN_KEEPALIVE int vemo_table_grid(double rows, double columns, double row
         return 1;
     }
     return 0;
+}
+
+// The combinations the core generates from load cases: the cases and the
+// generator's options as JSON {"cases": LoadCasesJson, "generator":
+// GeneratorJson}; in the result {"rows": [{"name", "situation", "N", "V",
+// "M"}], "error"} (error: Chinese, naming the case and the field or the
+// option; then no rows). 1 when the JSON is not well formed.
+EMSCRIPTEN_KEEPALIVE int vemo_generate_combinations(const char* text) {
+    try {
+        const json input = json::parse(text);
+        const std::vector<vemo::LoadCase> cases = ReadLoadCases(input.at("cases"));
+        const vemo::GeneratorOptions options = ReadGenerator(input.at("generator"));
+        json rows = json::array();
+        std::string error = vemo::CheckGeneratorOptions(options).value_or("");
+        if (error.empty()) {
+            const vemo::GeneratedTable generated = vemo::GenerateCombinations(cases, options);
+            error = generated.error;
+            for (const vemo::GeneratedCombination& row : generated.rows) {
+                rows.push_back({{"name", row.name},
+                                {"situation", vemo::SituationKey(row.situation)},
+                                {"N", row.loads.n},
+                                {"V", row.loads.v},
+                                {"M", row.loads.m}});
+            }
+        }
+        result = json{{"rows", rows}, {"error", error}}.dump();
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The load-case table's choices: the actions with their texts and default
+// ψc, ψE ("" where they do not apply), the rule sets, design lives and ψw.
+EMSCRIPTEN_KEEPALIVE void vemo_load_case_choices() {
+    json actions = json::array();
+    for (vemo::LoadAction action : vemo::kLoadActions) {
+        actions.push_back({{"key", vemo::LoadActionKey(action)},
+                           {"text", vemo::LoadActionText(action)},
+                           {"psiC", vemo::DefaultPsiC(action)},
+                           {"psiE", vemo::DefaultPsiE(action)}});
+    }
+    json rules = json::array();
+    for (vemo::CombinationRules set : {vemo::CombinationRules::Gb55001_2021, vemo::CombinationRules::Gb50009_2012}) {
+        rules.push_back({{"key", vemo::CombinationRulesKey(set)}, {"text", vemo::CombinationRulesText(set)}});
+    }
+    result = json{{"actions", actions},
+                  {"rules", rules},
+                  {"designLives", vemo::kDesignLives},
+                  {"windInSeismic", vemo::kWindInSeismicChoices},
+                  {"defaultGenerator", GeneratorJson({})}}
+                 .dump();
+}
+
+// A case's default exclusive group (DefaultGroup) in the result.
+EMSCRIPTEN_KEEPALIVE const char* vemo_default_group(const char* name, const char* actionKey) {
+    const auto action = vemo::LoadActionFromKey(actionKey);
+    result = action ? vemo::DefaultGroup(name, *action) : "";
+    return result.c_str();
 }
 
 }  // extern "C"

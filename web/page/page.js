@@ -12,6 +12,7 @@
   const kKeptWorkKey = 'vemo.keptCase'; // localStorage: the case as it stands
   const kHistorySteps = 200; // undo steps kept
   const kLoadFailed = '计算模块无法加载：';
+  const kGeneratedLoads = '由工况生成'; // the load fields' text while load cases generate the rows
 
   const byId = (id) => document.getElementById(id);
   const controls = {
@@ -238,7 +239,15 @@
     // While the table has more than one row, how many; after a run that
     // still matches the inputs, which row governed.
     function showCombinationNote(stale) {
-      const rows = vemo.combinations.get(currentSettings()).rows.length;
+      const table = vemo.combinations.get(currentSettings());
+      const rows = table.rows.length;
+      // Rows generated from load cases have no first row to type into.
+      const fromCases = table.loadCases.length > 0;
+      for (const [, field] of loadFields) {
+        field.readOnly = fromCases;
+        field.classList.toggle('generated', fromCases);
+        field.placeholder = fromCases ? kGeneratedLoads : '';
+      }
       const summary = reportKey !== null && !stale ? vemo.lastSummary() : null;
       const governing = summary && summary.rows && summary.rows.length > 1 ? summary.governingRow : 0;
       const parts = [];
@@ -525,7 +534,7 @@
       record();
     });
     CapacityCheckDialog(vemo, showMessage, () => controls.ordinary.checked, record);
-    CombinationDialog(vemo, currentSettings, (fields) => {
+    CombinationDialog(vemo, showMessage, currentSettings, (fields) => {
       controls.n.value = fields.N;
       controls.v.value = fields.V;
       controls.m.value = fields.M;
@@ -777,119 +786,230 @@
   // 荷载组合…: the combination table, edited in a copy that OK takes into
   // the case as one step (the load fields then show its first row). The
   // situations and γ0 are the core's lists.
-  function CombinationDialog(vemo, currentSettings, whenTaken) {
+  function CombinationDialog(vemo, showMessage, currentSettings, whenTaken) {
     const { choices } = vemo.combinations;
+    const caseChoices = vemo.loadCases.choices;
     const dialog = byId('combination-dialog');
-    const body = byId('combination-rows');
     const gamma0 = byId('combination-gamma0');
     const allRows = byId('combination-all-rows');
     const count = byId('combination-count');
-    const buttons = {
-      add: byId('combination-add'),
-      remove: byId('combination-delete'),
-      up: byId('combination-up'),
-      down: byId('combination-down'),
+    const source = byId('combination-source');
+    const generator = {
+      rules: byId('generator-rules'),
+      designLife: byId('generator-life'),
+      windInSeismic: byId('generator-wind'),
+      heavyIndustrialFloor: byId('generator-heavy-floor'),
     };
-    let rows = [];
-    let selected = -1;
+    const caseStatus = byId('load-case-status');
+    const fill = (select, items) => select.replaceChildren(...items.map(([value, text]) => new Option(text, value)));
+    fill(gamma0, choices.gamma0.map((key) => [key, key]));
+    fill(generator.rules, caseChoices.rules.map(({ key, text }) => [key, text]));
+    fill(generator.designLife, caseChoices.designLives.map((years) => [String(years), `${vemo.formatInt(years)}年`]));
+    fill(generator.windInSeismic, caseChoices.windInSeismic.map((text) => [text, text]));
+    const actionOf = Object.fromEntries(caseChoices.actions.map((action) => [action.key, action]));
 
-    gamma0.replaceChildren(...choices.gamma0.map((key) => new Option(key, key)));
-
-    function rowElement(row, index) {
-      const tr = document.createElement('tr');
-      tr.insertCell().textContent = vemo.formatInt(index + 1);
-      const name = document.createElement('input');
-      name.type = 'text';
-      name.className = 'name';
-      name.value = row.name;
-      name.placeholder = `组合${vemo.formatInt(index + 1)}`;
-      name.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 名称`);
-      name.addEventListener('input', () => {
-        rows[index].name = name.value;
-      });
-      tr.insertCell().append(name);
-      const situation = document.createElement('select');
-      situation.replaceChildren(...choices.situations.map(({ key, text }) => new Option(text, key)));
-      situation.value = row.situation;
-      situation.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 类别`);
-      situation.addEventListener('change', () => {
-        rows[index].situation = situation.value;
-      });
-      tr.insertCell().append(situation);
-      for (const key of ['N', 'V', 'M']) {
-        const input = document.createElement('input');
-        input.type = 'text';
-        input.dataset.number = '';
-        input.dataset.load = key;
-        input.value = row[key];
-        input.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}组 ${key}`);
-        input.addEventListener('input', () => {
-          rows[index][key] = input.value;
+    // A table of rows edited in place: the combinations, or the load cases.
+    // columns: [key, kind] with kind 'name', 'number', 'factor', 'group' or a
+    // choice list [[value, text]]; changed(index, key) after an edit.
+    function EditedTable({ body, buttons, columns, blank, max, label, changed }) {
+      const table = { rows: [], selected: -1 };
+      function cell(row, index, [key, kind]) {
+        const control = Array.isArray(kind) ? document.createElement('select') : document.createElement('input');
+        if (Array.isArray(kind)) {
+          fill(control, kind);
+        } else {
+          control.type = 'text';
+          control.className = kind;
+          if (kind === 'number') control.dataset.number = '';
+        }
+        control.dataset.key = key;
+        control.value = row[key];
+        control.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}${label} ${key}`);
+        control.addEventListener(Array.isArray(kind) ? 'change' : 'input', () => {
+          table.rows[index][key] = control.value;
+          changed(index, key);
         });
-        tr.insertCell().append(input);
+        return control;
       }
-      tr.setAttribute('aria-selected', String(index === selected));
-      tr.addEventListener('focusin', () => select(index));
-      tr.cells[0].addEventListener('click', () => select(index));
-      return tr;
+      function rowElement(row, index) {
+        const tr = document.createElement('tr');
+        tr.insertCell().textContent = vemo.formatInt(index + 1);
+        for (const column of columns) tr.insertCell().append(cell(row, index, column));
+        tr.addEventListener('focusin', () => select(index));
+        tr.cells[0].addEventListener('click', () => select(index));
+        return tr;
+      }
+      function select(index) {
+        table.selected = index;
+        Array.from(body.rows).forEach((tr, i) => tr.setAttribute('aria-selected', String(i === index)));
+        buttons.add.disabled = table.rows.length >= max;
+        buttons.remove.disabled = index < 0;
+        buttons.up.disabled = index <= 0;
+        buttons.down.disabled = index < 0 || index >= table.rows.length - 1;
+      }
+      table.refill = (focusKey = null) => {
+        body.replaceChildren(...table.rows.map(rowElement));
+        body.querySelectorAll('input[data-number]').forEach((input) => input.dispatchEvent(new Event('input', { bubbles: true })));
+        select(Math.min(table.selected, table.rows.length - 1));
+        if (focusKey && table.selected >= 0) body.rows[table.selected].querySelector(`[data-key="${focusKey}"]`).focus();
+      };
+      table.show = (rows) => {
+        table.rows = rows;
+        table.selected = rows.length > 0 ? 0 : -1;
+        table.refill();
+      };
+      // The cells that follow from others (a case's defaults) shown anew.
+      table.update = (index, key, value) => {
+        body.rows[index].querySelector(`[data-key="${key}"]`).placeholder = value;
+      };
+      buttons.add.addEventListener('click', () => {
+        if (table.rows.length >= max) return;
+        table.rows.splice(table.selected + 1, 0, blank(table.rows.length));
+        table.selected += 1;
+        table.refill(columns[0][0]);
+        changed(table.selected, null);
+      });
+      buttons.remove.addEventListener('click', () => {
+        if (table.selected < 0) return;
+        table.rows.splice(table.selected, 1);
+        table.refill();
+        changed(table.selected, null);
+      });
+      const move = (step) => {
+        const from = table.selected;
+        const to = from + step;
+        if (from < 0 || to < 0 || to >= table.rows.length) return;
+        [table.rows[from], table.rows[to]] = [table.rows[to], table.rows[from]];
+        table.selected = to;
+        table.refill();
+        changed(to, null);
+      };
+      buttons.up.addEventListener('click', () => move(-1));
+      buttons.down.addEventListener('click', () => move(1));
+      return table;
     }
-    function select(index) {
-      selected = index;
-      Array.from(body.rows).forEach((tr, i) => tr.setAttribute('aria-selected', String(i === index)));
-      updateButtons();
+    const tableButtons = (prefix) => ({
+      add: byId(`${prefix}-add`),
+      remove: byId(`${prefix}-delete`),
+      up: byId(`${prefix}-up`),
+      down: byId(`${prefix}-down`),
+    });
+
+    // Whether the combination table is the one the load cases generate; it
+    // then follows every change of the cases, until a row is edited by hand.
+    let generated = false;
+    const loads = [['N', 'number'], ['V', 'number'], ['M', 'number']];
+    const combinations = EditedTable({
+      body: byId('combination-rows'),
+      buttons: tableButtons('combination'),
+      columns: [['name', 'name'], ['situation', choices.situations.map(({ key, text }) => [key, text])], ...loads],
+      blank: () => ({ name: '', situation: choices.situations[0].key, N: '', V: '', M: '' }),
+      max: choices.maxRows,
+      label: '组',
+      changed: () => {
+        generated = false;
+        showSource();
+      },
+    });
+    const loadCases = EditedTable({
+      body: byId('load-case-rows'),
+      buttons: tableButtons('load-case'),
+      columns: [
+        ['name', 'name'],
+        ['action', caseChoices.actions.map(({ key, text }) => [key, `${key} ${text}`])],
+        ['group', 'group'],
+        ['psiC', 'factor'],
+        ['psiE', 'factor'],
+        ...loads,
+      ],
+      blank: () => ({ name: '', action: caseChoices.actions[0].key, group: '', psiC: '', psiE: '', N: '', V: '', M: '' }),
+      max: choices.maxRows,
+      label: '个工况',
+      changed: (index, key) => {
+        if (index >= 0 && (key === 'name' || key === 'action')) showDefaults(index);
+        if (generated) generate(false);
+      },
+    });
+    // An empty group or ψ is the action's default, shown greyed in its cell.
+    function showDefaults(index) {
+      const c = loadCases.rows[index];
+      loadCases.update(index, 'group', vemo.loadCases.defaultGroup(c.name, c.action));
+      loadCases.update(index, 'psiC', actionOf[c.action].psiC);
+      loadCases.update(index, 'psiE', actionOf[c.action].psiE);
     }
-    function updateButtons() {
-      buttons.add.disabled = rows.length >= choices.maxRows;
-      buttons.remove.disabled = selected < 0;
-      buttons.up.disabled = selected <= 0;
-      buttons.down.disabled = selected < 0 || selected >= rows.length - 1;
-      count.textContent = `共${vemo.formatInt(rows.length)}组`;
+    const generatorOptions = () => ({
+      rules: generator.rules.value,
+      designLife: Number(generator.designLife.value),
+      windInSeismic: generator.windInSeismic.value,
+      heavyIndustrialFloor: generator.heavyIndustrialFloor.checked,
+    });
+    for (const control of Object.values(generator)) {
+      control.addEventListener('change', () => {
+        if (generated) generate(false);
+      });
     }
-    function refill(focusKey = null) {
-      body.replaceChildren(...rows.map(rowElement));
-      body.querySelectorAll('input[data-number]').forEach((input) => input.dispatchEvent(new Event('input', { bubbles: true })));
-      if (selected >= rows.length) selected = rows.length - 1;
-      select(selected);
-      if (focusKey && selected >= 0) body.rows[selected].querySelector(focusKey).focus();
+
+    function showSource() {
+      count.textContent = `共${vemo.formatInt(combinations.rows.length)}组`;
+      source.value = generated ? `由${vemo.formatInt(loadCases.rows.length)}个荷载工况生成，随工况更新` : '';
     }
+    // 生成组合, and again after every change of the cases while the table
+    // follows them: the core's rows, or its message (the table then stays).
+    function generate(asked) {
+      const table = vemo.loadCases.generate(loadCases.rows, generatorOptions());
+      caseStatus.value = table.error;
+      if (table.error) {
+        if (asked) showMessage(table.error);
+        return;
+      }
+      combinations.show(table.rows);
+      generated = true;
+      showSource();
+      if (asked) showTab('combination');
+    }
+    byId('generate-combinations').addEventListener('click', () => generate(true));
+
+    const tabs = { combination: byId('combination-tab'), 'load-case': byId('load-case-tab') };
+    function showTab(name) {
+      for (const [key, tab] of Object.entries(tabs)) {
+        tab.setAttribute('aria-selected', String(key === name));
+        byId(`${key}-panel`).hidden = key !== name;
+      }
+    }
+    for (const [key, tab] of Object.entries(tabs)) tab.addEventListener('click', () => showTab(key));
 
     function open() {
       const table = vemo.combinations.get(currentSettings());
-      rows = table.rows;
       gamma0.value = table.gamma0;
       allRows.checked = table.allRows;
-      selected = rows.length > 0 ? 0 : -1;
-      refill();
+      combinations.show(table.rows);
+      const options = table.generator || caseChoices.defaultGenerator;
+      generator.rules.value = options.rules;
+      generator.designLife.value = String(options.designLife);
+      generator.windInSeismic.value = options.windInSeismic;
+      generator.heavyIndustrialFloor.checked = options.heavyIndustrialFloor;
+      loadCases.show(table.loadCases || []);
+      loadCases.rows.forEach((_, index) => showDefaults(index));
+      generated = loadCases.rows.length > 0;
+      caseStatus.value = '';
+      showSource();
+      if (generated) generate(false);
+      showTab('combination');
       dialog.returnValue = '';
       dialog.showModal();
     }
     controls.combinations.addEventListener('click', open);
     controls.combinationsBeside.addEventListener('click', open);
 
-    buttons.add.addEventListener('click', () => {
-      if (rows.length >= choices.maxRows) return;
-      rows.splice(selected + 1, 0, { name: '', situation: choices.situations[0].key, N: '', V: '', M: '' });
-      selected += 1;
-      refill('input[data-load="N"]');
-    });
-    buttons.remove.addEventListener('click', () => {
-      if (selected < 0) return;
-      rows.splice(selected, 1);
-      refill();
-    });
-    function move(step) {
-      const to = selected + step;
-      if (selected < 0 || to < 0 || to >= rows.length) return;
-      [rows[selected], rows[to]] = [rows[to], rows[selected]];
-      selected = to;
-      refill();
-    }
-    buttons.up.addEventListener('click', () => move(-1));
-    buttons.down.addEventListener('click', () => move(1));
-
     dialog.addEventListener('close', () => {
       if (dialog.returnValue !== 'ok') return;
-      const fields = vemo.combinations.set({ gamma0: gamma0.value, allRows: allRows.checked, rows });
+      const fields = vemo.combinations.set({
+        gamma0: gamma0.value,
+        allRows: allRows.checked,
+        rows: combinations.rows,
+        loadCases: generated ? loadCases.rows : [],
+        generator: generatorOptions(),
+      });
       if (!fields) throw new Error('the combination dialog wrote a table the core does not read');
       whenTaken(fields);
     });

@@ -39,18 +39,18 @@ async function openDialog(page, button = '#combinations') {
 const dialogRows = (page) =>
   page.$$eval('#combination-rows tr', (rows) =>
     rows.map((row) => [
-      row.querySelector('input.name').value,
-      row.querySelector('select').value,
-      ...Array.from(row.querySelectorAll('input[data-load]'), (input) => input.value),
+      row.querySelector('[data-key="name"]').value,
+      row.querySelector('[data-key="situation"]').value,
+      ...['N', 'V', 'M'].map((key) => row.querySelector(`[data-key="${key}"]`).value),
     ]),
   );
 
 // Types a row's texts into the dialog's selected row (row is 1-based).
 async function typeRow(page, row, [name, situation, n, v, m]) {
   const at = `#combination-rows tr:nth-child(${row})`;
-  await typeInto(page, `${at} input.name`, name);
-  await page.select(`${at} select`, situation);
-  for (const [key, text] of [['N', n], ['V', v], ['M', m]]) await typeInto(page, `${at} input[data-load="${key}"]`, text);
+  await typeInto(page, `${at} [data-key="name"]`, name);
+  await page.select(`${at} [data-key="situation"]`, situation);
+  for (const [key, text] of [['N', n], ['V', v], ['M', m]]) await typeInto(page, `${at} [data-key="${key}"]`, text);
 }
 
 async function closeDialog(page, button) {
@@ -177,6 +177,123 @@ describe('load combinations on the page', () => {
     assert.equal(await page.$eval('#load-v', (field) => field.value), '30');
     await page.click('#undo');
     assert.equal(await page.$eval('#load-v', (field) => field.value), '10');
+  });
+
+  // T1 of the shared load-combination document, as load cases.
+  const t1Cases = [
+    ['D', 'G', '-20', '30', '40'],
+    ['L', 'Qr', '-8', '12', '16'],
+    ['W1', 'W', '40', '-10', '-100'],
+    ['W2', 'W', '-6', '4', '12'],
+  ];
+  const t1Rows = [
+    ['1.3D', '-26', '39', '52'],
+    ['1.3D+1.5L', '-38', '57', '76'],
+    ['1.3D+1.5L+0.9W1', '-2', '48', '-14'],
+    ['1.3D+1.5L+0.9W2', '-43.4', '60.6', '86.8'],
+    ['1.3D+1.5W1', '34', '24', '-98'],
+    ['1.3D+1.5W1+1.05L', '25.6', '36.6', '-81.2'],
+    ['1.3D+1.5W2', '-35', '45', '70'],
+    ['1.3D+1.5W2+1.05L', '-43.4', '57.6', '86.8'],
+    ['1.0D+1.5L', '-32', '48', '64'],
+    ['1.0D+1.5L+0.9W1', '4', '39', '-26'],
+    ['1.0D+1.5L+0.9W2', '-37.4', '51.6', '74.8'],
+    ['1.0D+1.5W1', '40', '15', '-110'],
+    ['1.0D+1.5W1+1.05L', '31.6', '27.6', '-93.2'],
+    ['1.0D+1.5W2', '-29', '36', '58'],
+    ['1.0D+1.5W2+1.05L', '-37.4', '48.6', '74.8'],
+  ];
+  // The generator writes its exact sums with three decimals.
+  const t1Generated = t1Rows.map(([name, ...loads]) => [name, ...loads.map((text) => Number(text).toFixed(3))]);
+  const shownRows = async () => (await dialogRows(page)).map(([name, , n, v, m]) => [name, n, v, m]);
+
+  // Types the cases into the 荷载工况 tab, each [name, action, N, V, M], and
+  // presses 生成组合.
+  async function generateFrom(cases) {
+    await page.click('#load-case-tab');
+    for (const [i, [name, action, n, v, m]] of cases.entries()) {
+      await page.click('#load-case-add');
+      const at = `#load-case-rows tr:nth-child(${i + 1})`;
+      await typeInto(page, `${at} [data-key="name"]`, name);
+      await page.select(`${at} [data-key="action"]`, action);
+      for (const [key, text] of [['N', n], ['V', v], ['M', m]]) await typeInto(page, `${at} [data-key="${key}"]`, text);
+    }
+    await page.click('#generate-combinations');
+    await page.waitForSelector('#combination-panel:not([hidden])');
+  }
+
+  it('generates T1 from its load cases, follows a change of a case, and names row 12', async () => {
+    await uploadCase(page, path.join(casesDir, 'combinations-t1.json')); // R4, tension, the check
+    await page.waitForFunction(() => document.getElementById('load-n').value === '-26');
+    await openDialog(page);
+    await closeDialog(page, '#combination-cancel');
+    await openDialog(page);
+    await page.click('#combination-rows tr:nth-child(1) td:first-child');
+    await page.click('#combination-delete'); // the table no longer T1's
+    await generateFrom(t1Cases);
+    assert.deepEqual(await shownRows(), t1Generated);
+    assert.deepEqual(
+      (await dialogRows(page)).map((row) => row[1]),
+      t1Rows.map(() => 'persistent'),
+    );
+
+    // W1's N changed: the generated rows follow (row 12: 1.0×(−20)＋1.5×50).
+    await page.click('#load-case-tab');
+    await typeInto(page, '#load-case-rows tr:nth-child(3) [data-key="N"]', '50');
+    await page.click('#combination-tab');
+    assert.equal((await shownRows())[11][1], '55.000');
+    await page.click('#load-case-tab');
+    await typeInto(page, '#load-case-rows tr:nth-child(3) [data-key="N"]', '40');
+    await page.click('#combination-tab');
+    assert.deepEqual(await shownRows(), t1Generated);
+    await closeDialog(page, '#combination-ok');
+
+    assert.equal(await note(page), '共15组荷载组合');
+    await calculated(page, () => page.click('#calculate'));
+    assert.equal(await note(page), '共15组荷载组合，控制组合：第12组');
+    const frame = await (await page.$('#report-view')).contentFrame();
+    assert.match(await frame.$eval('body', (body) => body.innerText), /0\.951/);
+
+    // The case keeps the load cases, not their rows; its report is vemo-calc's.
+    assert.equal(await page.$eval('#load-n', (field) => field.readOnly), true);
+    const report = await downloadOf(page, '#download-report');
+    const saved = path.join(browser.artifacts, 't1-cases.json');
+    fs.writeFileSync(saved, (await downloadOf(page, '#save-case')).bytes);
+    const savedCase = JSON.parse(fs.readFileSync(saved, 'utf8'));
+    assert.deepEqual(
+      savedCase.loadCases.map((c) => [c.name, c.action, c.N]),
+      [['D', 'G', '-20'], ['L', 'Qr', '-8'], ['W1', 'W', '40'], ['W2', 'W', '-6']],
+    );
+    assert.equal(savedCase.combinations, undefined);
+    assert.ok(report.bytes.equals(vemoCalc([saved])), 'the reports differ');
+
+    await page.click('#undo'); // back to T1's rows as opened
+    assert.equal(await page.$eval('#load-n', (field) => [field.readOnly, field.value].join()), 'false,-26');
+    await page.click('#redo');
+    await openDialog(page);
+    await page.click('#load-case-tab');
+    assert.equal(await page.$$eval('#load-case-rows tr', (rows) => rows.length), 4);
+    await closeDialog(page, '#combination-cancel');
+  });
+
+  it('sums the factored cases exactly, and refuses a bad case naming it', async () => {
+    await openDialog(page);
+    await generateFrom([
+      ['D', 'G', '-20', '0', '0'],
+      ['W', 'W', '25', '0', '0'],
+      ['L', 'Q', '-8', '0', '0'],
+    ]);
+    const rows = await shownRows();
+    assert.deepEqual(rows.find(([name]) => name === '1.3D+1.5W+1.05L'), ['1.3D+1.5W+1.05L', '3.100', '0.000', '0.000']);
+
+    await page.click('#load-case-tab');
+    await typeInto(page, '#load-case-rows tr:nth-child(2) [data-key="V"]', '12a');
+    await page.click('#generate-combinations');
+    const message = await takeMessage(page);
+    assert.match(message, /W/);
+    assert.match(message, /V/);
+    assert.equal(await page.$eval('#load-case-status', (status) => status.value), message);
+    await closeDialog(page, '#combination-cancel');
   });
 
   it('opens T1 as 15 rows and names row 12, as the shared document has it', async () => {
