@@ -2,6 +2,7 @@
 // row of loads, the capacity check, the governing row, and the report
 // written from their results.
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -179,6 +180,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         row.values = {loads[i].N, loads[i].V, loads[i].M};
         row.governingBolt = analysis.namedBolt;
         row.maxForce = analysis.namedForce;
+        row.rotationAxis = analysis.rotationAxis();
         outcome.rows.push_back(std::move(row));
     }
 
@@ -186,9 +188,10 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         RowOutcome& row = outcome.rows[i];
         row.check = CheckBolts(*calcCase.check, analyses[i].checkForces(), FactorsOf(row.situation, calcCase.gamma0));
     };
-    // Many rows are all checked before the governing one is chosen; one row
-    // only once its derivation shows that its forces are numbers.
-    if (calcCase.check && manyRows) {
+    // Every row is checked before the report is written, which opens with
+    // the governing row's result. A row whose forces are not all numbers is
+    // not checked: its derivation refuses the run, naming where.
+    if (calcCase.check && (manyRows || AllFinite(analyses[0]))) {
         for (std::size_t i = 0; i < inputs.size(); ++i) checkRow(i);
     }
 
@@ -209,10 +212,18 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         typed += input.texts.n.size() + input.texts.v.size() + input.texts.m.size() +
                  (input.combination ? input.combination->name.size() : 0);
     }
+    const ProjectBlock& project = calcCase.project;
+    typed += project.project.size() + project.member.size() + project.designer.size() + project.checker.size() +
+             project.date.size();
     ReportText report;
     report.reserve(kFixedReportBytes + derivations * kBytesPerBolt * bolts.size() +
                    (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed);
     AppendReportHeader(report);
+    if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
+    if (const RowOutcome& governingRow = outcome.rows[static_cast<std::size_t>(governing)]; governingRow.check) {
+        AppendCheckConclusion(report, analyses[static_cast<std::size_t>(governing)].checkForces(), *governingRow.check,
+                              manyRows ? &governingRow : nullptr);
+    }
     if (generatedRows) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
                               generated.rows.size());
@@ -225,6 +236,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     };
 
     const auto appendCheck = [&](std::size_t i) {
+        assert(outcome.rows[i].check && "a derivation written in full has finite forces, checked beforehand");
         AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, analyses[i].checkForces(),
                                    *outcome.rows[i].check);
     };
@@ -232,10 +244,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         appendSubstitution(0);
         AppendDerivation(report, loads[0], bolts, analyses[0]);
         if (const auto& part = report.notFinite()) return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
-        if (calcCase.check) {
-            checkRow(0);
-            appendCheck(0);
-        }
+        if (calcCase.check) appendCheck(0);
     } else {
         const CombinationSummary summary{outcome.rows, calcCase.gamma0, calcCase.check.has_value(), governing, byForce};
         AppendCombinationSummary(report, summary);
@@ -253,7 +262,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         return fail(CalcOutcome::Status::Refused,
                     oneRowWritten ? RowPrefix(outcome.governingRow) + "：" + message : std::move(message));
     }
-    AppendReportFooter(report);
+    AppendReportFooter(report, calcCase.check.has_value());
 
     // Typed texts are escaped and every fragment has a GBK form, so this
     // only fails if a fragment of ours is wrong.
@@ -264,6 +273,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     outcome.report = std::move(report).Take();
     outcome.governingBolt = governingRow.governingBolt;
     outcome.maxForce = governingRow.maxForce;
+    outcome.rotationAxis = governingRow.rotationAxis;
     outcome.check = governingRow.check;
     outcome.analysis = std::move(analyses[static_cast<std::size_t>(governing)]);
     return outcome;

@@ -154,9 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     [](const testing::TestParamInfo<CheckedRun>& info) { return std::string(info.param.name); });
 
-// With the check on, the report is the one without it plus the section,
-// which stands after the result lines and before the footer.
-TEST(CheckedCalculation, AddsOnlyItsSectionBeforeTheFooter) {
+// With the check on, the report is the one without it with the result line
+// at the top of the body and the section after the result lines, and
+// without the footer's sentence that sends the reader elsewhere for the
+// capacity: it ends where the body does.
+TEST(CheckedCalculation, ResultFirstSectionLastAndNoFootersSentence) {
     const LoadTexts loads{"250", "0", "25"};
     const CalcOutcome plain = RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, {}), loads);
     const CalcOutcome checked =
@@ -167,17 +169,72 @@ TEST(CheckedCalculation, AddsOnlyItsSectionBeforeTheFooter) {
 
     const std::string without = DecodeGbk(plain.report);
     const std::string with = DecodeGbk(checked.report);
+    const std::string sentence = "当您已经完成螺栓内力计算后";
+    EXPECT_NE(without.find(sentence), std::string::npos);
+    EXPECT_EQ(with.find(sentence), std::string::npos);
+    EXPECT_EQ(with.find("青禾工坊</a>"), std::string::npos);
+
+    // N_t of bolt 1 = (25*1000 + 250*175)*350/539000 = 44.642 kN against
+    // 303.4*170/1000 = 51.578 kN: 0.8655, rounded up 0.866.
+    const std::string conclusion =
+        "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大：N<sub>v</sub>＝0.000 kN，"
+        "N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>";
+    const std::size_t body = without.find("<p>螺栓群受力如下");
     const std::size_t footer = without.rfind("</font><p><p>");
+    ASSERT_NE(body, std::string::npos);
     ASSERT_NE(footer, std::string::npos);
-    const std::size_t sectionLength = with.size() - without.size();
-    EXPECT_EQ(with.substr(0, footer), without.substr(0, footer));
-    EXPECT_EQ(with.substr(footer + sectionLength), without.substr(footer));
-    const std::string section = with.substr(footer, sectionLength);
+    ASSERT_EQ(with.substr(0, body + conclusion.size()), without.substr(0, body) + conclusion);
+    EXPECT_EQ(with.substr(body + conclusion.size(), footer - body), without.substr(body, footer - body));
+    const std::size_t sectionStart = body + conclusion.size() + (footer - body);
+    ASSERT_EQ(with.substr(with.size() - 7), "</font>");
+    const std::string section = with.substr(sectionStart, with.size() - 7 - sectionStart);
     EXPECT_EQ(section.rfind("<hr><p>螺栓承载力验算（GB 50017-2017", 0), 0u) << section;
     EXPECT_EQ(plain.governingBolt, checked.governingBolt);
     EXPECT_EQ(checked.governingBolt, 1);
     EXPECT_EQ(FormatFixed3(checked.maxForce), "44.642");
 }
+
+struct ConclusionCase {
+    const char* name;
+    CapacityCheckInputs check;
+    Gamma0 gamma0;
+    const char* line;  // the body's first line, by hand
+};
+
+class CheckConclusion : public testing::TestWithParam<ConclusionCase> {};
+
+// The end plate under N 250, M 25: bolt 1 takes N_t = 44.642 kN, no shear.
+TEST_P(CheckConclusion, OpensTheBody) {
+    const ConclusionCase& c = GetParam();
+    CalcCase calcCase = WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, c.check);
+    calcCase.gamma0 = c.gamma0;
+    const CalcOutcome outcome = RunCase(calcCase, {"250", "0", "25"});
+    ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
+    const std::string report = DecodeGbk(outcome.report);
+    const std::string opening = "<font style='font-size:13px;color=black;'>";
+    const std::size_t body = report.find(opening);
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_EQ(report.substr(body + opening.size(), std::string(c.line).size()), c.line) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckConclusion,
+    testing::Values(
+        ConclusionCase{"M22Passes", OrdinaryC46(22), Gamma0::G1_0,
+                       "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大："
+                       "N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>"
+                       "<p>螺栓群受力如下"},
+        // 244.8*170/1000 = 41.616 kN: 1.0727, rounded up 1.073.
+        ConclusionCase{
+            "M20Fails", OrdinaryC46(20), Gamma0::G1_0,
+            "<p><strong><font style='color=red;font-size:16px;'>验算结论：1号螺栓利用率最大："
+            "N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN，利用率1.073 ＞ 1，不满足要求</font></strong>"},
+        // γ0 = 1.1: 49.107/51.578 = 0.9521, rounded up 0.953.
+        ConclusionCase{"Gamma0TimesTheForces", OrdinaryC46(22), Gamma0::G1_1,
+                       "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大："
+                       "γ<sub>0</sub>N<sub>v</sub>＝0.000 kN，γ<sub>0</sub>N<sub>t</sub>＝49.107 kN，利用率0.953 ≤ 1，"
+                       "满足要求</font></strong>"}),
+    [](const testing::TestParamInfo<ConclusionCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckedCalculation, InputsThatDoNotFitStopTheRun) {
     CapacityCheckInputs thin = OrdinaryC46(22);

@@ -161,11 +161,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TensionSummary,
                          [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 // The test value of a row without a lever about the centroid line is -∞, so
-// every bolt turns about the axis.
+// every bolt turns about the axis, which y = 0 is, 100 mm below the row.
 TEST(TensionCalc, OrdinaryRowAboveTakesTheSecondCase) {
     const std::string report =
         ReportOf(Group({{0, 100}, {50, 100}}, CalcType::Tension, BoltKind::Ordinary), {"100", "0", "20"});
-    EXPECT_NE(report.find("<br>y<sub>min</sub> ＝ 0.000<br>e ＝ 100.000 － 0.000"), std::string::npos);
+    EXPECT_NE(report.find("<br>y<sub>min</sub> ＝ 0.000<br>注：转动轴取 y＝0（受压区），在最下排螺栓以下 100.000 mm；"
+                          "y＝0 应为受压翼缘中心或端板受压边，否则请平移坐标。<br>e ＝ 100.000 － 0.000"),
+              std::string::npos);
     EXPECT_NE(report.find("<br> ＝ 20000.000 mm<sup>2</sup>"), std::string::npos);
     EXPECT_NE(report.find("<br> ＝-∞<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"), std::string::npos);
     EXPECT_EQ(report.find("-0.000"), std::string::npos);

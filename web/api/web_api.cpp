@@ -36,6 +36,7 @@
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
 #include "vemo/paste_messages.h"
+#include "vemo/project_block.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ std::vector<vemo::LoadCase> loadCases;
 vemo::GeneratorOptions generator;
 vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
 bool allRows = false;
+// The project block of the case the page opened: the page has no fields for
+// it, so it is kept, reported and saved as the file gave it.
+vemo::ProjectBlock project;
 // A case file read but not yet taken into the page.
 std::optional<vemo::CalcCase> readCase;
 
@@ -99,6 +103,7 @@ vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v,
         .gamma0 = gamma0,
         .allRows = allRows,
         .check = checkEnabled ? std::optional(checkInputs) : std::nullopt,
+        .project = project,
     };
     if (!calcCase.combinations.empty()) {
         calcCase.combinations.front().loads = std::exchange(calcCase.loads, {});
@@ -447,6 +452,7 @@ EMSCRIPTEN_KEEPALIVE void vemo_adopt_case() {
     generator = readCase->generator;
     gamma0 = readCase->gamma0;
     allRows = readCase->allRows;
+    project = readCase->project;
     checkEnabled = readCase->check.has_value();
     if (readCase->check) checkInputs = *readCase->check;
     readCase.reset();

@@ -235,4 +235,27 @@ describe('case document', () => {
     assert.deepEqual(await shownCase(page), empty);
     page.off('dialog', onDialog);
   });
+
+  // The page has no fields for the project block: an opened case's block is
+  // kept, stands above the report's body as vemo-calc writes it, and is
+  // saved with the case; 新建 drops it.
+  it("keeps an opened case's project block in the report and in the case it saves", async () => {
+    const project = { name: '某办公楼', member: 'GJ-1', designer: '张工', checker: '李工', date: '2026-12-17' };
+    const file = caseFile(
+      'project.json',
+      JSON.stringify({ project, N: '100', V: '50', M: '20', bolts: [[0, 0], [100, 0], [0, 200]] }),
+    );
+    await uploadCase(page, file);
+    await calculated(page, () => page.click('#calculate'));
+    const report = await downloadOf(page, '#download-report');
+    const saved = caseFile('project-saved.json', (await downloadOf(page, '#save-case')).bytes);
+    assert.deepEqual(JSON.parse(fs.readFileSync(saved, 'utf8')).project, project);
+    const native = spawnSync(process.env.VEMO_CALC, [saved]);
+    assert.equal(native.status, 0);
+    assert.ok(report.bytes.equals(native.stdout), 'the reports differ');
+
+    await page.click('#new-case');
+    const fresh = caseFile('project-new.json', (await downloadOf(page, '#save-case')).bytes);
+    assert.equal(JSON.parse(fs.readFileSync(fresh, 'utf8')).project, undefined);
+  });
 });

@@ -352,7 +352,9 @@ describe('load combinations on the page', () => {
     const frame = await (await page.$('#report-view')).contentFrame();
     const text = await frame.$eval('body', (body) => body.innerText);
     assert.match(text, /115\.578/);
-    assert.match(text, /0\.951/);
+    // u = 0.95199, printed rounded up as every utilisation of the report.
+    assert.match(text, /0\.952/);
+    assert.doesNotMatch(text, /0\.951/);
   });
 
   it('refuses a case whose row text a field cannot show, naming the row and the field', async () => {

@@ -11,6 +11,7 @@
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/load_texts.h"
+#include "vemo/project_block.h"
 
 namespace vemo {
 
@@ -38,6 +39,9 @@ struct CalcCase {
     // When present, the bolts' capacities are checked too and the report
     // gains the check's section; inputs that do not fit stop the run.
     std::optional<CapacityCheckInputs> check;
+    // Who the report is for and who signs it: a block above the report's
+    // body when any field is filled.
+    ProjectBlock project;
     friend bool operator==(const CalcCase&, const CalcCase&) = default;
 };
 
@@ -52,6 +56,9 @@ struct RowOutcome {
     // 0) and its force in kN.
     int governingBolt = 0;
     double maxForce = 0.0;
+    // Tension type, ordinary bolts: the rotation axis, mm, in the bolts' own
+    // coordinates (GroupAnalysis::rotationAxis); nullopt for the other paths.
+    std::optional<double> rotationAxis;
     // With a capacity check: the row's, factored (its utilisation is γ0·u or γRE·u).
     std::optional<CapacityCheckResult> check;
 };
@@ -78,6 +85,7 @@ struct CalcOutcome {
     // names (1-based; 0 when no bolt's force exceeds 0) and its force in kN.
     int governingBolt = 0;
     double maxForce = 0.0;
+    std::optional<double> rotationAxis;  // as RowOutcome's
     // For Done with a capacity check: capacities, every bolt's utilisation and
     // the verdict, as the report's check section gives them; the verdict of
     // the governing row passes only when every row passes.

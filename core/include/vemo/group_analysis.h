@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -100,6 +101,10 @@ struct GroupAnalysis {
     // distances from it, and whether the moment lacks a lever about the
     // centroid line (every test value is then -∞).
     double yMin = 0.0;
+    // The lowest bolt line as the derivation takes the bolts, mm. Above 0 when
+    // the axis is the line y = 0 below every bolt, which the coordinates alone
+    // decide: the report then says how far below the bolts it lies.
+    double lowestBolt = 0.0;
     double eccentricity = 0.0;
     double sumAxis = 0.0;
     bool momentWithoutLever = false;
@@ -116,6 +121,14 @@ struct GroupAnalysis {
 
     // Every bolt's forces for the capacity check, in table order.
     std::vector<BoltForces> checkForces() const;
+
+    // Tension type, ordinary bolts: whether the rotation axis is y = 0 with
+    // every bolt above it, as the derivation takes the bolts.
+    bool axisBelowEveryBolt() const;
+    // Tension type, ordinary bolts: the rotation axis in the coordinates of
+    // the bolts as given, mm (y_min, or -y_min when the group was turned
+    // upside down for a negative moment); nullopt for the other paths.
+    std::optional<double> rotationAxis() const;
 };
 
 // Analyses the group under one row of loads. bolts holds at least one bolt.

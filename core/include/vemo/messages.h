@@ -173,6 +173,7 @@ inline constexpr const char* kCaseMsgCheckHead = "承载力验算参数有误：
 inline constexpr const char* kCaseMsgEmptyGridField = "为空（有未填入的数据！）";
 // Followed by where in "loadCases" or "generator" and what is wrong.
 inline constexpr const char* kCaseMsgLoadCasesHead = "荷载工况参数有误：";
+inline constexpr const char* kCaseMsgProjectHead = "计算书信息有误：";
 
 // Load cases refused by the combination generator. The case is named by
 // kMsgLoadCaseHead, its name and kMsgLoadCaseNameTail; a field by its label.

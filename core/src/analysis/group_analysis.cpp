@@ -30,6 +30,16 @@ std::vector<BoltForces> GroupAnalysis::checkForces() const {
     return forces;
 }
 
+bool GroupAnalysis::axisBelowEveryBolt() const {
+    return type == CalcType::Tension && kind == BoltKind::Ordinary && lowestBolt > 0.0;
+}
+
+std::optional<double> GroupAnalysis::rotationAxis() const {
+    if (type != CalcType::Tension || kind != BoltKind::Ordinary) return std::nullopt;
+    // 0.0 - y, not -y: an axis on the line y = 0 is 0, never -0.
+    return mirrored ? 0.0 - yMin : yMin;
+}
+
 double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
     double sum = 0.0;
     for (const BoltPoint& bolt : bolts) sum += bolt.*coordinate;

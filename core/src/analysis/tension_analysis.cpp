@@ -30,8 +30,10 @@ void AnalyseAsDrawn(GroupAnalysis& g, std::span<const BoltPoint> bolts) {
     // The rotation axis of ordinary bolts: the lowest bolt line, but never above y = 0.
     bool axisWithoutLever = false;
     if (ordinary) {
+        g.lowestBolt = bolts.front().y;
         for (const BoltPoint& bolt : bolts) {
             if (bolt.y < g.yMin) g.yMin = bolt.y;
+            if (bolt.y < g.lowestBolt) g.lowestBolt = bolt.y;
         }
         g.eccentricity = yc - g.yMin;
         g.sumAxis = SumOfSquaredDeviations(bolts, &BoltPoint::y, g.yMin);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case/case_file_check.h"
+#include "case/case_file_project.h"
 #include "case/case_file_load_cases.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/control_escape.h"
@@ -281,7 +282,7 @@ CalcCase ParseCase(std::string_view text) {
     const int version = ReadVersion(root);
     RejectUnknownKeys(root, kWholeCase,
                       {"format", "version", "type", "kind", "N", "V", "M", "gamma0", "combinations", "allRows",
-                       "loadCases", "generator", "bolts", "grid", "check"},
+                       "loadCases", "generator", "bolts", "grid", "check", "project"},
                       version);
 
     CalcCase result;
@@ -345,6 +346,7 @@ CalcCase ParseCase(std::string_view text) {
     if (hasBolts) ReadBolts(root["bolts"], result.bolts);
     if (hasGrid) ReadGrid(root["grid"], result.bolts, version);
     if (root.contains("check")) result.check = ReadCheck(root["check"], result.kind);
+    if (root.contains("project")) result.project = ReadProject(root["project"]);
     return result;
 }
 
@@ -377,14 +379,15 @@ std::string CombinationsText(const std::vector<LoadCombination>& rows) {
 }  // namespace
 
 std::string WriteCase(const CalcCase& calcCase) {
-    // A case without combinations, γ0 or allRows is written as version 1,
-    // byte for byte as before them.
-    const bool version2 = UsesCombinationKeys(calcCase);
+    // A case without combinations, γ0, allRows or a project block is written
+    // as version 1, byte for byte as before them.
+    const bool version2 = UsesCombinationKeys(calcCase) || !calcCase.project.empty();
     std::string out = "{\n";
     out += "  \"format\": " + JsonText(kCaseFormatName) + ",\n";
     out += "  \"version\": " + FormatInt(version2 ? kCaseFormatVersion : 1) + ",\n";
     out += "  \"type\": " + JsonText(CalcTypeKey(calcCase.type)) + ",\n";
     out += "  \"kind\": " + JsonText(BoltKindKey(calcCase.kind)) + ",\n";
+    if (!calcCase.project.empty()) out += "  \"project\": " + ProjectText(calcCase.project) + ",\n";
     const bool generated = !calcCase.loadCases.empty();
     if (calcCase.combinations.empty() && !generated) {
         out += "  \"N\": " + JsonText(calcCase.loads.n) + ",\n";

@@ -373,9 +373,14 @@ void AppendUtilisationTable(ReportText& body, std::span<const BoltForces> forces
     body += "</table>"_gbk;
 }
 
+// The opening of a result line in the verdict's colour.
+void AppendVerdictOpening(ReportText& body, bool passes) {
+    body += passes ? "<p><strong><font style='color=green;font-size:16px;'>"_gbk
+                   : "<p><strong><font style='color=red;font-size:16px;'>"_gbk;
+}
+
 void AppendVerdict(ReportText& body, const CapacityCheckResult& result) {
-    body += result.passes ? "<p><strong><font style='color=green;font-size:16px;'>"_gbk
-                          : "<p><strong><font style='color=red;font-size:16px;'>"_gbk;
+    AppendVerdictOpening(body, result.passes);
     body += "螺栓承载力验算："_gbk;
     body.AppendInt(result.governingBolt);
     body += "号螺栓利用率最大，为"_gbk;
@@ -412,6 +417,33 @@ void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in,
                         result.governingBolt);
     AppendUtilisationTable(body, forces, result);
     AppendVerdict(body, result);
+}
+
+void AppendCheckConclusion(ReportText& body, std::span<const BoltForces> forces, const CapacityCheckResult& result,
+                           const RowOutcome* governingRow) {
+    AppendVerdictOpening(body, result.passes);
+    body += "验算结论："_gbk;
+    if (governingRow) {
+        body += "控制组合第"_gbk;
+        body.AppendInt(governingRow->row);
+        body += "组 "_gbk;
+        body.AppendTyped(governingRow->name);
+        body += "，"_gbk;
+    }
+    const BoltForces factored =
+        FactoredForces(forces[static_cast<std::size_t>(result.governingBolt - 1)], result.factors);
+    const bool timesGamma0 = result.factors.gamma0 != 1.0;
+    body.AppendInt(result.governingBolt);
+    body +=
+        timesGamma0 ? "号螺栓利用率最大：γ<sub>0</sub>N<sub>v</sub>＝"_gbk : "号螺栓利用率最大：N<sub>v</sub>＝"_gbk;
+    body.AppendFixed3(factored.shear);
+    body += timesGamma0 ? " kN，γ<sub>0</sub>N<sub>t</sub>＝"_gbk : " kN，N<sub>t</sub>＝"_gbk;
+    body.AppendFixed3(CheckedTension(factored));
+    body += " kN，利用率"_gbk;
+    AppendUtilisation(body, result.utilisation);
+    AppendVerdictSign(body, result.utilisation);
+    body += result.passes ? "，满足要求"_gbk : "，不满足要求"_gbk;
+    body += "</font></strong>"_gbk;
 }
 
 }  // namespace vemo

@@ -5,6 +5,7 @@
 
 #include "report/report_text.h"
 #include "vemo/calc_type.h"
+#include "vemo/calculation.h"
 #include "vemo/capacity_check.h"
 
 namespace vemo {
@@ -19,5 +20,13 @@ namespace vemo {
 // from the calculation, for the line that explains them.
 void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& inputs, CalcType type,
                                 std::span<const BoltForces> forces, const CapacityCheckResult& result);
+
+// The result line a checked report opens its body with, in the verdict's
+// colour: with two rows or more the governing row (governingRow; null for
+// one row), then the governing bolt, its N_v and N_t as the check takes them
+// (γ0 times the forces where γ0 is not 1), the utilisation rounded up and the
+// verdict. forces and result are as for the section.
+void AppendCheckConclusion(ReportText& body, std::span<const BoltForces> forces, const CapacityCheckResult& result,
+                           const RowOutcome* governingRow);
 
 }  // namespace vemo

@@ -13,6 +13,7 @@ std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome
     summary["bolts"] = calcCase.bolts.size();
     summary["governingBolt"] = outcome.governingBolt;
     summary["maxForce"] = outcome.maxForce;
+    if (outcome.rotationAxis) summary["rotationAxis"] = *outcome.rotationAxis;
     if (outcome.check) {
         const CapacityCheckResult& check = *outcome.check;
         nlohmann::ordered_json part;

@@ -2,6 +2,7 @@
 
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
+#include "vemo/number_format.h"
 
 namespace vemo {
 
@@ -69,7 +70,7 @@ void AppendTableRow(ReportText& body, const CombinationSummary& s, std::size_t i
         body += "<td>"_gbk;
         AppendCheckRule(body, row.check->factors);
         body += "</td><td>"_gbk;
-        body.AppendFixed3(row.check->utilisation);
+        body.AppendFixed3(CeilToFixed3(row.check->utilisation));
         body +=
             row.check->passes ? "</td><td>满足</td>"_gbk : "</td><td><font style='color=red;'>不满足</font></td>"_gbk;
     }

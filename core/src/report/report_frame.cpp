@@ -1,6 +1,8 @@
 #include "report/report_frame.h"
 
 #include <cassert>
+#include <string>
+#include <utility>
 
 #include "analysis/analysis_steps.h"
 #include "vemo/gbk.h"
@@ -115,11 +117,31 @@ void AppendReportHeader(ReportText& report) {
     report += "<font style='font-size:13px;color=black;'>"_gbk;
 }
 
-void AppendReportFooter(ReportText& report) {
+void AppendReportFooter(ReportText& report, bool capacityChecked) {
     report += "</font>"_gbk;
+    if (capacityChecked) return;
     report += "<p><p><font style='font-size:13px;color=Brown;'>当您已经完成螺栓内力计算后，您可以去<a href="_gbk;
     report.AppendAscii(kPublisherUrl);
     report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
+}
+
+void AppendProjectBlock(ReportText& report, const ProjectBlock& project) {
+    assert(!project.empty());
+    report += "<table border=1 cellspacing=0 cellpadding=3>"_gbk;
+    const std::pair<GbkLiteral, const std::string*> rows[] = {{"工程名称"_gbk, &project.project},
+                                                              {"节点/构件编号"_gbk, &project.member},
+                                                              {"设计"_gbk, &project.designer},
+                                                              {"校对"_gbk, &project.checker},
+                                                              {"日期"_gbk, &project.date}};
+    for (const auto& [label, text] : rows) {
+        if (text->empty()) continue;
+        report += "<tr><td>"_gbk;
+        report += label;
+        report += "</td><td>"_gbk;
+        report.AppendTyped(*text);
+        report += "</td></tr>"_gbk;
+    }
+    report += "</table>"_gbk;
 }
 
 void AppendBoltHeading(ReportText& body, int number) {

@@ -40,9 +40,15 @@ void AppendSquaredDeviations(ReportText& body, std::span<const BoltAnalysis> bol
 void AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span<const BoltAnalysis> bolts,
                                    double BoltAnalysis::*coordinate, double reference, double sum);
 
-// The header up to the body, and the footer from the body's end on.
+// The header up to the body, and the footer from the body's end on. The
+// footer's sentence that sends the reader elsewhere for the bolts' capacity
+// is left out when the report checks it itself.
 void AppendReportHeader(ReportText& report);
-void AppendReportFooter(ReportText& report);
+void AppendReportFooter(ReportText& report, bool capacityChecked);
+
+// The project block above the body: one table row for each field filled,
+// the texts as typed. project is not empty.
+void AppendProjectBlock(ReportText& report, const ProjectBlock& project);
 
 // The bolts' sections of the calculation type, from the centroid section's
 // end to the result lines, written from the analysis of a group that was not

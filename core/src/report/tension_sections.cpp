@@ -46,6 +46,14 @@ void AppendRotationAxis(ReportText& body, const TensionTerms& t, const GroupAnal
     body.SetTopic({kTopicRotationAxis});
     body += "<br>y<sub>min</sub> ＝ "_gbk;
     body.AppendFixed3Text(yMinText, g.yMin);
+    // Coordinates taken from a drawing may lie far above the origin: the
+    // axis at y = 0 then lies far below the bolts and the tensions come out
+    // too low, which the reader must be able to see.
+    if (g.axisBelowEveryBolt()) {
+        body += "<br>注：转动轴取 y＝0（受压区），在最下排螺栓以下 "_gbk;
+        body.AppendFixed3(g.lowestBolt);
+        body += " mm；y＝0 应为受压翼缘中心或端板受压边，否则请平移坐标。"_gbk;
+    }
     body += "<br>e ＝ "_gbk;
     body.AppendFixed3Text(t.ycText, t.yc);
     body += " － "_gbk;
