@@ -303,7 +303,7 @@ describe('load combinations on the page', () => {
     await calculated(page, () => page.click('#calculate'));
     assert.equal(await note(page), '共15组荷载组合，控制组合：第12组');
     const frame = await (await page.$('#report-view')).contentFrame();
-    assert.match(await frame.$eval('body', (body) => body.innerText), /0\.951/);
+    assert.match(await frame.$eval('body', (body) => body.innerText), /0\.952/); // 0.95199 rounded up
 
     // The case keeps the load cases, not their rows; its report is vemo-calc's.
     assert.equal(await page.$eval('#load-n', (field) => field.readOnly), true);
