@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCasePaste{
             "ConvertedAsRows",
             "D\tG\t20000\t-30000\t40000000\n",
-            PasteConversion{{true, false, false}, PastedForceUnit::Newton, PastedMomentUnit::NewtonMillimetre},
+            PasteConversion{{true, true, false}, PastedForceUnit::Newton, PastedMomentUnit::NewtonMillimetre},
             {Case("D", LoadAction::Permanent, "", "", "", kD)},
             ""},
         LoadCasePaste{
