@@ -35,6 +35,7 @@
 #include "number_field_note.h"
 #include "quick_model_dlg.h"
 #include "vemo/report_file.h"
+#include "report_info_dlg.h"
 #include "report_location.h"
 #include "resources.h"
 #include "result_dlg.h"
@@ -49,6 +50,7 @@ using namespace bolt_group_ids;
 constexpr unsigned kIdmAboutBox = 0x10;
 constexpr const char* kAboutMenuText = "关于 Vemo(&A)...";
 constexpr const char* kCapacityCheckMenuText = "承载力验算(&C)…";
+constexpr const char* kReportInfoMenuText = "计算书信息(&I)…";
 constexpr const char* kCombinationsMenuText = "荷载组合(&L)…";
 constexpr const char* kViewMenuText = "视图(&V)";
 constexpr const char* kShowResultsText = "显示结果(&R)";
@@ -155,6 +157,9 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     auto* capacityCheck = new QAction(QString::fromUtf8(kCapacityCheckMenuText), this);
     connect(capacityCheck, &QAction::triggered, this, &CBoltGroupDlg::OnCapacityCheck);
     addAction(capacityCheck);
+    auto* reportInfo = new QAction(QString::fromUtf8(kReportInfoMenuText), this);
+    reportInfo->setObjectName(QStringLiteral("reportInfo"));
+    connect(reportInfo, &QAction::triggered, this, &CBoltGroupDlg::OnReportInfo);
     auto* about = new QAction(aboutText, this);
     connect(about, &QAction::triggered, this, &CBoltGroupDlg::OnAbout);
     addAction(about);
@@ -211,6 +216,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
         *this, *document_, recentFiles_, [this] { reject(); }, [this] { OnAbout(); });
     menu_.editMenu->addSeparator();
     menu_.editMenu->addAction(capacityCheck);
+    menu_.editMenu->addAction(reportInfo);
     AddCombinationControls();
     AddViewMenu();
     SetMenuBar(menu_.bar);
@@ -428,7 +434,7 @@ void CBoltGroupDlg::OnCalculate() {
         return;
     }
     const QString& casePath = document_->filePath();
-    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath),
+    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath, document_->calcCase().project),
                        casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath());
     host_.RunModal(results);
 }
@@ -453,6 +459,13 @@ void CBoltGroupDlg::OnCapacityCheck() {
     const CapacityCheckSettings chosen = dialog.settings();
     if (settings_) SaveCapacityCheck(*settings_, chosen);
     document_->SetCapacityCheck(chosen);
+}
+
+void CBoltGroupDlg::OnReportInfo() {
+    CReportInfoDlg dialog(document_->calcCase().project, settings_, this);
+    if (host_.RunModal(dialog) != QDialog::Accepted) return;
+    const ProjectBlock block = dialog.block();
+    document_->Edit(Step(texts::kEditProject), [&block](CaseContent& next) { next.calcCase.project = block; });
 }
 
 void CBoltGroupDlg::OnCombinations() {

@@ -61,6 +61,7 @@ public:
     void OnQuickModel();
     void OnAbout();
     void OnCapacityCheck();
+    void OnReportInfo();
     // 荷载组合…: the table edited in its dialog, applied as one step.
     void OnCombinations();
 

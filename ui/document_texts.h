@@ -53,6 +53,7 @@ inline constexpr const char* kEditNew = "新建";
 inline constexpr const char* kEditType = "选择计算类型";
 inline constexpr const char* kEditKind = "选择螺栓种类";
 inline constexpr const char* kEditCapacityCheck = "承载力验算设置";
+inline constexpr const char* kEditProject = "计算书信息";
 inline constexpr const char* kEditCombinations = "荷载组合";
 // Followed by the field's name: N, V or M.
 inline constexpr const char* kEditLoad = "输入";

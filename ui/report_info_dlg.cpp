@@ -36,11 +36,11 @@ void SaveProjectBlock(QSettings& settings, const ProjectBlock& block) {
     settings.setValue(Key("checker"), QString::fromStdString(block.checker));
 }
 
-CReportInfoDlg::CReportInfoDlg(const ProjectBlock& current, QSettings& settings, QWidget* parent)
+CReportInfoDlg::CReportInfoDlg(const ProjectBlock& current, QSettings* settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setWindowTitle(QStringLiteral("计算书信息"));
     auto* form = new QFormLayout;
-    const ProjectBlock remembered = LoadProjectBlock(settings);
+    const ProjectBlock remembered = settings ? LoadProjectBlock(*settings) : ProjectBlock{};
     const auto field = [&](const char* name, const char* label, const std::string& value, const std::string& last) {
         auto* edit = new QLineEdit(QString::fromStdString(value.empty() ? last : value), this);
         edit->setObjectName(QLatin1String(name));
@@ -81,7 +81,7 @@ ProjectBlock CReportInfoDlg::block() const {
 }
 
 void CReportInfoDlg::accept() {
-    SaveProjectBlock(settings_, block());
+    if (settings_) SaveProjectBlock(*settings_, block());
     QDialog::accept();
 }
 

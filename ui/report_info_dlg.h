@@ -13,12 +13,12 @@ namespace vemo::ui {
 // 节点/构件编号, 设计, 校对, 日期). It edits a copy; the caller takes block()
 // when the dialog is accepted and hands it to the document as one undoable
 // step. Fields the case leaves empty start with what was last entered
-// (kept in settings), so the names need not be typed for every case; they
-// count only once the user accepts them.
+// (kept in settings, when there are any), so the names need not be typed
+// for every case; they count only once the user accepts them.
 class CReportInfoDlg : public QDialog {
     Q_OBJECT
 public:
-    CReportInfoDlg(const ProjectBlock& current, QSettings& settings, QWidget* parent);
+    CReportInfoDlg(const ProjectBlock& current, QSettings* settings, QWidget* parent);
 
     // The block as the fields now hold it, each trimmed of surrounding blanks.
     ProjectBlock block() const;
@@ -26,7 +26,7 @@ public:
     void accept() override;
 
 private:
-    QSettings& settings_;
+    QSettings* settings_;
     QLineEdit* project_;
     QLineEdit* member_;
     QLineEdit* designer_;

@@ -1,4 +1,8 @@
+#include <QAction>
 #include <QDate>
+#include <QFile>
+#include <QMenu>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -7,9 +11,15 @@
 
 #include <memory>
 
+#include "bolt_group_dlg.h"
+#include "case_document.h"
+#include "main_menu.h"
+#include "recording_host.h"
 #include "report_info_dlg.h"
+#include "vemo/gbk.h"
 
 using vemo::ProjectBlock;
+using vemo::ui::CBoltGroupDlg;
 using vemo::ui::CReportInfoDlg;
 
 namespace {
@@ -30,6 +40,8 @@ private:
     std::unique_ptr<QSettings> settings_;
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init() {
         QVERIFY(dir_.isValid());
         QFile::remove(dir_.filePath(QStringLiteral("settings.ini")));
@@ -42,7 +54,7 @@ private slots:
     // trimmed, as one block.
     void editsTheCasesBlock() {
         const ProjectBlock current{"某办公楼", "GJ-1", "张工", "", "2026-12-17"};
-        CReportInfoDlg dialog(current, *settings_, nullptr);
+        CReportInfoDlg dialog(current, settings_.get(), nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("计算书信息"));
         QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
         QCOMPARE(Field(dialog, "date")->text(), QStringLiteral("2026-12-17"));
@@ -57,14 +69,14 @@ private slots:
     // empty; the date is not, and a cancelled dialog remembers nothing.
     void remembersAcceptedNames() {
         {
-            CReportInfoDlg dialog({}, *settings_, nullptr);
+            CReportInfoDlg dialog({}, settings_.get(), nullptr);
             Field(dialog, "project")->setText(QStringLiteral("某办公楼"));
             Field(dialog, "designer")->setText(QStringLiteral("张工"));
             Field(dialog, "date")->setText(QStringLiteral("2026-12-17"));
             dialog.accept();
         }
         {
-            CReportInfoDlg dialog({}, *settings_, nullptr);
+            CReportInfoDlg dialog({}, settings_.get(), nullptr);
             QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
             QCOMPARE(Field(dialog, "designer")->text(), QStringLiteral("张工"));
             QVERIFY(Field(dialog, "date")->text().isEmpty());
@@ -72,15 +84,91 @@ private slots:
             dialog.reject();
         }
         const ProjectBlock ownBlock{"", "", "赵工", "", ""};
-        CReportInfoDlg dialog(ownBlock, *settings_, nullptr);
+        CReportInfoDlg dialog(ownBlock, settings_.get(), nullptr);
         QCOMPARE(Field(dialog, "designer")->text(), QStringLiteral("赵工"));  // the case's own name first
         QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
     }
 
     void todayFillsTheDate() {
-        CReportInfoDlg dialog({}, *settings_, nullptr);
+        CReportInfoDlg dialog({}, settings_.get(), nullptr);
         dialog.findChild<QPushButton*>(QStringLiteral("today"))->click();
         QCOMPARE(Field(dialog, "date")->text(), QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    // The menu entry opens the dialog on the case's block; what is accepted
+    // becomes the case's, one undoable step, saved with the case file,
+    // remembered for the next case and written above the report's body.
+    void menuEntryEditsTheDocumentsBlock() {
+        RecordingHost host;
+        CBoltGroupDlg main(host, nullptr, settings_.get());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QAction* entry = nullptr;
+        for (QAction* action : main.menu().editMenu->actions()) {
+            if (action->objectName() == QStringLiteral("reportInfo")) entry = action;
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("计算书信息(&I)…"));
+
+        host.onModal = [](QDialog& dialog) {
+            QVERIFY(qobject_cast<CReportInfoDlg*>(&dialog));
+            Field(dialog, "project")->setText(QStringLiteral("某办公楼"));
+            Field(dialog, "designer")->setText(QStringLiteral("张工"));
+            dialog.accept();
+        };
+        entry->trigger();
+        host.onModal = nullptr;
+        QCOMPARE(host.modalTitles, QStringList{QStringLiteral("计算书信息")});
+        const ProjectBlock expected{"某办公楼", "", "张工", "", ""};
+        vemo::ui::CaseDocument& document = main.document();
+        QCOMPARE(document.calcCase().project, expected);
+        QVERIFY(document.isModified());
+        QCOMPARE(document.undoStack().undoText(), QStringLiteral("计算书信息"));
+        QCOMPARE(vemo::ui::LoadProjectBlock(*settings_).designer, std::string("张工"));
+
+        document.undoStack().undo();
+        QCOMPARE(document.calcCase().project, ProjectBlock{});
+        QVERIFY(!document.isModified());
+        document.undoStack().redo();
+        QCOMPARE(document.calcCase().project, expected);
+
+        // A cancelled dialog changes nothing.
+        host.onModal = [](QDialog& dialog) {
+            Field(dialog, "project")->setText(QStringLiteral("别的工程"));
+            dialog.reject();
+        };
+        entry->trigger();
+        host.onModal = nullptr;
+        QCOMPARE(document.calcCase().project, expected);
+
+        host.saveFileName = dir_.filePath(QStringLiteral("case.json"));
+        QVERIFY(document.SaveAs());
+        QFile saved(host.saveFileName);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(saved.readAll());
+        QVERIFY2(text.contains(QStringLiteral("\"project\": {\"name\": \"某办公楼\", \"member\": \"\", \"designer\": "
+                                              "\"张工\", \"checker\": \"\", \"date\": \"\"}")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("\"version\": 2,")));
+
+        RecordingHost otherHost;
+        CBoltGroupDlg reopened(otherHost, nullptr, nullptr);
+        QVERIFY(reopened.document().OpenFile(host.saveFileName));
+        QCOMPARE(reopened.document().calcCase().project, expected);
+
+        // The block stands above the body of the report a run writes.
+        document.Edit(QStringLiteral("loads"), [](vemo::ui::CaseContent& next) {
+            next.calcCase.bolts.Add({0, 0});
+            next.calcCase.loads = {"10", "", ""};
+        });
+        host.onModal = [](QDialog& dialog) { dialog.reject(); };
+        main.OnCalculate();
+        host.onModal = nullptr;
+        const QString report = QString::fromStdString(vemo::DecodeGbk(main.lastReport()));
+        QVERIFY2(
+            report.contains(QStringLiteral("<tr><td>工程名称</td><td>某办公楼</td></tr><tr><td>设计</td><td>张工</td>"
+                                           "</tr></table><p>螺栓群受力如下")),
+            qPrintable(report));
     }
 };
 
