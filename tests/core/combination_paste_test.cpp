@@ -226,12 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                        Case("EX", LoadAction::HorizontalSeismic, "", "", "", {"5", "6", "7"}),
                        Case("S", LoadAction::Snow, "SN", "0.7", "0.5", {"1", "2", "3"})},
                       ""},
-        LoadCasePaste{
-            "ConvertedAsRows",
-            "D\tG\t20000\t-30000\t40000000\n",
-            PasteConversion{{true, true, false}, PastedForceUnit::Newton, PastedMomentUnit::NewtonMillimetre},
-            {Case("D", LoadAction::Permanent, "", "", "", kD)},
-            ""},
+        LoadCasePaste{"ConvertedAsRows",
+                      "D\tG\t20000\t-30000\t40000000\n",
+                      PasteConversion{{true, true, false}, PastedForceUnit::Newton, PastedMomentUnit::NewtonMillimetre},
+                      {Case("D", LoadAction::Permanent, "", "", "", kD)},
+                      ""},
         LoadCasePaste{
             "UnknownAction",
             "D\tDead\t1\t2\t3\n",

@@ -220,9 +220,10 @@ private slots:
                                              "导出坐标(&E)…",
                                              "-",
                                              "退出(&X)"};
-        QTest::newRow("edit") << "编辑(&E)"
-                              << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-",
-                                             "承载力验算(&C)…",  "荷载组合(&L)…"};
+        QTest::newRow("edit")
+            << "编辑(&E)"
+            << QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "粘贴坐标(&P)\tCtrl+V", "-", "承载力验算(&C)…",
+                           "计算书信息(&I)…",  "荷载组合(&L)…"};
         QTest::newRow("view") << "视图(&V)" << QStringList{"显示结果(&R)"};
         QTest::newRow("help") << "帮助(&H)" << QStringList{"关于 Vemo(&A)…"};
     }
