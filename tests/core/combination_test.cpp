@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shared_worked_cases.h"
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/gbk.h"
@@ -12,26 +13,8 @@
 namespace vemo {
 namespace {
 
-// The R4 layout of the shared worked cases: rows y = 175 … -175 from the
-// top, each x = -50 then +50.
-BoltTable R4() {
-    BoltTable table;
-    for (double y : {175.0, 105.0, 35.0, -35.0, -105.0, -175.0}) {
-        table.Add({-50.0, y});
-        table.Add({50.0, y});
-    }
-    return table;
-}
-
-// High-strength friction 10.9S M20, μ 0.45, k 1.0, n_f 1: N_v^b 62.775, N_t^b 124.000.
-CapacityCheckInputs FrictionM20() {
-    CapacityCheckInputs check;
-    check.connection = Connection::Friction;
-    check.grade = BoltGrade::G10_9S;
-    check.diameter = 20;
-    check.slipCoefficient = 0.45;
-    return check;
-}
+using testing_support::FrictionM20;
+using testing_support::R4;
 
 LoadCombination Row(const char* name, const char* n, const char* v, const char* m,
                     Situation situation = Situation::Persistent) {

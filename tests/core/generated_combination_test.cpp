@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shared_worked_cases.h"
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/gbk.h"
@@ -14,23 +15,8 @@
 namespace vemo {
 namespace {
 
-BoltTable R4() {
-    BoltTable table;
-    for (double y : {175.0, 105.0, 35.0, -35.0, -105.0, -175.0}) {
-        table.Add({-50.0, y});
-        table.Add({50.0, y});
-    }
-    return table;
-}
-
-CapacityCheckInputs FrictionM20() {
-    CapacityCheckInputs check;
-    check.connection = Connection::Friction;
-    check.grade = BoltGrade::G10_9S;
-    check.diameter = 20;
-    check.slipCoefficient = 0.45;
-    return check;
-}
+using testing_support::FrictionM20;
+using testing_support::R4;
 
 LoadCase Case(const char* name, LoadAction action, LoadTexts loads, const char* group = "") {
     LoadCase c;
