@@ -5,7 +5,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "bolt_layout_drawing.h"
 #include "drawing_surface.h"
@@ -40,6 +42,25 @@ QSet<QPoint> Block(int left, int bottom, int width, int height) {
     QSet<QPoint> points;
     for (int x = left; x < left + width; ++x) {
         for (int y = bottom; y < bottom + height; ++y) points.insert(QPoint(x, y));
+    }
+    return points;
+}
+
+// A ring by its definition: a 3 × 3 dot at each whole degree's point at
+// radius 3, each coordinate truncated toward zero; the pixels on a surface
+// of the given size.
+QSet<QPoint> RingByDefinition(int x, int y, QSize size) {
+    QSet<QPoint> points;
+    for (int degree = 0; degree < 360; ++degree) {
+        const double radians = degree * std::numbers::pi / 180.0;
+        const auto cx = static_cast<long long>(std::trunc(x + 3.0 * std::sin(radians)));
+        const auto cy = static_cast<long long>(std::trunc(y + 3.0 * std::cos(radians)));
+        for (long long px = cx - 1; px <= cx + 1; ++px) {
+            for (long long py = cy - 1; py <= cy + 1; ++py) {
+                // A drawing point (px, py) is image row height - py.
+                if (px >= 0 && px < size.width() && py > 0 && py <= size.height()) points.insert(QPoint(px, py));
+            }
+        }
     }
     return points;
 }
@@ -112,6 +133,25 @@ private slots:
         QVERIFY(!green.contains(QPoint(16, 34)));
         QVERIFY(!green.contains(QPoint(24, 34)));
         QVERIFY(!green.contains(QPoint(24, 26)));
+    }
+
+    // Near the edges and the origin, where truncation turns toward zero from
+    // both sides, and far inside: every centre gives its ring's own pixels.
+    void ringFollowsItsDefinitionAtEveryCentre_data() {
+        QTest::addColumn<QPoint>("at");
+        for (int x : {-3, -1, 0, 1, 2, 3, 4, 5, 7, 150, 296, 299, 300, 302}) {
+            for (int y : {-2, 0, 1, 3, 4, 5, 6, 200, 397, 400, 403}) {
+                QTest::addRow("(%d, %d)", x, y) << QPoint(x, y);
+            }
+        }
+    }
+
+    void ringFollowsItsDefinitionAtEveryCentre() {
+        QFETCH(QPoint, at);
+        const QSize size(300, 400);
+        DrawingSurface surface = BlankSurface(size);
+        DrawRing(surface, at.x(), at.y());
+        QCOMPARE(PixelsOf(surface.image(), kGreen), RingByDefinition(at.x(), at.y(), size));
     }
 
     void markShape_data() {

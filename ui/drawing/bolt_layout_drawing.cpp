@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@ constexpr int kLabelOffset = 8;  // label starts this far right of the bolt
 constexpr double kRingRadius = 3.0;
 constexpr int kRingSteps = 360;  // one dot per whole degree
 constexpr double kHaloRadius = 8.0;
+constexpr int kRingReach = 4;  // a ring's dots reach this far from the centre
 
 bool FitsInt(Coord value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -97,19 +100,58 @@ const RingOffsets& RingTable() {
     return table;
 }
 
-void Ring(DrawingSurface& surface, Coord x, Coord y, QRgb colour = kMarkGreen) {
+// The ring's dots about (x, y): one per whole degree at the truncated point,
+// a dot of a centre the degree before drew being skipped.
+template <typename DotAt>
+void ForEachRingDot(Coord x, Coord y, DotAt dotAt) {
     const RingOffsets& ring = RingTable();
-    // Neighbouring degrees mostly truncate to the same centre; its dot would
-    // only set the same green pixels again, so it is drawn once.
     Coord lastX = 0, lastY = 0;
     for (int a = 0; a < kRingSteps; ++a) {
         const auto cx = static_cast<Coord>(std::trunc(static_cast<double>(x) + ring.dx[a]));
         const auto cy = static_cast<Coord>(std::trunc(static_cast<double>(y) + ring.dy[a]));
         if (a > 0 && cx == lastX && cy == lastY) continue;
-        Dot(surface, cx, cy, colour);
+        dotAt(cx, cy);
         lastX = cx;
         lastY = cy;
     }
+}
+
+// Centres from kRingReach up to here draw the same pixels about themselves:
+// every dot lies at positive coordinates, where truncation is the floor, and
+// the sums are exact but for offsets far below a pixel, which vanish in them.
+constexpr Coord kSameRingFrom = kRingReach;
+constexpr Coord kSameRingTo = Coord{1} << 20;
+constexpr Coord kRingModelCentre = 1024;
+
+// The pixels of the ring about kRingModelCentre, relative to it, each once.
+const std::vector<QPoint>& RingPixels() {
+    static const std::vector<QPoint> pixels = [] {
+        std::vector<QPoint> found;
+        ForEachRingDot(kRingModelCentre, kRingModelCentre, [&](Coord cx, Coord cy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    found.emplace_back(static_cast<int>(cx - kRingModelCentre + dx),
+                                       static_cast<int>(cy - kRingModelCentre + dy));
+                }
+            }
+        });
+        const auto order = [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); };
+        std::sort(found.begin(), found.end(), order);
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }();
+    return pixels;
+}
+
+void Ring(DrawingSurface& surface, Coord x, Coord y, QRgb colour = kMarkGreen) {
+    // A dot only sets green pixels again where the one before set them, so
+    // drawing each of the ring's pixels once gives the same picture.
+    const auto usual = [](Coord c) { return c >= kSameRingFrom && c <= kSameRingTo; };
+    if (usual(x) && usual(y)) {
+        for (const QPoint pixel : RingPixels()) Plot(surface, x + pixel.x(), y + pixel.y(), colour);
+        return;
+    }
+    ForEachRingDot(x, y, [&](Coord cx, Coord cy) { Dot(surface, cx, cy, colour); });
 }
 
 // The governing bolt's halo: a ring two pixels wide well outside the mark's
@@ -142,25 +184,25 @@ void Mark(DrawingSurface& surface, Coord x, Coord y, const QString& label, QRgb 
 QString NumberText(int number) { return QString::fromStdString(FormatInt(number)); }
 
 constexpr Coord kFar = 1 << 24;  // far beyond any surface, well within int
-constexpr int kRingReach = 4;    // a ring's dots reach this far from the centre
 
 // Which bolts' numbers are written: each in table order, unless it would
 // run into a number already written or into another bolt's ring, as on a
 // dense grid, where only every other number (or fewer) is written.
-QRect LabelRect(const DrawingSurface& surface, QPoint centre, int number) {
-    const QFontMetrics metrics(QFont{});
+QRect LabelRect(const DrawingSurface& surface, const QFontMetrics& metrics, QPoint centre, int number) {
     return {centre.x() + kLabelOffset, surface.height() - centre.y(), metrics.horizontalAdvance(NumberText(number)),
             metrics.ascent()};
 }
 
-std::vector<bool> PlaceLabels(const DrawingSurface& surface, const std::vector<QPoint>& centres) {
+// Each bolt's number's rectangle, if it is written.
+std::vector<std::optional<QRect>> PlaceLabels(const DrawingSurface& surface, const std::vector<QPoint>& centres) {
     const int count = static_cast<int>(centres.size());
-    std::vector<bool> labelled(count, false);
+    std::vector<std::optional<QRect>> labels(count);
     std::vector<QRect> written;
     const int height = surface.height();
+    const QFontMetrics metrics(QFont{});
     for (int i = 0; i < count; ++i) {
         const QPoint centre = centres[i];
-        const QRect label = LabelRect(surface, centre, i + 1);
+        const QRect label = LabelRect(surface, metrics, centre, i + 1);
         bool clear = true;
         for (int j = 0; j < count && clear; ++j) {
             if (j == i || centres[j] == centre) continue;
@@ -169,20 +211,12 @@ std::vector<bool> PlaceLabels(const DrawingSurface& surface, const std::vector<Q
             clear = !label.intersects(ring);
         }
         for (const QRect& other : written) clear = clear && !label.intersects(other);
-        if (clear) written.push_back(label);
-        labelled[i] = clear;
+        if (clear) {
+            written.push_back(label);
+            labels[i] = label;
+        }
     }
-    return labelled;
-}
-
-// The surface rectangles of the numbers written.
-std::vector<QRect> NumberRects(const DrawingSurface& surface, const std::vector<QPoint>& centres,
-                               const std::vector<bool>& labelled) {
-    std::vector<QRect> rects;
-    for (std::size_t i = 0; i < centres.size(); ++i) {
-        if (labelled[i]) rects.push_back(LabelRect(surface, centres[i], static_cast<int>(i) + 1));
-    }
-    return rects;
+    return labels;
 }
 
 }  // namespace
@@ -228,16 +262,18 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         centres.emplace_back(static_cast<int>(std::clamp<Coord>(geometry.X(bolts[i].x), -kFar, kFar)),
                              static_cast<int>(std::clamp<Coord>(geometry.Y(bolts[i].y), -kFar, kFar)));
     }
-    const std::vector<bool> labelled = PlaceLabels(surface, centres);
+    const std::vector<std::optional<QRect>> labels = PlaceLabels(surface, centres);
+    std::vector<QRect> numberRects;
     for (int i = 0; i < count; ++i) {
-        Mark(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), labelled[i] ? NumberText(i + 1) : QString(),
+        Mark(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), labels[i] ? NumberText(i + 1) : QString(),
              ringColour(i));
+        if (labels[i]) numberRects.push_back(*labels[i]);
     }
     if (halo && halo->bolt >= 0 && halo->bolt < count) {
         const int i = halo->bolt;
         Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo->colour);
     }
-    if (results) DrawResultsOverlay(surface, geometry, bolts, *results, NumberRects(surface, centres, labelled));
+    if (results) DrawResultsOverlay(surface, geometry, bolts, *results, numberRects);
 }
 
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) { Mark(surface, x, y, NumberText(number)); }
