@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QSettings>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "vemo/report_file.h"
 #include "report_info_dlg.h"
 #include "report_location.h"
+#include "report_preparer.h"
 #include "resources.h"
 #include "result_dlg.h"
 #include "system_menu.h"
@@ -190,6 +192,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
     document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
     connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
+    reportPreparer_ = new ReportPreparer(*document_, this);
     ShowCase();
 
     const std::pair<int, void (CBoltGroupDlg::*)()> commands[] = {
@@ -435,8 +438,10 @@ void CBoltGroupDlg::OnCalculate() {
     }
     const QString& casePath = document_->filePath();
     CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath, document_->calcCase().project),
-                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath());
+                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath(),
+                       reportPreparer_->Take(lastReport_));
     host_.RunModal(results);
+    reportPreparer_->PrepareWhenIdle();
 }
 
 void CBoltGroupDlg::OnQuickModel() {

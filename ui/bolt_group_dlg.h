@@ -20,6 +20,7 @@ namespace vemo::ui {
 
 class LayoutArea;
 class ModalHost;
+class ReportPreparer;
 
 // The main dialog: the bolt table, the loads, the calculation type and bolt
 // kind, the layout drawing and the Calculate command, and the capacity check
@@ -48,6 +49,8 @@ public:
     QAction* showResultsAction() const { return showResults_; }
     // The GBK bytes of the last report written; empty before the first.
     const std::string& lastReport() const { return lastReport_; }
+    // Imports the report of the case as it stands while the program is idle.
+    ReportPreparer& reportPreparer() const { return *reportPreparer_; }
 
     void OnAddBolt();
     void OnModifyBolt();
@@ -112,8 +115,9 @@ private:
     QSettings* settings_;
     RecentFiles recentFiles_;
     LastFolders lastFolders_;
-    CaseDocument* document_ = nullptr;  // a child of the dialog
-    BoltTable listed_;                  // the table the bolt list shows
+    CaseDocument* document_ = nullptr;          // a child of the dialog
+    ReportPreparer* reportPreparer_ = nullptr;  // a child of the dialog
+    BoltTable listed_;                          // the table the bolt list shows
     std::optional<RingMark> checkMark_;
     int governingRow_ = 0;  // of the last run, until any input changes
     std::optional<LayoutResults> results_;

@@ -28,21 +28,43 @@ QString FailureText(const char* message, const QString& path, const QString& rea
 
 }  // namespace
 
+std::unique_ptr<QTextDocument> ImportReport(std::string_view gbkBytes) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    // No layout until a view gives the page its width: laid out unwrapped,
+    // the whole report would be shaped once for nothing.
+    document->setPageSize(QSizeF(0, 0));
+    document->setHtml(WithCssColours(QString::fromStdString(DecodeGbk(gbkBytes))));
+    return document;
+}
+
 HtmlView::HtmlView(ModalHost& host, QWidget* parent) : QTextBrowser(parent), host_(host) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { QDesktopServices::openUrl(url); });
 }
 
 void HtmlView::Navigate(const QString& filePath) {
-    filePath_ = filePath;
     QFile file(filePath);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
-        setHtml(WithCssColours(QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), bytes.size())))));
-    } else {
-        setPlainText(FailureText(kMsgReportNotReadable, filePath, file.errorString()));
+        Show(filePath, ImportReport(std::string_view(bytes.constData(), bytes.size())));
+        return;
     }
+    filePath_ = filePath;
+    setPlainText(FailureText(kMsgReportNotReadable, filePath, file.errorString()));
+    emit navigated();
+}
+
+void HtmlView::Show(const QString& filePath, std::unique_ptr<QTextDocument> imported) {
+    Q_ASSERT(imported);
+    filePath_ = filePath;
+    imported->setDefaultFont(font());
+    imported->setParent(this);
+    // The view deletes its own first document; one shown before is ours.
+    const std::unique_ptr<QTextDocument> former(document()->parent() == this ? document() : nullptr);
+    setDocument(imported.release());
     emit navigated();
 }
 

@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "report_export.h"
 
@@ -13,8 +15,13 @@ namespace vemo::ui {
 
 class ModalHost;
 
+// The report's GBK bytes as the view shows them, in a document of its own
+// (no undo history; the view's font is set when it is shown).
+std::unique_ptr<QTextDocument> ImportReport(std::string_view gbkBytes);
+
 // Shows a local HTML file whose bytes are GBK. Links open in the user's
-// browser, never in the view.
+// browser, never in the view. The report's scroll bar is always there, so
+// the page is laid out once, at the width it is read at.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -22,6 +29,9 @@ public:
 
     // Reads the file afresh and shows it.
     void Navigate(const QString& filePath);
+    // Shows the file as already imported (ImportReport of its bytes); the
+    // view owns the document from here on.
+    void Show(const QString& filePath, std::unique_ptr<QTextDocument> imported);
 
     // The menu a right click shows; the caller owns it.
     QMenu* CreateContextMenu();

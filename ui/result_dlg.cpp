@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
 
@@ -33,10 +34,11 @@ DialogTemplate ResultTemplate() {
 }  // namespace
 
 CResultDlg::CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath, const ReportExportInfo& exportInfo,
-                       const QString& exportDirectory)
+                       const QString& exportDirectory, std::unique_ptr<QTextDocument> imported)
     : TemplateDialog(ResultTemplate(), parent,
                      [&host](const ControlTemplate&, QWidget* owner) { return new HtmlView(host, owner); }),
       reportPath_(reportPath),
+      imported_(std::move(imported)),
       toolBar_(new QToolBar(this)) {
     setModal(true);
     setWindowIcon(res::LoadIconResource(res::kIconApplication));
@@ -58,12 +60,19 @@ CResultDlg::CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPa
     resize(opening.width(), opening.height() + barHeight);
 }
 
+CResultDlg::~CResultDlg() = default;
+
 HtmlView* CResultDlg::view() const { return controlAs<HtmlView>(kIdBrowser); }
 
 void CResultDlg::showEvent(QShowEvent* event) {
     TemplateDialog::showEvent(event);
     // A spontaneous show is the window system restoring it; changeEvent sees that.
-    if (!event->spontaneous()) view()->Navigate(reportPath_);
+    if (event->spontaneous()) return;
+    if (imported_) {
+        view()->Show(reportPath_, std::move(imported_));
+    } else {
+        view()->Navigate(reportPath_);
+    }
 }
 
 void CResultDlg::resizeEvent(QResizeEvent* event) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "report_export.h"
 #include "template_dialog.h"
 
+class QTextDocument;
 class QToolBar;
 
 namespace vemo::ui {
@@ -12,15 +15,18 @@ class ModalHost;
 
 // The results window: a tool bar with the printing and the exports, and below
 // it the report file, shown in the rest of the window and reflowed when the
-// window is resized or maximised. It reads the file when it is shown and again
-// when it comes back from being minimised.
+// window is resized or maximised. It reads the file when it is shown, unless
+// given the file already imported, and again when it comes back from being
+// minimised.
 class CResultDlg : public TemplateDialog {
     Q_OBJECT
 public:
     // exportInfo names the exports; their file dialogs start in
-    // exportDirectory (empty: the user's documents).
+    // exportDirectory (empty: the user's documents). imported, when given, is
+    // ImportReport of the file's bytes, shown instead of reading the file.
     CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPath, const ReportExportInfo& exportInfo = {},
-               const QString& exportDirectory = {});
+               const QString& exportDirectory = {}, std::unique_ptr<QTextDocument> imported = nullptr);
+    ~CResultDlg() override;
 
     HtmlView* view() const;
     QToolBar* toolBar() const { return toolBar_; }
@@ -32,6 +38,7 @@ protected:
 
 private:
     QString reportPath_;
+    std::unique_ptr<QTextDocument> imported_;
     QToolBar* toolBar_;
 };
 

@@ -1,7 +1,7 @@
 // Measures what a user waits for: the main dialog shown after start, and the
 // report rendered in the results window after Calculate on 100 bolts, with
-// the run's results drawn over the layout before it; and the resident memory
-// with the results window open. Run with any Qt platform (offscreen, or xcb
+// the run's results drawn over the layout before it, after a pause and at
+// once after an edit; and the resident memory with the results window open. Run with any Qt platform (offscreen, or xcb
 // under Xvfb).
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include "vemo/grid.h"
 #include "html_view.h"
 #include "modal_host.h"
+#include "report_preparer.h"
 #include "result_dlg.h"
 
 namespace {
@@ -128,26 +129,35 @@ int main(int argc, char** argv) {
     const char* loads[] = {"100", "50", "20"};
     for (int field = 0; field < 3; ++field) document.SetLoad(field, loads[field]);
 
+    // A user pauses between the last edit and 计算, and the program imports
+    // the report then; one who types and presses Enter at once leaves it no
+    // time, and 计算 imports the file itself.
     constexpr int kRuns = 15;
-    std::vector<double> medians;
-    for (int type : {ids::kTypeLeft, ids::kTypeRight}) {
-        dialog.button(type)->click();
-        host.renderedMs.clear();
-        for (int run = 0; run < kRuns; ++run) {
-            // A changed load clears the last run's results, so that every
-            // run draws the overlay afresh, as after an edit.
-            document.SetLoad(0, run % 2 == 0 ? "100" : "101");
-            QCoreApplication::processEvents();
-            host.clock.start();
-            dialog.button(1)->click();
-            if (!dialog.results()) ++host.messages;
+    for (const bool paused : {true, false}) {
+        for (int type : {ids::kTypeLeft, ids::kTypeRight}) {
+            dialog.button(type)->click();
+            host.renderedMs.clear();
+            for (int run = 0; run < kRuns; ++run) {
+                bool prepared = false;
+                const QMetaObject::Connection waiting = QObject::connect(
+                    &dialog.reportPreparer(), &vemo::ui::ReportPreparer::prepared, [&prepared] { prepared = true; });
+                // A changed load clears the last run's results, so that every
+                // run draws the overlay afresh, as after an edit.
+                document.SetLoad(0, run % 2 == 0 ? "100" : "101");
+                QCoreApplication::sendPostedEvents();
+                while (paused && !prepared) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                QObject::disconnect(waiting);
+                host.clock.start();
+                dialog.button(1)->click();
+                if (!dialog.results()) ++host.messages;
+            }
+            const auto [fastest, slowest] = std::minmax_element(host.renderedMs.begin(), host.renderedMs.end());
+            std::printf(
+                "calculate-to-rendered with the layout's results, %s, 100 bolts, %s: median %.1f ms, min %.1f ms, "
+                "max %.1f ms (%zu runs)\n",
+                type == ids::kTypeLeft ? "shear" : "tension", paused ? "after a pause" : "at once",
+                Median(host.renderedMs), *fastest, *slowest, host.renderedMs.size());
         }
-        const auto [fastest, slowest] = std::minmax_element(host.renderedMs.begin(), host.renderedMs.end());
-        std::printf(
-            "calculate-to-rendered with the layout's results, %s, 100 bolts: median %.1f ms, min %.1f ms, max %.1f ms "
-            "(%zu runs)\n",
-            type == ids::kTypeLeft ? "shear" : "tension", Median(host.renderedMs), *fastest, *slowest,
-            host.renderedMs.size());
     }
     std::printf("start-to-shown: %.1f ms since main, %.0f ms since exec\n", shownSinceMain, shownSinceExec);
     std::printf("resident memory with the results window open: %.1f MB\n", host.residentWithResultsMb);
