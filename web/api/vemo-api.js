@@ -152,6 +152,16 @@ const VemoCore = (() => {
         return text === '' ? null : JSON.parse(text);
       },
 
+      // The bolt the layout marks after the page's last run: { bolt (an
+      // index into the table; -1 when no bolt's force exceeds 0), verdict:
+      // 'passes' | 'fails' | null (no capacity check) }; null before any run
+      // and after one that was not done.
+      lastLayoutMark() {
+        module._vemo_layout_mark();
+        const text = resultText();
+        return text === '' ? null : JSON.parse(text);
+      },
+
       // The page's combination table, kept in the core with the case: the
       // load fields edit its first row.
       combinations: Object.freeze({

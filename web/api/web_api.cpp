@@ -48,6 +48,9 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 std::string result;
 std::string report;
 std::string summary;
+// The governing bolt of the page's last run that was done, as its layout
+// marks it (LayoutMarkJson).
+std::string layoutMark;
 vemo::BoltTable table;
 // The capacity check as the page keeps it: on or off, and its inputs, kept
 // while it is off too. What a first visit shows: off, a friction connection
@@ -303,6 +306,18 @@ json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const
     return list;
 }
 
+// The bolt the layout marks after a run that is done, as the desktop's
+// drawing marks it: with the capacity check the check's governing bolt and
+// its verdict, else the bolt the report's result line names, with no
+// verdict. {"bolt": index into the table, -1 when no bolt's force exceeds 0,
+// "verdict": "passes" | "fails" | null}.
+json LayoutMarkJson(const vemo::CalcOutcome& outcome) {
+    if (outcome.check) {
+        return {{"bolt", outcome.check->governingBolt - 1}, {"verdict", outcome.check->passes ? "passes" : "fails"}};
+    }
+    return {{"bolt", outcome.governingBolt - 1}, {"verdict", nullptr}};
+}
+
 json GradeKeys(vemo::Connection connection) {
     json keys = json::array();
     for (vemo::BoltGrade grade : vemo::ConnectionGrades(connection)) keys.push_back(vemo::GradeKey(grade));
@@ -346,16 +361,24 @@ EMSCRIPTEN_KEEPALIVE int vemo_summary(const char* caseJson, int size) {
 }
 
 // The page's case, calculated; a run that is done also leaves its summary
-// (as vemo-calc --summary gives it) for vemo_calculation_summary.
+// (as vemo-calc --summary gives it) for vemo_calculation_summary and its
+// governing bolt for vemo_layout_mark.
 EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n, const char* v, const char* m) {
     const vemo::CalcCase calcCase = PageCase(tension, ordinary, n, v, m);
     vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
-    summary = outcome.status == vemo::CalcOutcome::Status::Done ? vemo::CaseSummaryJson(calcCase, outcome) : "";
+    const bool done = outcome.status == vemo::CalcOutcome::Status::Done;
+    summary = done ? vemo::CaseSummaryJson(calcCase, outcome) : "";
+    layoutMark = done ? LayoutMarkJson(outcome).dump() : "";
     return Status(std::move(outcome));
 }
 
 // The summary of the page's last run that was done, in the result.
 EMSCRIPTEN_KEEPALIVE void vemo_calculation_summary() { result = summary; }
+
+// The governing bolt the layout marks after the page's last run
+// (LayoutMarkJson), in the result; empty before any run and after one that
+// was not done.
+EMSCRIPTEN_KEEPALIVE void vemo_layout_mark() { result = layoutMark; }
 
 // The combination table as the dialog edits it (CombinationsJson), the first
 // row's loads the fields' texts, in the result.

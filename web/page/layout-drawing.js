@@ -14,6 +14,7 @@ const VemoLayout = (() => {
   const kLabelOffset = 8; // the label starts this far right of the bolt
   const kRingRadius = 3.0;
   const kRingSteps = 360; // one dot per whole degree
+  const kHaloRadius = 8.0;
   const kLabelFont = '12px "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
 
   // Truncation toward zero, saturated to 32 bits, 0 for what is not finite:
@@ -55,10 +56,10 @@ const VemoLayout = (() => {
     };
   }
 
-  function dot(s, x, y) {
-    s.plot(x, y, kMarkGreen);
+  function dot(s, x, y, colour = kMarkGreen) {
+    s.plot(x, y, colour);
     for (let dx = -1; dx <= 1; ++dx) {
-      for (let dy = -1; dy <= 1; ++dy) s.plot(x + dx, y - dy, kMarkGreen);
+      for (let dy = -1; dy <= 1; ++dy) s.plot(x + dx, y - dy, colour);
     }
   }
 
@@ -84,27 +85,39 @@ const VemoLayout = (() => {
     }
   }
 
-  function drawRing(s, x, y) {
+  function drawRing(s, x, y, colour) {
     let lastX = 0;
     let lastY = 0;
     ring.forEach(({ dx, dy }, a) => {
       const cx = Math.trunc(x + dx);
       const cy = Math.trunc(y + dy);
       if (a > 0 && cx === lastX && cy === lastY) return; // the same pixels again
-      dot(s, cx, cy);
+      dot(s, cx, cy, colour);
       lastX = cx;
       lastY = cy;
     });
   }
 
-  function mark(s, x, y, label) {
+  // The governing bolt's halo: a ring two pixels wide well outside the
+  // mark's own, so that the bolt stands out among the green marks of a
+  // dense group.
+  function halo(s, x, y, colour) {
+    for (const radius of [kHaloRadius, kHaloRadius + 1.0]) {
+      for (let a = 0; a < kRingSteps; ++a) {
+        const radians = (a * Math.PI) / 180.0;
+        s.plot(Math.trunc(x + radius * Math.sin(radians)), Math.trunc(y + radius * Math.cos(radians)), colour);
+      }
+    }
+  }
+
+  function mark(s, x, y, label, ringColour = kMarkGreen) {
     dot(s, x, y);
     line(s, x, y, x, y + kArmLength);
     line(s, x, y, x, y - kArmLength);
     line(s, x, y, x + kArmLength, y);
     line(s, x, y, x - kArmLength, y);
     s.text(x + kLabelOffset, s.height - y, label);
-    drawRing(s, x, y);
+    drawRing(s, x, y, ringColour);
   }
 
   // A zero span leaves that axis unbounded, so the other axis sets the scale.
@@ -113,14 +126,25 @@ const VemoLayout = (() => {
   // Clears the canvas and draws the bolts ([{x, y}] in mm, table order)
   // scaled and centred; labels(i) is the text of bolt i's label. One bolt,
   // which has no extent to scale, stands in the middle; bolts that all
-  // coincide are one mark in the middle labelled "1~n".
-  function draw(canvas, points, labels) {
+  // coincide are one mark in the middle labelled "1~n". With a marked bolt
+  // ({ bolt: its index, colour }: the governing bolt of a run), its ring (on
+  // the one mark: the ring) takes the colour, and a halo in the same colour
+  // surrounds it; a mark of a bolt not in the table changes nothing.
+  function draw(canvas, points, labels, marked = null) {
     const s = surface(canvas);
     s.clear();
     const count = points.length;
     if (count === 0) return;
+    const haloed = marked !== null && marked.bolt >= 0 && marked.bolt < count ? marked : null;
+    const ringColour = (i) => (haloed && haloed.bolt === i ? haloed.colour : kMarkGreen);
+    const single = (label) => {
+      const x = Math.trunc(s.width / 2);
+      const y = Math.trunc(s.height / 2);
+      mark(s, x, y, label, haloed ? haloed.colour : kMarkGreen);
+      if (haloed) halo(s, x, y, haloed.colour);
+    };
     if (count === 1) {
-      mark(s, Math.trunc(s.width / 2), Math.trunc(s.height / 2), labels(0));
+      single(labels(0));
       return;
     }
 
@@ -141,15 +165,15 @@ const VemoLayout = (() => {
     const sy = axisScale(s.height - 2 * kMargin, yMax - yMin);
     const scale = sx < sy ? sx : sy;
     if (!Number.isFinite(scale)) {
-      mark(s, Math.trunc(s.width / 2), Math.trunc(s.height / 2), `${labels(0)}~${labels(count - 1)}`);
+      single(`${labels(0)}~${labels(count - 1)}`);
       return;
     }
 
     const offX = truncate((s.width - (xMax - xMin) * scale) / 2.0);
     const offY = truncate((s.height - (yMax - yMin) * scale) / 2.0);
-    relative.forEach(({ x, y }, i) => {
-      mark(s, truncate((x - xMin) * scale) + offX, truncate((y - yMin) * scale) + offY, labels(i));
-    });
+    const centre = ({ x, y }) => [truncate((x - xMin) * scale) + offX, truncate((y - yMin) * scale) + offY];
+    relative.forEach((point, i) => mark(s, ...centre(point), labels(i), ringColour(i)));
+    if (haloed) halo(s, ...centre(relative[haloed.bolt]), haloed.colour);
   }
 
   return Object.freeze({ draw });

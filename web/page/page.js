@@ -13,6 +13,9 @@
   const kHistorySteps = 200; // undo steps kept
   const kLoadFailed = '计算模块无法加载：';
   const kGeneratedLoads = '由工况生成'; // the load fields' text while load cases generate the rows
+  // The governing bolt's mark on the layout: the verdict's colour as the
+  // report writes it (green, red), black without a capacity check.
+  const kMarkColours = { passes: '#008000', fails: '#ff0000', none: '#000000' };
 
   const byId = (id) => document.getElementById(id);
   const controls = {
@@ -121,6 +124,8 @@
     let selected = -1; // the list's selection mark
     let layoutTimer = 0;
     let reportKey = null; // the case the shown report was calculated from
+    let reportMark = null; // that run's governing bolt, as the layout marks it
+    let layoutMark = null; // the mark the layout shows: reportMark while the report is current
 
     controls.publisher.textContent = `青禾工坊（${messages.publisherUrl}）在线计算配套软件`;
 
@@ -144,7 +149,7 @@
     function drawLayout() {
       clearTimeout(layoutTimer);
       layoutTimer = 0;
-      VemoLayout.draw(controls.layout, table.points(), (i) => vemo.formatInt(i + 1));
+      VemoLayout.draw(controls.layout, table.points(), (i) => vemo.formatInt(i + 1), layoutMark);
       controls.layout.dataset.drawn = String(table.size);
     }
     function startLayoutTimer() {
@@ -264,6 +269,13 @@
       controls.reportStale.hidden = !stale;
       controls.results.classList.toggle('outdated', stale);
       controls.downloadReport.disabled = stale;
+      // At once, not after the layout delay: a mark never stands for inputs
+      // that are no longer there.
+      const mark = stale ? null : reportMark;
+      if (mark !== layoutMark) {
+        layoutMark = mark;
+        drawLayout();
+      }
       controls.undo.disabled = position === 0;
       controls.redo.disabled = position === history.length - 1;
       controls.checkNote.hidden = !vemo.check.settings().enabled;
@@ -439,6 +451,8 @@
 
     function showReport(bytes) {
       reportKey = runKey();
+      const { bolt, verdict } = vemo.lastLayoutMark();
+      reportMark = { bolt, colour: kMarkColours[verdict || 'none'] };
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
       // Links in the report open apart from the page.
       controls.reportView.srcdoc = `<base target="_blank">${html}`;

@@ -1,70 +1,17 @@
-// The page's layout drawing against the desktop's: every pixel of the dots,
-// rings and arms the same, on canvases of the page's size and of the worked
-// example's. Labels are text in either's own font; their boxes are left out
-// of the comparison, and each must show some ink.
+// The page's layout drawing against the desktop's (desktop_drawing.js):
+// every pixel of the dots, rings and arms the same, on canvases of the
+// page's size and of the worked example's.
 //
-// Environment: VEMO_LAYOUT_DUMP (the desktop drawing as a picture file,
-// tests/drawing/layout_dump.cpp), and what browser.js reads. Leaves a
+// Environment: what desktop_drawing.js and browser.js read. Leaves a
 // screenshot of the page in VEMO_ARTIFACTS.
 'use strict';
 
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
-const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
 
 const { artifacts, start, typeInto, calculated } = require('./browser.js');
-
-const kGreen = [0, 255, 0];
-const kBlack = [0, 0, 0];
-// A label's box starts 8 px right of its bolt, its top on the bolt's row.
-// Where the right arm runs into its top row (the arm's last two pixels) the
-// pixels are compared all the same.
-const kLabelBox = { left: 8, width: 30, height: 16, armEnd: 9 };
-
-// The desktop's drawing of the bolts on a width x height area, as RGB rows.
-function desktopDrawing(width, height, bolts) {
-  const file = path.join(artifacts, `desktop-${width}x${height}-${bolts.length}.ppm`);
-  const run = spawnSync(process.env.VEMO_LAYOUT_DUMP, [width, height, file, ...bolts.flat()].map(String), {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QPA_PLATFORMTHEME: '' },
-  });
-  assert.equal(run.status, 0, run.stderr.toString());
-  const data = fs.readFileSync(file);
-  const header = `P6\n${width} ${height}\n255\n`;
-  assert.equal(data.subarray(0, header.length).toString('latin1'), header);
-  return data.subarray(header.length);
-}
-
-// RGBA canvas pixels against the desktop's RGB: differences outside the label
-// boxes of the marks (centres in canvas pixels), and boxes without ink.
-function compare(width, height, canvas, desktop, centres) {
-  const inLabel = (x, row) =>
-    centres.some(([cx, crow]) => {
-      const left = cx + kLabelBox.left;
-      if (x < left || x >= left + kLabelBox.width || row < crow || row >= crow + kLabelBox.height) return false;
-      return row > crow || x > cx + kLabelBox.armEnd;
-    });
-  const differences = [];
-  for (let row = 0; row < height; ++row) {
-    for (let x = 0; x < width; ++x) {
-      if (inLabel(x, row)) continue;
-      const page = canvas.subarray((row * width + x) * 4, (row * width + x) * 4 + 3);
-      const want = desktop.subarray((row * width + x) * 3, (row * width + x) * 3 + 3);
-      if (!page.every((value, i) => value === want[i])) differences.push(`(${x}, ${row}): page ${[...page]} desktop ${[...want]}`);
-    }
-  }
-  const inked = (pixels, stride, [cx, crow]) => {
-    for (let row = crow; row < crow + kLabelBox.height && row < height; ++row) {
-      for (let x = cx + kLabelBox.left; x < cx + kLabelBox.left + kLabelBox.width && x < width; ++x) {
-        if (pixels[(row * width + x) * stride] < 128) return true;
-      }
-    }
-    return false;
-  };
-  const unlabelled = centres.filter((centre) => !inked(canvas, 4, centre) || !inked(desktop, 3, centre));
-  return { differences, unlabelled };
-}
+const { kGreen, kBlack, desktopDrawing, compare } = require('./desktop_drawing.js');
 
 // The worked example and the other groups whose marks are known.
 // Centres are drawing points: origin bottom-left, y upward.
