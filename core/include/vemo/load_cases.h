@@ -20,8 +20,9 @@
 // former GB 50009-2012 / GB 50011-2010 factors for checking old projects,
 // and names every row by its formula, "1.0D+1.5W1+1.05L". Every factor and
 // every typed load is held as an exact decimal: a row's N, V, M are exact
-// sums, given as texts that the number fields read back to the nearest
-// double of the exact value (1.3×(−20)＋1.5×25＋1.05×(−8) is "3.1").
+// sums, written with at least three decimals as the report writes loads,
+// texts that the number fields read back to the nearest double of the exact
+// value (1.3×(−20)＋1.5×25＋1.05×(−8) is "3.100").
 
 namespace vemo {
 
@@ -129,7 +130,7 @@ struct GeneratedCombination {
     std::string name;  // the formula, "1.3D+1.5L+0.9W1"; seismic rows "1.3D+0.65L-1.4EX"
     Situation situation = Situation::Persistent;
     std::vector<CombinationTerm> terms;  // in the formula's order
-    LoadTexts loads;                     // the exact sums of the terms, as texts ("3.1", "-26")
+    LoadTexts loads;                     // the exact sums of the terms, as texts ("3.100", "-26.000")
     friend bool operator==(const GeneratedCombination&, const GeneratedCombination&) = default;
 };
 
