@@ -16,16 +16,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
-#include <set>
 
 #include "combination_paste_dlg.h"
 #include "load_case_page.h"
 #include "combination_texts.h"
 #include "modal_host.h"
+#include "row_editing.h"
 #include "table_cells.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -268,20 +266,11 @@ void CCombinationDlg::OnAddRow() {
 }
 
 void CCombinationDlg::OnDeleteRows() {
-    std::set<int, std::greater<>> rows;
-    for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) rows.insert(index.row());
-    if (rows.empty() && grid_->currentRow() >= 0) rows.insert(grid_->currentRow());
-    if (rows.empty()) return;
-    for (int row : rows) rows_.erase(rows_.begin() + row);
-    Refill(std::min(*rows.rbegin(), static_cast<int>(rows_.size()) - 1));
+    if (const std::optional<int> current = DeleteSelectedRows(*grid_, rows_)) Refill(*current);
 }
 
 void CCombinationDlg::Move(int by) {
-    const int current = grid_->currentRow();
-    const int target = current + by;
-    if (current < 0 || target < 0 || target >= static_cast<int>(rows_.size())) return;
-    std::swap(rows_[static_cast<std::size_t>(current)], rows_[static_cast<std::size_t>(target)]);
-    Refill(target);
+    if (const std::optional<int> current = MoveCurrentRow(*grid_, rows_, by)) Refill(*current);
 }
 
 void CCombinationDlg::OnMoveUp() { Move(-1); }
@@ -293,11 +282,7 @@ void CCombinationDlg::OnPaste() { PasteText(QGuiApplication::clipboard()->text()
 void CCombinationDlg::PasteText(const QString& text) {
     CCombinationPasteDlg preview(text, CCombinationPasteDlg::Kind::Combinations, static_cast<int>(rows_.size()), this);
     if (host_.RunModal(preview) != QDialog::Accepted) return;
-    const PastedCombinations& pasted = preview.pasted();
-    if (!preview.appends()) rows_.clear();
-    const int first = static_cast<int>(rows_.size());
-    rows_.insert(rows_.end(), pasted.rows.begin(), pasted.rows.end());
-    Refill(first);
+    Refill(TakePastedRows(rows_, preview.pasted().rows, preview.appends()));
 }
 
 void CCombinationDlg::accept() {

@@ -11,12 +11,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <functional>
-#include <set>
+#include <optional>
 
 #include "combination_paste_dlg.h"
 #include "combination_texts.h"
 #include "modal_host.h"
+#include "row_editing.h"
 #include "table_cells.h"
 #include "vemo/load_combination.h"
 #include "vemo/number_format.h"
@@ -219,21 +219,16 @@ void LoadCasePage::OnAddCase() {
 }
 
 void LoadCasePage::OnDeleteCases() {
-    std::set<int, std::greater<>> rows;
-    for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes()) rows.insert(index.row());
-    if (rows.empty() && grid_->currentRow() >= 0) rows.insert(grid_->currentRow());
-    if (rows.empty()) return;
-    for (int row : rows) cases_.erase(cases_.begin() + row);
-    Refill(std::min(*rows.rbegin(), static_cast<int>(cases_.size()) - 1));
+    const std::optional<int> current = DeleteSelectedRows(*grid_, cases_);
+    if (!current) return;
+    Refill(*current);
     emit changed();
 }
 
 void LoadCasePage::Move(int by) {
-    const int current = grid_->currentRow();
-    const int target = current + by;
-    if (current < 0 || target < 0 || target >= static_cast<int>(cases_.size())) return;
-    std::swap(cases_[static_cast<std::size_t>(current)], cases_[static_cast<std::size_t>(target)]);
-    Refill(target);
+    const std::optional<int> current = MoveCurrentRow(*grid_, cases_, by);
+    if (!current) return;
+    Refill(*current);
     emit changed();
 }
 
@@ -246,11 +241,7 @@ void LoadCasePage::OnPaste() { PasteText(QGuiApplication::clipboard()->text()); 
 void LoadCasePage::PasteText(const QString& text) {
     CCombinationPasteDlg preview(text, CCombinationPasteDlg::Kind::LoadCases, static_cast<int>(cases_.size()), this);
     if (host_.RunModal(preview) != QDialog::Accepted) return;
-    const PastedLoadCases& pasted = preview.pastedCases();
-    if (!preview.appends()) cases_.clear();
-    const int first = static_cast<int>(cases_.size());
-    cases_.insert(cases_.end(), pasted.cases.begin(), pasted.cases.end());
-    Refill(first);
+    Refill(TakePastedRows(cases_, preview.pastedCases().cases, preview.appends()));
     emit changed();
 }
 
