@@ -299,6 +299,14 @@ json RowTexts(const std::vector<vemo::LoadCombination>& rows) {
     return texts;
 }
 
+json CaseTexts(const std::vector<vemo::LoadCase>& cases) {
+    json texts = json::array();
+    for (const vemo::LoadCase& c : cases) {
+        texts.push_back({c.name, c.group, c.psiC, c.psiE, c.loads.n, c.loads.v, c.loads.m});
+    }
+    return texts;
+}
+
 template <typename Enum>
 json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const char* (*text)(Enum)) {
     json list = json::array();
@@ -438,7 +446,8 @@ EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
 // as JSON {"type", "kind", "N", "V", "M", "check": true|false,
 // "combinations": rows in its table, "loadCases": its load cases}, the loads
 // its first row's when it has a table (none when load cases generate it),
-// and "rowTexts": every row's texts, [name, N, V, M], for the page to see
+// "rowTexts": every row's texts, [name, N, V, M], and "caseTexts": every
+// load case's, [name, group, psiC, psiE, N, V, M], for the page to see
 // whether its fields can show them. Or
 // kInvalidCase with what is wrong, in Chinese as the desktop says it; the
 // page is unchanged either way.
@@ -455,7 +464,8 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
                       {"check", opened.check.has_value()},
                       {"combinations", opened.combinations.size()},
                       {"loadCases", opened.loadCases.size()},
-                      {"rowTexts", RowTexts(opened.combinations)}}
+                      {"rowTexts", RowTexts(opened.combinations)},
+                      {"caseTexts", CaseTexts(opened.loadCases)}}
                      .dump();
         readCase = opened;
         return kDone;

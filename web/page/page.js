@@ -107,14 +107,21 @@
     return probe.value === text;
   }
 
-  // Where a case's texts hold one a field cannot show: "N", or a
-  // combination row's "第2组荷载组合的M"; null when every one shows.
+  // Where a case's texts hold one a field cannot show: "N", a combination
+  // row's "第2组荷载组合的M" or a load case's "第2个荷载工况的ψc"; null
+  // when every one shows.
   function hiddenText(fields, formatInt) {
     const loads = loadFields.find(([name]) => !fieldShows(fields[name]));
     if (loads) return loads[0];
-    for (const [index, texts] of fields.rowTexts.entries()) {
-      const at = texts.findIndex((text) => !fieldShows(text));
-      if (at >= 0) return `第${formatInt(index + 1)}组荷载组合的${['名称', 'N', 'V', 'M'][at]}`;
+    const tables = [
+      [fields.rowTexts, '组荷载组合的', ['名称', 'N', 'V', 'M']],
+      [fields.caseTexts, '个荷载工况的', ['名称', '互斥组', 'ψc', 'ψE', 'N', 'V', 'M']],
+    ];
+    for (const [rows, what, names] of tables) {
+      for (const [index, texts] of rows.entries()) {
+        const at = texts.findIndex((text) => !fieldShows(text));
+        if (at >= 0) return `第${formatInt(index + 1)}${what}${names[at]}`;
+      }
     }
     return null;
   }

@@ -45,17 +45,25 @@ describe('case document', () => {
   });
 
   // A load text that a single-line field cannot show is never run as
-  // another number: the file is refused, and the page stays as it was.
+  // another number: the file is refused, naming the text, and the page
+  // stays as it was. Load cases are edited in single-line cells too.
+  const dead = { name: 'D', action: 'G', N: '-20', V: '30', M: '40' };
+  const live = { name: 'L', action: 'Q', N: '10', V: '5', M: '8' };
   const hiddenTexts = [
-    { name: 'a line feed in N', loads: { N: '10\n0', V: '5' }, field: 'N' },
-    { name: 'a carriage return in M', loads: { N: '10', M: '2\r\n0' }, field: 'M' },
+    { name: 'a line feed in N', members: { N: '10\n0', V: '5' }, field: 'N' },
+    { name: 'a carriage return in M', members: { N: '10', M: '2\r\n0' }, field: 'M' },
+    { name: 'a line feed in a load case’s name', members: { loadCases: [{ ...dead, name: 'D\n1' }, live] }, field: '第1个荷载工况的名称' },
+    { name: 'a line feed in a load case’s group', members: { loadCases: [dead, { ...live, group: 'Q\n' }] }, field: '第2个荷载工况的互斥组' },
+    { name: 'a line feed in a load case’s ψc', members: { loadCases: [dead, { ...live, psiC: '0.\n7' }] }, field: '第2个荷载工况的ψc' },
+    { name: 'a line feed in a load case’s ψE', members: { loadCases: [dead, { ...live, psiE: '0.5\n' }] }, field: '第2个荷载工况的ψE' },
+    { name: 'a carriage return in a load case’s V', members: { loadCases: [dead, { ...live, V: '5\r' }] }, field: '第2个荷载工况的V' },
   ];
   for (const c of hiddenTexts) {
     it(`refuses a case file with ${c.name}`, async () => {
       await addBolt(page, '1', '1');
       await typeInto(page, '#load-n', '7');
       const before = await shownCase(page);
-      const file = caseFile('hidden-text.json', JSON.stringify({ ...c.loads, bolts: [[0, 0], [100, 0]] }));
+      const file = caseFile('hidden-text.json', JSON.stringify({ ...c.members, bolts: [[0, 0], [100, 0]] }));
       await (await page.$('#case-file')).uploadFile(file);
       assert.equal(
         await takeMessage(page),
