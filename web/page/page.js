@@ -992,7 +992,9 @@
     byId('generate-combinations').addEventListener('click', () => generate(true));
 
     const tabs = { combination: byId('combination-tab'), 'load-case': byId('load-case-tab') };
+    let shownTab = 'combination';
     function showTab(name) {
+      shownTab = name;
       for (const [key, tab] of Object.entries(tabs)) {
         tab.setAttribute('aria-selected', String(key === name));
         byId(`${key}-panel`).hidden = key !== name;
@@ -1088,7 +1090,8 @@
     for (const control of [...Object.values(paste.negate), paste.force, paste.moment]) {
       control.addEventListener('change', readPasted);
     }
-    function openPaste(name) {
+    // text: what the preview starts with (Ctrl+V's clipboard), else empty.
+    function openPaste(name, text = '') {
       mode = pasteModes[name];
       byId('combination-paste-caption').textContent = mode.caption;
       paste.prompt.textContent = mode.prompt;
@@ -1097,7 +1100,7 @@
       paste.head.replaceChildren(head);
       // Each paste starts from the table's own convention: a conversion
       // left over from another program's export would turn signs unseen.
-      paste.text.value = '';
+      paste.text.value = text;
       Object.values(paste.negate).forEach((box) => {
         box.checked = false;
       });
@@ -1109,6 +1112,16 @@
     }
     byId('combination-paste').addEventListener('click', () => openPaste('combinations'));
     byId('load-case-paste').addEventListener('click', () => openPaste('loadCases'));
+    // Ctrl+V anywhere in the dialog pastes into the tab shown, through the
+    // preview, as 粘贴… does. A cell takes a single text (no tab, no line
+    // break) as its own; a table copied from a spreadsheet, which no cell
+    // can hold, goes to the preview from a cell too.
+    dialog.addEventListener('paste', (event) => {
+      const text = event.clipboardData.getData('text/plain');
+      if (event.target.closest('input[type="text"]') && !/[\t\r\n]/.test(text)) return;
+      event.preventDefault();
+      openPaste(shownTab === 'load-case' ? 'loadCases' : 'combinations', text);
+    });
     paste.dialog.addEventListener('close', () => {
       const how = paste.dialog.returnValue;
       if ((how !== 'replace' && how !== 'append') || pasted.items.length === 0) return;

@@ -236,6 +236,88 @@ describe('load combinations on the page', () => {
     await closeDialog(page, '#combination-cancel');
   });
 
+  // Ctrl+V with the clipboard holding text, as a user presses it.
+  async function ctrlV(text) {
+    await page.browserContext().overridePermissions(new URL(page.url()).origin, [
+      'clipboard-read',
+      'clipboard-write',
+      'clipboard-sanitized-write',
+    ]);
+    await page.evaluate((text) => navigator.clipboard.writeText(text), text);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyV');
+    await page.keyboard.up('Control');
+  }
+  const caseRows = () =>
+    page.$$eval('#load-case-rows tr', (rows) =>
+      rows.map((row) => ['name', 'action', 'N', 'V', 'M'].map((key) => row.querySelector(`[data-key="${key}"]`).value)),
+    );
+
+  // Ctrl+V anywhere in the dialog opens the preview of the tab shown with
+  // the clipboard's table, as 粘贴… does; a cell keeps a single text as its own.
+  const ctrlVCases = [
+    { name: 'the dialog just opened', tab: 'combination', focus: null },
+    { name: 'a cell', tab: 'combination', focus: '#combination-rows tr:nth-child(1) [data-key="V"]' },
+    { name: 'the 荷载工况 tab', tab: 'load-case', focus: '#load-case-add' },
+    { name: 'a load case’s cell', tab: 'load-case', focus: '#load-case-rows tr:nth-child(1) [data-key="N"]' },
+  ];
+  const pasted = {
+    combination: {
+      text: exported,
+      caption: '粘贴荷载组合',
+      preview: [
+        ['2', '1.3D+1.5L', '非抗震', '38000', '57000', '76000000'],
+        ['3', '1.0D+1.5W1', '非抗震', '-40000', '15000', '-110000000'],
+      ],
+      rows: () => dialogRows(page),
+      taken: [
+        ['1.3D+1.5L', 'persistent', '38000', '57000', '76000000'],
+        ['1.0D+1.5W1', 'persistent', '-40000', '15000', '-110000000'],
+      ],
+    },
+    'load-case': {
+      text: '名称\t类型\tN\tV\tM\nD\tG\t-20\t30\t40\nW1\tW\t40\t-10\t-100\n',
+      caption: '粘贴荷载工况',
+      preview: [
+        ['2', 'D', '永久', '', '', '', '-20', '30', '40'],
+        // A wind case's defaults shown: group W, ψc 0.6.
+        ['3', 'W1', '风', 'W', '0.6', '', '40', '-10', '-100'],
+      ],
+      rows: caseRows,
+      taken: [
+        ['D', 'G', '-20', '30', '40'],
+        ['W1', 'W', '40', '-10', '-100'],
+      ],
+    },
+  };
+  for (const c of ctrlVCases) {
+    it(`Ctrl+V in ${c.name} pastes through the preview`, async () => {
+      const want = pasted[c.tab];
+      await openDialog(page);
+      await page.click(`#${c.tab}-tab`);
+      if (c.tab === 'load-case') await page.click('#load-case-add');
+      if (c.focus) await page.focus(c.focus);
+      await ctrlV(want.text);
+      await page.waitForSelector('#combination-paste-dialog[open]');
+      assert.equal(await page.$eval('#combination-paste-caption', (caption) => caption.textContent), want.caption);
+      assert.equal(await page.$eval('#combination-paste-text', (area) => area.value), want.text);
+      assert.deepEqual(await preview(page), want.preview);
+      await page.click('#combination-paste-replace');
+      await page.waitForSelector('#combination-paste-dialog:not([open])');
+      assert.deepEqual(await want.rows(), want.taken);
+      await closeDialog(page, '#combination-cancel');
+    });
+  }
+
+  it('Ctrl+V of a single text in a cell types it there, with no preview', async () => {
+    await openDialog(page);
+    await page.focus('#combination-rows tr:nth-child(1) [data-key="N"]');
+    await ctrlV('12.5');
+    await page.waitForFunction(() => document.querySelector('#combination-rows [data-key="N"]').value === '12.5');
+    assert.equal(await page.$eval('#combination-paste-dialog', (dialog) => dialog.open), false);
+    await closeDialog(page, '#combination-cancel');
+  });
+
   // T1 of the shared load-combination document, as load cases.
   const t1Cases = 'D\tG\t-20\t30\t40\nL\tQr\t-8\t12\t16\nW1\tW\t40\t-10\t-100\nW2\tW\t-6\t4\t12\n';
   const t1Rows = [
