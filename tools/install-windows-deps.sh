@@ -30,7 +30,10 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth
 )
-[ "$want_source" -eq 1 ] && packages+=(dpkg-dev zip ninja-build cmake)
+# The host's Qt of the same version lends its moc, rcc and uic to the build
+# for Windows, and its Chinese translation of Qt's own texts to the zip.
+[ "$want_source" -eq 1 ] && packages+=(dpkg-dev zip ninja-build cmake perl qt6-base-dev qt6-base-dev-tools
+  qt6-translations-l10n)
 [ "$want_gui" -eq 1 ] && packages+=(xdotool x11-apps netpbm unzip)
 
 sources=/etc/apt/sources.list.d/debian.sources

@@ -7,7 +7,9 @@
 #   (screenshot main.png), 计算 (its default button, Enter) writes the report
 #   to %LOCALAPPDATA%, byte for byte the Linux report of that case, and shows
 #   the results window (results.png);
-# - a second case, named by its Unix path, gives its Linux report too;
+# - the opened file is among the recent files in the registry;
+# - a second case, named by its path on Wine's drive Z:, gives its Linux
+#   report too;
 # - vemo-calc.exe from the zip gives the Linux report.
 # Screenshots land in build-win-app/test-windows/ (or $VEMO_WIN_APP_BUILD_DIR).
 # Needs the zip: without Qt for Windows in ~/.cache/vemo it says so and stops.
@@ -85,7 +87,8 @@ wait_for_file() {
 screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$artifacts/$1"; }
 
 # Opens case $1 (as Vemo.exe is given it) in Vemo.exe, calculates and checks
-# the report against $2; screenshots named $3-main.png and $3-results.png.
+# the report against $2; screenshots named $3-main.png, $3-results.png and,
+# once the results window is closed, $3-drawing.png.
 run_case() {
   local case_arg=$1 expected=$2 shot=$3
   local report
@@ -118,13 +121,29 @@ run_case() {
     echo "$shot: report at ${report#"$WINEPREFIX"/}"
   fi
   screenshot "$shot-results.png"
+  # Closed, the results window uncovers the drawing with the run's results.
+  xdotool key Escape
+  local deadline_closed=$((SECONDS + 20))
+  while xdotool search --onlyvisible --name "计算结果" >/dev/null 2>&1 && [ $SECONDS -lt $deadline_closed ]; do
+    sleep 0.2
+  done
+  screenshot "$shot-drawing.png"
   kill "$vemo_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   wineserver -p
 }
 
 run_case 'D:\项目\节点.json' tests/cli/expected/shear-three-bolts.htm chinese-path
-run_case "$root/examples/tension-four-bolts.json" tests/cli/expected/tension-four-bolts.htm unix-path
+# The file just opened is a recent file, kept in the registry (Wine writes
+# HKEY_CURRENT_USER to user.reg when its server stops, as run_case makes it).
+if grep -q '^\[Software\\\\Qinghe\\\\Vemo\]' "$WINEPREFIX/user.reg" &&
+  grep -q '^"recentFiles"=' "$WINEPREFIX/user.reg"; then
+  echo "settings: the recent files in HKCU\Software\Qinghe\Vemo"
+else
+  fail "settings: no recentFiles under HKCU\Software\Qinghe\Vemo in the registry"
+fi
+# The same checkout seen from Windows: Wine's drive Z: is the Unix root.
+run_case "$(winepath -w "$root/examples/tension-four-bolts.json")" tests/cli/expected/tension-four-bolts.htm drive-z
 
 if (cd "$app" && wine vemo-calc.exe 'D:\项目\节点.json') >"$artifacts/vemo-calc.htm" &&
   cmp -s "$artifacts/vemo-calc.htm" tests/cli/expected/shear-three-bolts.htm; then

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace vemo::ui {
 
@@ -28,7 +29,10 @@ LastFolders::LastFolders(QSettings* settings) : settings_(settings) {
     }
 }
 
-QString LastFolders::folder(FileKind kind) const { return folders_[static_cast<int>(kind)]; }
+QString LastFolders::folder(FileKind kind) const {
+    const QString& last = folders_[static_cast<int>(kind)];
+    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : last;
+}
 
 void LastFolders::Remember(FileKind kind, const QString& filePath) {
     const QString folder = QFileInfo(filePath).absolutePath();

@@ -16,7 +16,8 @@ class LastFolders {
 public:
     explicit LastFolders(QSettings* settings);
 
-    // Empty until a file of that kind was chosen.
+    // The user's documents folder until a file of that kind was chosen (not
+    // the working directory, which on Windows is the program's own folder).
     QString folder(FileKind kind) const;
     // Remembers the folder that holds filePath.
     void Remember(FileKind kind, const QString& filePath);

@@ -185,8 +185,12 @@ QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
     page += TextToGbk(title.toHtmlEscaped());
     page +=
         "</title><style>body{font-family:\"SimHei\",\"Heiti SC\",\"WenQuanYi Zen Hei\",sans-serif;"
-        "font-size:13px;max-width:60em;margin:1em auto;padding:0 1em;}"
-        "table{border-collapse:collapse;}td,th{padding:2px 6px;text-align:right;}</style></head><body>";
+        "font-size:13px;max-width:72em;margin:1em auto;padding:0 1em;}"
+        // In the tables of values, the ones with a heading row, numbers line up
+        // on the right and no cell breaks its name or verdict into a column of
+        // single characters; the project block's texts stay on the left.
+        "table{border-collapse:collapse;}td,th{padding:2px 6px;}"
+        "table:has(th) td{text-align:right;white-space:nowrap;}</style></head><body>";
     page += TextToGbk(WithCssColours(GbkToText(reportGbk)));
     page += "</body></html>\n";
     return page;

@@ -49,6 +49,9 @@ namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
+// Where file dialogs start before a file of their kind was chosen.
+QString Documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -259,7 +262,7 @@ private slots:
         saveAs(path("frame"));  // the suffix is added
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("frame.json") + caption);
         QVERIFY(!dlg_->isWindowModified());
-        QCOMPARE(host_.suggestedPaths, QStringList{Utf8(texts::kUntitled) + ".json"});
+        QCOMPARE(host_.suggestedPaths, QStringList{Documents() + '/' + Utf8(texts::kUntitled) + ".json"});
         QVERIFY(QFile::exists(path("frame.json")));
         menu().undo->trigger();
         QVERIFY(dlg_->isWindowModified());
@@ -409,7 +412,7 @@ private slots:
     }
 
     // Each kind of file dialog starts where a file of its kind was last
-    // chosen, in this run and the next.
+    // chosen, in this run and the next; at first in the user's documents.
     void fileDialogsStartInTheLastFolderOfTheirKind() {
         QVERIFY(QDir().mkpath(path("cases")));
         QVERIFY(QDir().mkpath(path("points")));
@@ -422,7 +425,7 @@ private slots:
         open(path("cases/a.json"));
         host_.openFileName.clear();
         menu().importCoordinates->trigger();
-        QCOMPARE(host_.openDirectories, (QStringList{QString(), QString(), path("cases"), path("points")}));
+        QCOMPARE(host_.openDirectories, (QStringList{Documents(), Documents(), path("cases"), path("points")}));
 
         dlg_.reset();
         host_ = RecordingHost{};
