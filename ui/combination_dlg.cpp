@@ -120,8 +120,8 @@ CCombinationDlg::CCombinationDlg(const CombinationTable& initial, ModalHost& hos
     gammaRow->addWidget(new QLabel(Utf8(texts::kGamma0Label), page));
     gamma0_ = new QComboBox(page);
     gamma0_->setObjectName(QStringLiteral("gamma0"));
-    for (std::size_t i = 0; i < std::size(kGamma0Choices); ++i) {
-        gamma0_->addItem(Utf8(texts::kGamma0Grades[i]), static_cast<int>(kGamma0Choices[i]));
+    for (const Gamma0 choice : kGamma0Choices) {
+        gamma0_->addItem(Utf8(Gamma0Text(choice)), static_cast<int>(choice));
     }
     gamma0_->setCurrentIndex(gamma0_->findData(static_cast<int>(initial.gamma0)));
     gammaRow->addWidget(gamma0_);

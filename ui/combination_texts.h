@@ -24,7 +24,6 @@ inline constexpr const char* kMoveUp = "上移";
 inline constexpr const char* kMoveDown = "下移";
 inline constexpr const char* kPasteRows = "粘贴…";
 inline constexpr const char* kGamma0Label = "结构重要性系数γ0（非抗震组合）：";
-inline constexpr const char* kGamma0Grades[] = {"0.9（安全等级三级）", "1.0（安全等级二级）", "1.1（安全等级一级）"};
 inline constexpr const char* kAllRows = "计算书写出每组荷载组合的推导过程（否则只写控制组合）";
 inline constexpr const char* kSignNote = "N以拉为正；V、M的方向同主界面。抗震组合按S≤R/γRE验算，不乘γ0。";
 // Followed by the count of rows.

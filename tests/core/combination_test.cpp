@@ -314,6 +314,25 @@ TEST(Combinations, TheVerdictPassesOnlyWhenEveryRowPasses) {
     EXPECT_NE(DecodeGbk(outcome.report).find("不满足要求的荷载组合（1组）：第16组"), std::string::npos);
 }
 
+// γ0 = 1.1 / 1.0 / 0.9 for safety grades 一 / 二 / 三: each choice's text
+// gives the value the run takes with the grade it stands for.
+TEST(Combinations, Gamma0ChoicesNameTheirSafetyGrades) {
+    const struct {
+        Gamma0 gamma0;
+        double value;
+        const char* text;
+    } grades[] = {
+        {Gamma0::G1_1, 1.1, "1.1（安全等级一级）"},
+        {Gamma0::G1_0, 1.0, "1.0（安全等级二级）"},
+        {Gamma0::G0_9, 0.9, "0.9（安全等级三级）"},
+    };
+    for (const auto& grade : grades) {
+        EXPECT_EQ(Gamma0Value(grade.gamma0), grade.value) << grade.text;
+        EXPECT_STREQ(Gamma0Text(grade.gamma0), grade.text);
+        EXPECT_EQ(std::string(Gamma0Text(grade.gamma0)).rfind(Gamma0Key(grade.gamma0), 0), 0u) << grade.text;
+    }
+}
+
 TEST(CombinationCaseFile, Version2RoundTrip) {
     CalcCase c = T1Case(true);
     c.combinations[2].situation = Situation::VerticalSeismic;

@@ -188,7 +188,7 @@ const VemoCore = (() => {
           if (code !== 0) throw new Error('no such unit');
           return JSON.parse(resultText());
         },
-        // { situations: [{ key, text }], gamma0: [key], maxRows, forceUnits:
+        // { situations: [{ key, text }], gamma0: [{ key, text }], maxRows, forceUnits:
         // [text], momentUnits: [text] }
         choices: (() => {
           module._vemo_combination_choices();

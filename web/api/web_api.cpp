@@ -421,12 +421,10 @@ EMSCRIPTEN_KEEPALIVE int vemo_set_combinations(const char* text) {
     }
 }
 
-// The combination dialog's choices: situations with their texts, γ0 keys,
+// The combination dialog's choices: situations and γ0 with their texts,
 // the most rows a table holds, and the paste's units (texts, in the order
 // vemo_read_pasted_combinations numbers them).
 EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
-    json gamma0Keys = json::array();
-    for (vemo::Gamma0 choice : vemo::kGamma0Choices) gamma0Keys.push_back(vemo::Gamma0Key(choice));
     json forceUnits = json::array();
     for (vemo::PastedForceUnit unit : vemo::kPastedForceUnits) forceUnits.push_back(vemo::PastedForceUnitText(unit));
     json momentUnits = json::array();
@@ -434,7 +432,8 @@ EMSCRIPTEN_KEEPALIVE void vemo_combination_choices() {
         momentUnits.push_back(vemo::PastedMomentUnitText(unit));
     result = json{{"situations", KeysAndTexts(std::span<const vemo::Situation>(vemo::kSituations), vemo::SituationKey,
                                               vemo::SituationText)},
-                  {"gamma0", gamma0Keys},
+                  {"gamma0", KeysAndTexts(std::span<const vemo::Gamma0>(vemo::kGamma0Choices), vemo::Gamma0Key,
+                                          vemo::Gamma0Text)},
                   {"maxRows", vemo::kMaxCombinations},
                   {"forceUnits", forceUnits},
                   {"momentUnits", momentUnits}}

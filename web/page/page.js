@@ -823,7 +823,7 @@
     };
     const caseStatus = byId('load-case-status');
     const fill = (select, items) => select.replaceChildren(...items.map(([value, text]) => new Option(text, value)));
-    fill(gamma0, choices.gamma0.map((key) => [key, key]));
+    fill(gamma0, choices.gamma0.map(({ key, text }) => [key, text]));
     fill(generator.rules, caseChoices.rules.map(({ key, text }) => [key, text]));
     fill(generator.designLife, caseChoices.designLives.map((years) => [String(years), `${vemo.formatInt(years)}年`]));
     fill(generator.windInSeismic, caseChoices.windInSeismic.map((text) => [text, text]));

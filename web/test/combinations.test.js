@@ -80,6 +80,24 @@ describe('load combinations on the page', () => {
     await closeDialog(page, '#combination-ok');
   }
 
+  // γ0 = 1.1 / 1.0 / 0.9 for safety grades 一 / 二 / 三, 1.0 by default.
+  it('shows γ0 with the safety grade it stands for', async () => {
+    await openDialog(page);
+    const choices = await page.$$eval('#combination-gamma0 option', (options) =>
+      options.map((option) => [option.value, option.textContent]),
+    );
+    assert.deepEqual(choices, [
+      ['0.9', '0.9（安全等级三级）'],
+      ['1.0', '1.0（安全等级二级）'],
+      ['1.1', '1.1（安全等级一级）'],
+    ]);
+    assert.equal(
+      await page.$eval('#combination-gamma0', (select) => select.selectedOptions[0].textContent),
+      '1.0（安全等级二级）',
+    );
+    await closeDialog(page, '#combination-cancel');
+  });
+
   it('takes rows typed into the dialog, names the governing row, and reports as vemo-calc does', async () => {
     await threeRows();
     assert.equal(await note(page), '共3组荷载组合');

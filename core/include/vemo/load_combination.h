@@ -49,6 +49,9 @@ std::optional<Gamma0> Gamma0FromKey(std::string_view key);
 
 // What the table and the report call a situation (UTF-8): 非抗震, 抗震, 仅竖向地震.
 const char* SituationText(Situation situation);
+// What a list of γ0 choices shows (UTF-8): the value with the safety grade it
+// stands for, "1.0（安全等级二级）".
+const char* Gamma0Text(Gamma0 gamma0);
 
 // γ0 and γRE as numbers.
 double Gamma0Value(Gamma0 gamma0);

@@ -213,6 +213,10 @@ inline constexpr const char* kSituationPersistentText = "非抗震";
 inline constexpr const char* kSituationSeismicText = "抗震";
 inline constexpr const char* kSituationVerticalSeismicText = "仅竖向地震";
 inline constexpr const char* kCombinationDefaultName = "组合";
+// The γ0 choices with the safety grades they stand for.
+inline constexpr const char* kGamma0GradeOneText = "1.1（安全等级一级）";
+inline constexpr const char* kGamma0GradeTwoText = "1.0（安全等级二级）";
+inline constexpr const char* kGamma0GradeThreeText = "0.9（安全等级三级）";
 inline constexpr const char* kMsgTooManyCombinations = "荷载组合超过上限200组，未计算。计算书未生成。";
 // A row's refusal: kMsgOrdinal, the row number, kMsgCombinationUnit, then
 // "的", the field (N, V or M), kMsgCombinationNotNumber, the text and

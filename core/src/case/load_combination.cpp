@@ -62,6 +62,18 @@ const char* SituationText(Situation situation) {
     return kSituationPersistentText;
 }
 
+const char* Gamma0Text(Gamma0 gamma0) {
+    switch (gamma0) {
+        case Gamma0::G0_9:
+            return kGamma0GradeThreeText;
+        case Gamma0::G1_1:
+            return kGamma0GradeOneText;
+        case Gamma0::G1_0:
+            break;
+    }
+    return kGamma0GradeTwoText;
+}
+
 double Gamma0Value(Gamma0 gamma0) {
     switch (gamma0) {
         case Gamma0::G0_9:
