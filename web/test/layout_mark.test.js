@@ -37,6 +37,8 @@ const frictionCheck = {
 // area (175 x 247 inside the margins), so the centres are known: drawing
 // points, origin bottom-left.
 const line = { bolts: [[0, 0], [0, 47], [0, 247]], centres: [[137, 50], [137, 97], [137, 297]] };
+// One bolt, which has no extent to scale, stands in the middle.
+const single = { bolts: [[-40, 70]], centres: [[137, 173]] };
 const quad = {
   bolts: [[0, 0], [175, 0], [0, 247], [175, 40]],
   centres: [[50, 50], [225, 50], [50, 297], [225, 90]],
@@ -44,7 +46,8 @@ const quad = {
 
 // Each case: the layout, the case file's other members, and the bolt and
 // verdict expected (the farthest bolt from the centroid, bolt 3, governs
-// the moment; a V alone shares equally and names bolt 1).
+// the moment; a V alone shares equally and names bolt 1; one bolt of M20
+// 10.9S takes 62.775 kN in friction, less than 80).
 const cases = [
   {
     name: 'shear without a check: black',
@@ -65,6 +68,13 @@ const cases = [
     layout: line,
     file: { type: 'tension', N: '0', V: '30', M: '30', check: frictionCheck },
     bolt: 3,
+    verdict: 'fails',
+  },
+  {
+    name: 'one bolt, the check fails: red',
+    layout: single,
+    file: { type: 'shear', N: '0', V: '80', M: '0', check: frictionCheck },
+    bolt: 1,
     verdict: 'fails',
   },
   {
