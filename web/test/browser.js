@@ -137,10 +137,21 @@ async function takeMessage(page) {
 const messageShown = (page) => page.$eval('#message-box', (box) => box.open);
 
 // Answers the unsaved-changes question with 'save', 'discard' or 'cancel'.
+// Runs action, which closes the dialog, and returns once the dialog's close
+// event has been handled. The page acts on a dialog's answer in its close
+// listeners, and the event comes as a task of its own after close() returns:
+// reading the page before it would race it.
+async function closedBy(page, dialogSelector, action) {
+  await page.$eval(dialogSelector, (dialog) => {
+    dialog.closeHandled = new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+  });
+  await action();
+  await page.$eval(dialogSelector, (dialog) => dialog.closeHandled);
+}
+
 async function answerUnsaved(page, answer) {
   await page.waitForSelector('#unsaved-dialog[open]', { timeout: 5000 });
-  await page.click(`#unsaved-${answer}`);
-  await page.waitForSelector('#unsaved-dialog:not([open])');
+  await closedBy(page, '#unsaved-dialog', () => page.click(`#unsaved-${answer}`));
 }
 
 const isModified = (page) => page.$eval('body', (body) => body.dataset.modified === 'true');
@@ -207,6 +218,7 @@ module.exports = {
   takeMessage,
   messageShown,
   answerUnsaved,
+  closedBy,
   isModified,
   newCase,
   uploadCase,

@@ -11,7 +11,7 @@ const path = require('node:path');
 const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, answerUnsaved, uploadCase, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, answerUnsaved, closedBy, uploadCase, calculated, downloadOf } = browser;
 
 const listRows = (page) =>
   page.$$eval('#bolt-rows tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
@@ -180,7 +180,7 @@ describe('case document', () => {
           await typeInto(page, id, text);
         }
         await page.click('#grid-apply');
-        await page.click('#grid-exit');
+        await closedBy(page, '#quick-model-dialog', () => page.click('#grid-exit'));
       },
       () => page.click('#delete-all'),
       () => uploadCase(page, example),
