@@ -11,7 +11,7 @@ const path = require('node:path');
 const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { typeInto, takeMessage, uploadCase, calculated, downloadOf } = browser;
+const { typeInto, takeMessage, closedBy, uploadCase, calculated, downloadOf } = browser;
 
 const casesDir = path.join(__dirname, '..', '..', 'tests', 'cli', 'cases');
 
@@ -54,8 +54,7 @@ async function typeRow(page, row, [name, situation, n, v, m]) {
 }
 
 async function closeDialog(page, button) {
-  await page.click(button);
-  await page.waitForSelector('#combination-dialog:not([open])');
+  await closedBy(page, '#combination-dialog', () => page.click(button));
 }
 
 describe('load combinations on the page', () => {
@@ -227,8 +226,7 @@ describe('load combinations on the page', () => {
       ['2', '1.3D+1.5L', '非抗震', '-38', '57', '76'],
       ['3', '1.0D+1.5W1', '非抗震', '40', '15', '-110'],
     ]);
-    await page.click('#combination-paste-replace');
-    await page.waitForSelector('#combination-paste-dialog:not([open])');
+    await closedBy(page, '#combination-paste-dialog', () => page.click('#combination-paste-replace'));
     assert.deepEqual(await dialogRows(page), [
       ['1.3D+1.5L', 'persistent', '-38', '57', '76'],
       ['1.0D+1.5W1', 'persistent', '40', '15', '-110'],
@@ -320,8 +318,7 @@ describe('load combinations on the page', () => {
       assert.equal(await page.$eval('#combination-paste-caption', (caption) => caption.textContent), want.caption);
       assert.equal(await page.$eval('#combination-paste-text', (area) => area.value), want.text);
       assert.deepEqual(await preview(page), want.preview);
-      await page.click('#combination-paste-replace');
-      await page.waitForSelector('#combination-paste-dialog:not([open])');
+      await closedBy(page, '#combination-paste-dialog', () => page.click('#combination-paste-replace'));
       assert.deepEqual(await want.rows(), want.taken);
       await closeDialog(page, '#combination-cancel');
     });
@@ -367,8 +364,7 @@ describe('load combinations on the page', () => {
       area.value = pasted;
       area.dispatchEvent(new Event('input', { bubbles: true }));
     }, text);
-    await page.click('#combination-paste-replace');
-    await page.waitForSelector('#combination-paste-dialog:not([open])');
+    await closedBy(page, '#combination-paste-dialog', () => page.click('#combination-paste-replace'));
     await page.click('#generate-combinations');
     await page.waitForSelector('#combination-panel:not([hidden])');
   }
