@@ -670,11 +670,7 @@ EMSCRIPTEN_KEEPALIVE int vemo_generate_combinations(const char* text) {
             const vemo::GeneratedTable generated = vemo::GenerateCombinations(cases, options);
             error = generated.error;
             for (const vemo::GeneratedCombination& row : generated.rows) {
-                rows.push_back({{"name", row.name},
-                                {"situation", vemo::SituationKey(row.situation)},
-                                {"N", row.loads.n},
-                                {"V", row.loads.v},
-                                {"M", row.loads.m}});
+                rows.push_back(RowJson(row.name, vemo::SituationKey(row.situation), row.loads));
             }
         }
         result = json{{"rows", rows}, {"error", error}}.dump();
@@ -724,11 +720,7 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_combinations(const char* text, int neg
     const vemo::PastedCombinations pasted = vemo::ReadPastedCombinations(text, *conversion);
     json rows = json::array();
     for (const vemo::LoadCombination& row : pasted.rows) {
-        rows.push_back({{"name", row.name},
-                        {"situation", vemo::SituationKey(row.situation)},
-                        {"N", row.loads.n},
-                        {"V", row.loads.v},
-                        {"M", row.loads.m}});
+        rows.push_back(RowJson(row.name, vemo::SituationKey(row.situation), row.loads));
     }
     result = json{{"rows", rows},
                   {"lines", pasted.lines},
