@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "vemo/number_parse.h"
+#include "vemo/number_fields.h"
 
 namespace vemo::ui {
 

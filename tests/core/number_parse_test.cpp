@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "vemo/messages.h"
 
 namespace vemo {
 namespace {
@@ -76,26 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Cells, WholeNumberTable,
                                          WholeCase{".", std::nullopt}, WholeCase{"inf", std::nullopt},
                                          WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt},
                                          WholeCase{"--1", std::nullopt}));
-
-struct NoteCase {
-    const char* text;
-    std::optional<std::string> note;
-};
-
-class FieldNoteTable : public testing::TestWithParam<NoteCase> {};
-
-TEST_P(FieldNoteTable, SaysWhatATextThatIsNotANumberCountsAs) {
-    EXPECT_EQ(NumberFieldNote(GetParam().text), GetParam().note);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, FieldNoteTable,
-                         testing::Values(NoteCase{"", std::nullopt}, NoteCase{"12", std::nullopt},
-                                         NoteCase{" -12.5 ", std::nullopt}, NoteCase{"１００", std::nullopt},
-                                         NoteCase{"12abc", "按 12 计算"}, NoteCase{"abc", "按 0 计算"},
-                                         NoteCase{"行", "按 0 计算"}, NoteCase{" ", "按 0 计算"},
-                                         NoteCase{"7 kN", "按 7 计算"}, NoteCase{"-2.5mm", "按 -2.5 计算"},
-                                         NoteCase{"0.1x", "按 0.1 计算"}, NoteCase{"1e999abc", kMsgFieldBeyondRange},
-                                         NoteCase{"1,5", "按 1 计算"}, NoteCase{"10\n0", "按 10 计算"}));
 
 TEST(AsciiNumberText, ChangesOnlyTheSignsOfANumber) {
     EXPECT_EQ(AsciiNumberText("Ｍ＝－２０\u3000ｋＮ"), "Ｍ＝-20 ｋＮ");

@@ -47,4 +47,17 @@ Connection ConnectionFor(BoltKind kind, Connection wanted);
 // a choice the user overlooks never overstates a capacity.
 BoltGrade GradeUnder(Connection connection, BoltGrade wanted);
 
+// The inputs a connection reads besides the grade, the diameter and the
+// steel, which every connection reads: what a case file must give for it and
+// what a check dialog lets the user edit.
+struct ConnectionInputs {
+    bool shearPlanes = false;          // n_v: ordinary and bearing
+    bool bearingThickness = false;     // ∑t: ordinary and bearing
+    bool threadsInShearPlane = false;  // bearing
+    bool frictionPlanes = false;       // n_f: friction
+    bool hole = false;                 // friction
+    bool slip = false;                 // friction: μ of the faying surface's treatment, or typed in
+};
+ConnectionInputs InputsOf(Connection connection);
+
 }  // namespace vemo

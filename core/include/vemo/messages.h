@@ -61,11 +61,30 @@ inline constexpr const char* kMsgCheckSurfaceNotAllowed =
 inline constexpr const char* kMsgCheckSlipCoefficient = "承载力验算：抗滑移系数μ须大于0且不大于0.5。计算书未生成。";
 inline constexpr const char* kMsgCheckHole = "承载力验算：孔型须为标准孔、大圆孔或槽孔。计算书未生成。";
 
-// A number field's note on a text that is not wholly a number: the value
-// read from it between these two, or the second text when it is not finite.
-inline constexpr const char* kMsgFieldNoteHead = "按 ";
-inline constexpr const char* kMsgFieldNoteTail = " 计算";
-inline constexpr const char* kMsgFieldBeyondRange = "超出数值范围，不是有限数";
+// A number field whose text is not wholly a number, refused by the command
+// that reads it: the field's name, kMsgFieldNotNumber, the text as typed,
+// then what the command did not do.
+inline constexpr const char* kMsgFieldNotNumber = "不是一个数：“";
+inline constexpr const char* kMsgFieldNotNumberCalculate = "”。每个输入框只能填一个数。计算书未生成。";
+inline constexpr const char* kMsgFieldNotNumberAdd = "”。每个输入框只能填一个数。未添加螺栓。";
+inline constexpr const char* kMsgFieldNotNumberModify = "”。每个输入框只能填一个数。未修改螺栓。";
+inline constexpr const char* kMsgFieldNotNumberApply = "”。每个输入框只能填一个数。未应用。";
+inline constexpr const char* kMsgFieldNotNumberCheck = "”。每个输入框只能填一个数。";
+// The note such a field shows as it is typed.
+inline constexpr const char* kMsgFieldNoteNotNumber = "不是一个数，不被接受：每个输入框只能填一个数";
+// A quick modeling spacing that is not greater than 0: the field's name,
+// this, the text, then kMsgGridSpacingTail.
+inline constexpr const char* kMsgGridSpacingNotPositive = "须为大于0的数：“";
+inline constexpr const char* kMsgGridSpacingTail = "”。未应用。";
+// The number fields' names as the refusals name them.
+inline constexpr const char* kFieldGridRows = "行数";
+inline constexpr const char* kFieldGridColumns = "列数";
+inline constexpr const char* kFieldRowSpacing = "行距";
+inline constexpr const char* kFieldColumnSpacing = "列距";
+inline constexpr const char* kFieldShearPlanes = "受剪面数";
+inline constexpr const char* kFieldBearingThickness = "承压板厚∑t";
+inline constexpr const char* kFieldFrictionPlanes = "摩擦面数";
+inline constexpr const char* kFieldSlipCoefficient = "抗滑移系数μ";
 
 // The capacity check dialog's slip coefficient: the surface list's entry for
 // a μ typed in, and the note beside the μ field.

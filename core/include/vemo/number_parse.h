@@ -23,13 +23,6 @@ double ParseNumber(std::string_view text);
 // double range, or nullopt.
 std::optional<double> ParseWholeNumber(std::string_view text);
 
-// The note a number field shows while its text is not wholly a number
-// (ParseWholeNumber gives nullopt), saying what the calculation reads from it
-// by ParseNumber's rule: "按 12 计算" for "12abc", "按 0 计算" for "abc" (the
-// value as FormatShortest writes it); kMsgFieldBeyondRange when that value is
-// not finite. nullopt for an empty text or one that is wholly a number.
-std::optional<std::string> NumberFieldNote(std::string_view text);
-
 // The text (UTF-8) with the full-width forms of a number's signs made ASCII:
 // ０-９ . ＋ － ｅ Ｅ become 0-9 . + - e E, and the ideographic space U+3000 a
 // blank. Everything else is kept as it is.

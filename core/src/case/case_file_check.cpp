@@ -80,20 +80,23 @@ CapacityCheckInputs ReadMembers(const json& check) {
 }
 
 void RequireWhatTheConnectionUses(const json& check, Connection connection) {
-    if (connection == Connection::Friction) {
-        constexpr const char* kWhy = "the friction connection needs it";
-        Required(check, "frictionPlanes", kWhy);
-        Required(check, "hole", kWhy);
-        if (!Member(check, "surface") && !Member(check, "slipCoefficient")) {
-            Fail("check", "give \"surface\" or \"slipCoefficient\"; the friction connection needs one of them");
-        }
-        return;
+    const char* why = connection == Connection::Friction  ? "the friction connection needs it"
+                      : connection == Connection::Bearing ? "the bearing connection needs it"
+                                                          : "the ordinary connection needs it";
+    const ConnectionInputs uses = InputsOf(connection);
+    const std::pair<bool, const char*> members[] = {
+        {uses.shearPlanes, "shearPlanes"},
+        {uses.bearingThickness, "bearingThickness"},
+        {uses.threadsInShearPlane, "threadsInShearPlane"},
+        {uses.frictionPlanes, "frictionPlanes"},
+        {uses.hole, "hole"},
+    };
+    for (const auto& [used, key] : members) {
+        if (used) Required(check, key, why);
     }
-    const char* why =
-        connection == Connection::Bearing ? "the bearing connection needs it" : "the ordinary connection needs it";
-    Required(check, "shearPlanes", why);
-    Required(check, "bearingThickness", why);
-    if (connection == Connection::Bearing) Required(check, "threadsInShearPlane", why);
+    if (uses.slip && !Member(check, "surface") && !Member(check, "slipCoefficient")) {
+        Fail("check", "give \"surface\" or \"slipCoefficient\"; the friction connection needs one of them");
+    }
 }
 
 }  // namespace

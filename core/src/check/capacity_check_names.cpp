@@ -140,6 +140,16 @@ BoltGrade GradeUnder(Connection connection, BoltGrade wanted) {
     return grades.front();
 }
 
+ConnectionInputs InputsOf(Connection connection) {
+    const bool friction = connection == Connection::Friction;
+    return {.shearPlanes = !friction,
+            .bearingThickness = !friction,
+            .threadsInShearPlane = connection == Connection::Bearing,
+            .frictionPlanes = friction,
+            .hole = friction,
+            .slip = friction};
+}
+
 const char* ConnectionKey(Connection c) { return KeyOf(kConnections, c); }
 std::optional<Connection> ConnectionFromKey(std::string_view key) { return FromKey(kConnections, key); }
 const char* ConnectionText(Connection c) { return TextOf(kConnections, c); }

@@ -8,8 +8,6 @@
 #include <system_error>
 
 #include "text/double_charconv.h"
-#include "vemo/messages.h"
-#include "vemo/number_format.h"
 
 namespace vemo {
 
@@ -92,13 +90,6 @@ std::optional<double> ParseWholeNumber(std::string_view typed) {
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     if (text.empty() || NumberLength(text) != text.size()) return std::nullopt;
     return ParseNumber(text);
-}
-
-std::optional<std::string> NumberFieldNote(std::string_view text) {
-    if (text.empty() || ParseWholeNumber(text)) return std::nullopt;
-    const double value = ParseNumber(text);
-    if (!std::isfinite(value)) return std::string(kMsgFieldBeyondRange);
-    return std::string(kMsgFieldNoteHead) + FormatShortest(value) + kMsgFieldNoteTail;
 }
 
 std::string AsciiNumberText(std::string_view text) {
