@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -32,7 +31,6 @@
 #include "vemo/messages.h"
 #include "modal_host.h"
 #include "vemo/number_format.h"
-#include "vemo/number_parse.h"
 #include "number_field_note.h"
 #include "quick_model_dlg.h"
 #include "vemo/report_file.h"
@@ -124,8 +122,8 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString Step(const char* text) { return QString::fromUtf8(text); }
 
-// The load fields, in the order of LoadTexts.
-constexpr int kLoadFields[] = {kN, kV, kM};
+// The load fields' controls, in the order of kLoadFields.
+constexpr int kLoadFieldIds[] = {kN, kV, kM};
 
 // The local file a drag carries, if it carries one.
 QString DraggedFile(const QMimeData* data) {
@@ -133,12 +131,8 @@ QString DraggedFile(const QMimeData* data) {
     return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
-CaseContent StartingContent(QSettings* settings) {
-    const CapacityCheckSettings check = settings ? LoadCapacityCheck(*settings) : DefaultCapacityCheck();
-    CaseContent content;
-    content.keptCheck = check.inputs;
-    if (check.enabled) content.calcCase.check = check.inputs;
-    return content;
+CaseInputs StartingContent(QSettings* settings) {
+    return StartingInputs(settings ? LoadCapacityCheck(*settings) : DefaultCheckSettings());
 }
 
 }  // namespace
@@ -207,11 +201,11 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     }
 
     for (int field = 0; field < 3; ++field) {
-        auto* edit = controlAs<QLineEdit>(kLoadFields[field]);
+        auto* edit = controlAs<QLineEdit>(kLoadFieldIds[field]);
         // Whatever changes the text (typing, the field's own undo, a paste)
         // changes the case; showing the case's own text changes nothing.
         connect(edit, &QLineEdit::textChanged, this,
-                [this, field](const QString& text) { document_->SetLoad(field, text.toStdString()); });
+                [this, field](const QString& text) { document_->SetLoad(kLoadFields[field], text.toStdString()); });
         connect(edit, &QLineEdit::editingFinished, this, [this] { document_->EndTyping(); });
     }
     SetReadingTabOrder();
@@ -229,13 +223,13 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
 CBoltGroupDlg::~CBoltGroupDlg() {
     // The dialog hides on its way out, which ends the typing in a load field;
     // by then nothing of this class may hear of it.
-    for (int field : kLoadFields) controlAs<QLineEdit>(field)->disconnect(this);
+    for (int field : kLoadFieldIds) controlAs<QLineEdit>(field)->disconnect(this);
     document_->disconnect(this);
 }
 
 void CBoltGroupDlg::ShowCase() {
     const CalcCase& shown = document_->calcCase();
-    ForgetResults();
+    if (!document_->outcome()) ForgetResults();
     if (!(shown.bolts == listed_)) {
         const auto listed = listed_.points();
         const bool oneAppended = shown.bolts.size() == listed_.size() + 1 &&
@@ -257,24 +251,20 @@ void CBoltGroupDlg::ShowCase() {
     listed_ = shown.bolts;  // also when equal: a zero keeps its sign
     ShowType(shown.type);
     ShowKind(shown.kind);
-    // Rows generated from load cases are shown, not edited, in the fields.
-    const bool generated = !shown.loadCases.empty();
-    const std::vector<LoadCombination> generatedRows = generated ? RunRows(shown) : std::vector<LoadCombination>{};
-    const LoadTexts& fieldLoads = !generated              ? FieldLoads(shown)
-                                  : generatedRows.empty() ? LoadTexts{}
-                                                          : generatedRows.front().loads;
+    const CaseModel& model = document_->model();
+    const LoadTexts fieldLoads = model.fieldLoads();
     const std::string* loads[] = {&fieldLoads.n, &fieldLoads.v, &fieldLoads.m};
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
-        if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
-        controlAs<QLineEdit>(kLoadFields[field])->setReadOnly(generated);
+        if (GetDlgItemText(kLoadFieldIds[field]) != text) SetDlgItemText(kLoadFieldIds[field], text);
+        controlAs<QLineEdit>(kLoadFieldIds[field])->setReadOnly(!model.loadFieldsEditable());
     }
     ShowCombinationNote();
 }
 
 void CBoltGroupDlg::ShowCombinationNote() {
     const CalcCase& shown = document_->calcCase();
-    const std::size_t rows = RunRows(shown).size();
+    const std::size_t rows = document_->model().runRows().size();
     QString note;
     if (rows > 1) {
         note = QString::fromUtf8(texts::kRowCountHead) + Text(FormatInt(static_cast<int>(rows))) +
@@ -323,40 +313,16 @@ void CBoltGroupDlg::RefillBoltList() {
 }
 
 void CBoltGroupDlg::OnAddBolt() {
-    const QString xText = GetDlgItemText(kX);
-    const QString yText = GetDlgItemText(kY);
-    if (xText.isEmpty() || yText.isEmpty()) return;
-    const double x = ParseNumber(xText.toStdString());
-    const double y = ParseNumber(yText.toStdString());
-    BoltTable next = Bolts();
-    switch (next.Add({x, y})) {
-        case BoltTable::Edit::Done:
-            document_->SetBolts(Step(texts::kEditAdd), next);
-            break;
-        case BoltTable::Edit::Full:
-            host_.ShowMessage(this, QString::fromUtf8(kMsgBoltTableFull));
-            break;
-        case BoltTable::Edit::NotFinite:
-            host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
-            break;
-        default:  // a duplicate is refused without a word
-            break;
-    }
+    const auto refusal = document_->AddBolt(GetDlgItemText(kX).toStdString(), GetDlgItemText(kY).toStdString());
+    if (refusal) host_.ShowMessage(this, Text(*refusal));
 }
 
 void CBoltGroupDlg::OnModifyBolt() {
     const int selected = SelectedBolt();
     if (selected < 0) return;
-    const QString xText = GetDlgItemText(kX);
-    const QString yText = GetDlgItemText(kY);
-    if (xText.isEmpty() || yText.isEmpty()) return;
-    const double x = ParseNumber(xText.toStdString());
-    const double y = ParseNumber(yText.toStdString());
-    BoltTable next = Bolts();
-    const BoltTable::Edit edit = next.Modify(selected, {x, y});
-    if (edit == BoltTable::Edit::NotFinite) host_.ShowMessage(this, QString::fromUtf8(kMsgCoordinateNotFinite));
-    if (edit != BoltTable::Edit::Done) return;
-    document_->SetBolts(Step(texts::kEditModify), next);
+    const auto refusal =
+        document_->ModifyBolt(selected, GetDlgItemText(kX).toStdString(), GetDlgItemText(kY).toStdString());
+    if (refusal) host_.ShowMessage(this, Text(*refusal));
 }
 
 void CBoltGroupDlg::OnDeleteBolt() {
@@ -364,13 +330,7 @@ void CBoltGroupDlg::OnDeleteBolt() {
     for (const QModelIndex& row : BoltList()->selectionModel()->selectedRows()) rows.push_back(row.row());
     if (rows.empty() && SelectedBolt() >= 0) rows.push_back(SelectedBolt());
     if (rows.empty()) return;
-    // From the last row up, so that each index still names its bolt.
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    BoltTable next = Bolts();
-    for (int row : rows) {
-        if (row < next.size()) next.Delete(row);
-    }
-    document_->SetBolts(Step(texts::kEditDelete), next);
+    document_->DeleteBolts(rows);
 }
 
 void CBoltGroupDlg::SetReadingTabOrder() {
@@ -408,7 +368,7 @@ void CBoltGroupDlg::OnOrdinary() {
 void CBoltGroupDlg::OnOK() { OnCalculate(); }
 
 void CBoltGroupDlg::OnCalculate() {
-    CalcOutcome outcome = Calculate(document_->calcCase());
+    const CalcOutcome& outcome = document_->Calculate();
     // The mark shows the last run's check, and nothing once a run has none.
     std::optional<RingMark> mark;
     if (outcome.check) {
@@ -429,7 +389,7 @@ void CBoltGroupDlg::OnCalculate() {
         host_.ShowMessage(this, Text(outcome.message));
         return;
     }
-    lastReport_ = std::move(outcome.report);
+    lastReport_ = outcome.report;
     const QString reportPath = ReportFilePath();
     const WriteResult written = WriteReportFile(ToFilesystemPath(reportPath), lastReport_);
     if (!written.ok) {
@@ -461,7 +421,7 @@ void CBoltGroupDlg::OnAbout() {
 void CBoltGroupDlg::OnCapacityCheck() {
     CCapacityCheckDlg dialog(document_->capacityCheck(), document_->calcCase().kind, host_, this);
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
-    const CapacityCheckSettings chosen = dialog.settings();
+    const CheckSettings chosen = dialog.settings();
     if (settings_) SaveCapacityCheck(*settings_, chosen);
     document_->SetCapacityCheck(chosen);
 }
@@ -469,16 +429,13 @@ void CBoltGroupDlg::OnCapacityCheck() {
 void CBoltGroupDlg::OnReportInfo() {
     CReportInfoDlg dialog(document_->calcCase().project, settings_, this);
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
-    const ProjectBlock block = dialog.block();
-    document_->Edit(Step(texts::kEditProject), [&block](CaseContent& next) { next.calcCase.project = block; });
+    document_->SetProject(dialog.block());
 }
 
 void CBoltGroupDlg::OnCombinations() {
-    CCombinationDlg dialog(TableOf(document_->calcCase()), host_, this);
+    CCombinationDlg dialog(document_->model().combinationTable(), host_, this);
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
-    const CombinationTable chosen = dialog.table();
-    document_->Edit(QString::fromUtf8(texts::kEditCombinations),
-                    [&chosen](CaseContent& next) { ApplyTable(chosen, next.calcCase); });
+    document_->SetCombinationTable(dialog.table());
 }
 
 void CBoltGroupDlg::AddCombinationControls() {

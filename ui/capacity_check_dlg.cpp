@@ -10,8 +10,10 @@
 #include "modal_host.h"
 #include "number_field_note.h"
 #include "vemo/capacity_check_names.h"
+#include "vemo/check_fields.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
+#include "vemo/number_fields.h"
 #include "vemo/number_parse.h"
 
 namespace vemo::ui {
@@ -197,26 +199,23 @@ void CCapacityCheckDlg::ShowSlipCoefficient() {
 }
 
 void CCapacityCheckDlg::UpdateEnabled() {
-    const bool on = IsDlgButtonChecked(kEnabled);
-    const Connection connection = connection_;
-    const bool ordinaryKind = kind_ == BoltKind::Ordinary;
-    const bool friction = connection == Connection::Friction;
-    const bool typedSlip = List(kSurface)->currentData().toInt() == kTypedSlip;
+    const CheckFields apply = CheckFieldsThatApply(IsDlgButtonChecked(kEnabled), kind_, connection_,
+                                                   List(kSurface)->currentData().toInt() == kTypedSlip);
     const std::pair<int, bool> states[] = {
-        {kFriction, on && !ordinaryKind},
-        {kBearing, on && !ordinaryKind},
-        {kOrdinary, on && ordinaryKind},
-        {kGrade, on},
-        {kDiameter, on},
-        {kSteel, on},
-        {kShearPlanes, on && !friction},
-        {kThickness, on && !friction},
-        {kThreads, on && connection == Connection::Bearing},
-        {kFrictionPlanes, on && friction},
-        {kHole, on && friction},
-        {kSurface, on && friction},
-        {kSlip, on && friction && typedSlip},
-        {kSlipNote, on && friction},
+        {kFriction, apply.friction},
+        {kBearing, apply.bearing},
+        {kOrdinary, apply.ordinary},
+        {kGrade, apply.grade},
+        {kDiameter, apply.diameter},
+        {kSteel, apply.steel},
+        {kShearPlanes, apply.shearPlanes},
+        {kThickness, apply.bearingThickness},
+        {kThreads, apply.threadsInShearPlane},
+        {kFrictionPlanes, apply.frictionPlanes},
+        {kHole, apply.hole},
+        {kSurface, apply.surface},
+        {kSlip, apply.slipCoefficient},
+        {kSlipNote, apply.slipNote},
     };
     for (const auto& [id, enabled] : states) control(id)->setEnabled(enabled);
 }
@@ -245,6 +244,19 @@ CapacityCheckSettings CCapacityCheckDlg::settings() const {
 }
 
 void CCapacityCheckDlg::OnOK() {
+    // The fields that apply are read as numbers; one that is not is refused by name.
+    const std::pair<int, const char*> numberFields[] = {{kShearPlanes, kFieldShearPlanes},
+                                                        {kThickness, kFieldBearingThickness},
+                                                        {kFrictionPlanes, kFieldFrictionPlanes},
+                                                        {kSlip, kFieldSlipCoefficient}};
+    for (const auto& [id, name] : numberFields) {
+        if (!control(id)->isEnabled()) continue;
+        if (const auto refusal =
+                NumberFieldRefusal(name, GetDlgItemText(id).toStdString(), FieldCommand::CheckSettings)) {
+            host_.ShowMessage(this, QString::fromStdString(*refusal));
+            return;
+        }
+    }
     const CapacityCheckSettings check = settings();
     if (check.enabled) {
         if (const auto message = ValidateCapacityCheck(check.inputs, kind_)) {

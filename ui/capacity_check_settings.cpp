@@ -35,14 +35,8 @@ void LoadBool(const QSettings& settings, const char* name, bool& value) {
 
 }  // namespace
 
-CapacityCheckSettings DefaultCapacityCheck() {
-    CapacityCheckSettings check;
-    check.inputs.surface = FayingSurface::Grit;
-    return check;
-}
-
 CapacityCheckSettings LoadCapacityCheck(const QSettings& settings) {
-    CapacityCheckSettings check = DefaultCapacityCheck();
+    CapacityCheckSettings check = DefaultCheckSettings();
     CapacityCheckInputs& in = check.inputs;
     LoadBool(settings, "enabled", check.enabled);
     LoadNamed(settings, "connection", ConnectionFromKey, in.connection);

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "case_edit.h"
-#include "combination_table.h"
 #include "document_texts.h"
 #include "modal_host.h"
 #include "recent_files.h"
@@ -60,14 +59,14 @@ QString WithSuffix(const QString& path, const char* suffix) {
 }  // namespace
 
 CaseDocument::CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, LastFolders& folders,
-                           CaseContent initial)
+                           CaseInputs initial)
     : QObject(&window),
       window_(window),
       host_(host),
       recentFiles_(recentFiles),
       folders_(folders),
-      content_(std::move(initial)),
-      file_(std::make_shared<CaseFileSlot>(CaseFileSlot{{}, content_.calcCase})),
+      model_(std::move(initial)),
+      file_(std::make_shared<CaseFileSlot>(CaseFileSlot{{}, model_.calcCase()})),
       caption_(window.windowTitle()) {
     connect(&undoStack_, &QUndoStack::indexChanged, this, &CaseDocument::UpdateTitle);
     UpdateTitle();
@@ -78,49 +77,62 @@ CaseDocument::CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recent
 CaseDocument::~CaseDocument() { undoStack_.disconnect(); }
 
 bool CaseDocument::isModified() const {
-    if (file_->path.isEmpty()) return !(content_.calcCase == file_->untitled);
+    if (file_->path.isEmpty()) return !(model_.calcCase() == file_->untitled);
     const auto held = fileHolds_.constFind(file_->path);
-    return held == fileHolds_.cend() || !(*held == content_.calcCase);
+    return held == fileHolds_.cend() || !(*held == model_.calcCase());
 }
 
-void CaseDocument::Edit(const QString& text, const std::function<void(CaseContent&)>& change, int typingKey) {
-    CaseContent next = content_;
+void CaseDocument::Edit(const QString& text, const std::function<void(CaseModel&)>& change, int typingKey) {
+    CaseModel next = model_;
     change(next);
-    if (next == content_) return;
-    Push(text, {std::move(next), file_}, typingKey);
+    if (next.inputs() == model_.inputs()) return;
+    Push(text, {next.inputs(), file_}, typingKey);
 }
 
 void CaseDocument::SetBolts(const QString& text, const BoltTable& bolts) {
-    Edit(text, [&bolts](CaseContent& next) { next.calcCase.bolts = bolts; });
+    Edit(text, [&bolts](CaseModel& next) { next.SetBolts(bolts); });
+}
+
+std::optional<std::string> CaseDocument::AddBolt(const std::string& x, const std::string& y) {
+    std::optional<std::string> refusal;
+    Edit(Utf8(texts::kEditAdd), [&](CaseModel& next) { refusal = next.AddBolt(x, y); });
+    return refusal;
+}
+
+std::optional<std::string> CaseDocument::ModifyBolt(int index, const std::string& x, const std::string& y) {
+    std::optional<std::string> refusal;
+    Edit(Utf8(texts::kEditModify), [&](CaseModel& next) { refusal = next.ModifyBolt(index, x, y); });
+    return refusal;
+}
+
+void CaseDocument::DeleteBolts(std::span<const int> indices) {
+    Edit(Utf8(texts::kEditDelete), [indices](CaseModel& next) { next.DeleteBolts(indices); });
 }
 
 void CaseDocument::SetType(CalcType type) {
-    Edit(Utf8(texts::kEditType), [type](CaseContent& next) { next.calcCase.type = type; });
+    Edit(Utf8(texts::kEditType), [type](CaseModel& next) { next.SetType(type); });
 }
 
 void CaseDocument::SetKind(BoltKind kind) {
-    Edit(Utf8(texts::kEditKind), [kind](CaseContent& next) { next.calcCase.kind = kind; });
+    Edit(Utf8(texts::kEditKind), [kind](CaseModel& next) { next.SetKind(kind); });
 }
 
-void CaseDocument::SetLoad(int field, const std::string& text) {
-    Q_ASSERT(field >= 0 && field < 3);
-    static constexpr const char* kNames[] = {"N", "V", "M"};
-    std::string LoadTexts::*const fields[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
+void CaseDocument::SetLoad(LoadField field, const std::string& text) {
     Edit(
-        Utf8(texts::kEditLoad) + QLatin1String(kNames[field]),
-        [&](CaseContent& next) {
-            // Rows generated from load cases are not typed over.
-            if (next.calcCase.loadCases.empty()) FieldLoads(next.calcCase).*fields[field] = text;
-        },
-        field);
+        Utf8(texts::kEditLoad) + QLatin1String(LoadFieldName(field)),
+        [&](CaseModel& next) { next.SetLoad(field, text); }, static_cast<int>(field));
 }
 
-void CaseDocument::SetCapacityCheck(const CapacityCheckSettings& check) {
-    Edit(Utf8(texts::kEditCapacityCheck), [&check](CaseContent& next) {
-        next.keptCheck = check.inputs;
-        next.calcCase.check.reset();
-        if (check.enabled) next.calcCase.check = check.inputs;
-    });
+void CaseDocument::SetCapacityCheck(const CheckSettings& check) {
+    Edit(Utf8(texts::kEditCapacityCheck), [&check](CaseModel& next) { next.SetCheck(check); });
+}
+
+void CaseDocument::SetCombinationTable(const CombinationTable& table) {
+    Edit(Utf8(texts::kEditCombinations), [&table](CaseModel& next) { next.SetCombinationTable(table); });
+}
+
+void CaseDocument::SetProject(const ProjectBlock& project) {
+    Edit(Utf8(texts::kEditProject), [&project](CaseModel& next) { next.SetProject(project); });
 }
 
 void CaseDocument::Push(const QString& text, const Snapshot& after, int typingKey) {
@@ -130,8 +142,8 @@ void CaseDocument::Push(const QString& text, const Snapshot& after, int typingKe
 }
 
 void CaseDocument::Restore(const Snapshot& snapshot) {
-    const bool changed = !(snapshot.content == content_);
-    content_ = snapshot.content;
+    const bool changed = !(snapshot.content == model_.inputs());
+    model_.Restore(snapshot.content);
     file_ = snapshot.file;
     UpdateTitle();
     if (changed) emit contentChanged();
@@ -153,8 +165,9 @@ bool CaseDocument::MaybeSave() {
 
 void CaseDocument::New() {
     if (!MaybeSave()) return;
-    CaseContent fresh{CalcCase{}, content_.keptCheck};
-    Push(Utf8(texts::kEditNew), {fresh, std::make_shared<CaseFileSlot>(CaseFileSlot{{}, fresh.calcCase})});
+    CaseModel fresh = model_;
+    fresh.New();
+    Push(Utf8(texts::kEditNew), {fresh.inputs(), std::make_shared<CaseFileSlot>(CaseFileSlot{{}, fresh.calcCase()})});
 }
 
 void CaseDocument::Open() {
@@ -214,9 +227,9 @@ std::optional<CalcCase> CaseDocument::ReadCaseFile(const QString& path) {
 void CaseDocument::Adopt(const QString& path, const CalcCase& calcCase) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     fileHolds_.insert(absolute, calcCase);
-    // A case without a check turns it off and keeps its inputs for next time.
-    CaseContent opened{calcCase, calcCase.check.value_or(content_.keptCheck)};
-    Push(Utf8(texts::kEditOpen), {std::move(opened), std::make_shared<CaseFileSlot>(CaseFileSlot{absolute, {}})});
+    CaseModel opened = model_;
+    opened.Open(calcCase);
+    Push(Utf8(texts::kEditOpen), {opened.inputs(), std::make_shared<CaseFileSlot>(CaseFileSlot{absolute, {}})});
     recentFiles_.Add(absolute);
 }
 
@@ -242,8 +255,8 @@ bool CaseDocument::SaveAs() {
 }
 
 bool CaseDocument::WriteCaseTo(const QString& path) {
-    if (!WriteFile(path, WriteCase(content_.calcCase))) return false;
-    fileHolds_.insert(path, content_.calcCase);
+    if (!WriteFile(path, WriteCase(model_.calcCase()))) return false;
+    fileHolds_.insert(path, model_.calcCase());
     recentFiles_.Add(path);
     UpdateTitle();
     return true;
@@ -280,14 +293,14 @@ void CaseDocument::PasteCoordinates() {
 }
 
 void CaseDocument::AppendCoordinateText(const QString& stepText, const QString& text, const QString& messageHead) {
-    BoltTable next = content_.calcCase.bolts;
+    BoltTable next = model_.calcCase().bolts;
     const CoordinateAppend outcome = AppendCoordinates(next, text.toStdString());
     if (outcome.added > 0) SetBolts(stepText, next);
     host_.ShowMessage(&window_, messageHead + QString::fromStdString(outcome.message));
 }
 
 void CaseDocument::ExportCoordinates() {
-    const BoltTable& bolts = content_.calcCase.bolts;
+    const BoltTable& bolts = model_.calcCase().bolts;
     if (bolts.empty()) {
         host_.ShowMessage(&window_, Utf8(kMsgNoBolts));
         return;

@@ -8,11 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "capacity_check_settings.h"
 #include "last_folders.h"
-#include "vemo/calculation.h"
+#include "vemo/case_model.h"
 
 class QWidget;
 
@@ -21,19 +22,6 @@ namespace vemo::ui {
 class ModalHost;
 class RecentFiles;
 
-// What one step of the history holds besides the file: the case as it is
-// saved and calculated, and the capacity check's inputs, which are kept
-// while the check is off (the case then has none).
-struct CaseContent {
-    CalcCase calcCase;
-    CapacityCheckInputs keptCheck;
-
-    CapacityCheckSettings capacityCheck() const {
-        return {calcCase.check.has_value(), calcCase.check.value_or(keptCheck)};
-    }
-    friend bool operator==(const CaseContent&, const CaseContent&) = default;
-};
-
 // The file a run of steps belongs to. 打开 and 新建 start a new one; 另存为
 // renames the one in use, for every step that belongs to it.
 struct CaseFileSlot {
@@ -41,9 +29,10 @@ struct CaseFileSlot {
     CalcCase untitled;  // what an untitled document counts as unchanged from
 };
 
-// The one owner of the desktop program's case: the bolt table, the type, the
-// kind, the loads and the capacity check, and the file it came from. Dialogs
-// read it and change it only through its commands, each one undoable step;
+// The one owner of the desktop program's case: the core's CaseModel, which
+// holds the case with every rule of editing it and the last run's outcome,
+// and the file it came from. Dialogs read it and change it only through its
+// commands, each one undoable step (a step holds the model's CaseInputs);
 // widgets show it when it says it changed. Undo and redo restore the file the
 // case belonged to with it, so a step back over 打开 names the file before,
 // and 保存 writes where the case shown came from.
@@ -61,32 +50,43 @@ public:
     // kept after the file name in its title.
     // The file dialogs start in the folder last used for their kind of file.
     CaseDocument(QWidget& window, ModalHost& host, RecentFiles& recentFiles, LastFolders& folders,
-                 CaseContent initial = {});
+                 CaseInputs initial = {});
     ~CaseDocument() override;
 
-    const CalcCase& calcCase() const { return content_.calcCase; }
-    const CaseContent& content() const { return content_; }
-    CapacityCheckSettings capacityCheck() const { return content_.capacityCheck(); }
+    const CaseModel& model() const { return model_; }
+    const CalcCase& calcCase() const { return model_.calcCase(); }
+    const CaseInputs& content() const { return model_.inputs(); }
+    CheckSettings capacityCheck() const { return model_.check(); }
 
     QUndoStack& undoStack() { return undoStack_; }
     const QString& filePath() const { return file_->path; }
     bool isModified() const;
 
-    // One undoable step named text: change edits a copy of the content, which
-    // becomes the document's. Nothing happens when it leaves the content as
-    // it was. Steps with the same typingKey (>= 0; one per typed field) merge
-    // until EndTyping.
-    void Edit(const QString& text, const std::function<void(CaseContent&)>& change, int typingKey = -1);
+    // One undoable step named text: change edits a copy of the model, whose
+    // inputs become the document's. Nothing happens when it leaves them as
+    // they were. Steps with the same typingKey (>= 0; one per typed field)
+    // merge until EndTyping.
+    void Edit(const QString& text, const std::function<void(CaseModel&)>& change, int typingKey = -1);
     void EndTyping() { ++typingSession_; }
 
-    // The commands the main dialog's controls send.
+    // The commands the main dialog's controls send, each the model's. A
+    // refusal is the message to show, and nothing changed.
     void SetBolts(const QString& text, const BoltTable& bolts);
+    std::optional<std::string> AddBolt(const std::string& x, const std::string& y);
+    std::optional<std::string> ModifyBolt(int index, const std::string& x, const std::string& y);
+    void DeleteBolts(std::span<const int> indices);
     void SetType(CalcType type);
     void SetKind(BoltKind kind);
-    // field: 0 N, 1 V, 2 M, of the load fields or, while the case has a
-    // combination table, of its first row; typing in one field is one step.
-    void SetLoad(int field, const std::string& text);
-    void SetCapacityCheck(const CapacityCheckSettings& check);
+    // Typing in one field is one step.
+    void SetLoad(LoadField field, const std::string& text);
+    void SetCapacityCheck(const CheckSettings& check);
+    void SetCombinationTable(const CombinationTable& table);
+    void SetProject(const ProjectBlock& project);
+
+    // 计算: the model's run of the case as it stands; its outcome stays the
+    // document's until the case changes (outcome()).
+    const CalcOutcome& Calculate() { return model_.Calculate(); }
+    const CalcOutcome* outcome() const { return model_.outcome(); }
 
     // Offers to save unsaved changes: false when the user cancelled (or the
     // save failed), so that nothing may be lost.
@@ -107,7 +107,7 @@ public:
 
     // One side of a step of the history.
     struct Snapshot {
-        CaseContent content;
+        CaseInputs content;
         std::shared_ptr<CaseFileSlot> file;
     };
     // Makes snapshot the document's state (the steps' undo and redo).
@@ -119,7 +119,7 @@ signals:
     void contentChanged();
 
 private:
-    Snapshot Current() const { return {content_, file_}; }
+    Snapshot Current() const { return {model_.inputs(), file_}; }
     void Push(const QString& text, const Snapshot& after, int typingKey = -1);
     std::optional<QByteArray> ReadFile(const QString& path);
     std::optional<CalcCase> ReadCaseFile(const QString& path);
@@ -135,7 +135,7 @@ private:
     RecentFiles& recentFiles_;
     LastFolders& folders_;
     QUndoStack undoStack_;
-    CaseContent content_;
+    CaseModel model_;
     std::shared_ptr<CaseFileSlot> file_;
     QHash<QString, CalcCase> fileHolds_;  // by absolute path: what each file held when last read or written
     QString caption_;                     // the window's own caption, after the file name

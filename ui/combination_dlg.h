@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "combination_table.h"
+#include "vemo/case_model.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,12 +3,10 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "vemo/grid.h"
-#include "vemo/messages.h"
 #include "modal_host.h"
 #include "number_field_note.h"
 #include "quick_model_dlg_ids.h"
-#include "vemo/number_parse.h"
+#include "vemo/number_fields.h"
 
 namespace vemo::ui {
 
@@ -48,8 +46,6 @@ DialogTemplate QuickModelTemplate() {
     };
 }
 
-double Parse(const QString& text) { return ParseNumber(text.toStdString()); }
-
 }  // namespace
 
 CQuickModelDlg::CQuickModelDlg(QuickModelGrid& grid, ModalHost& host, QWidget* parent)
@@ -67,17 +63,9 @@ void CQuickModelDlg::OnApply() {
     const QString columns = GetDlgItemText(kColumns);
     const QString rowSpacing = GetDlgItemText(kRowSpacing);
     const QString columnSpacing = GetDlgItemText(kColumnSpacing);
-    if (rows.isEmpty() || columns.isEmpty() || rowSpacing.isEmpty() || columnSpacing.isEmpty()) {
-        host_.ShowMessage(this, QString::fromUtf8(kMsgGridFieldEmpty));
-        return;
-    }
-    // A mistyped count is refused before it can empty the table.
-    if (const auto refusal = GridCountRefusal(rows.toStdString(), columns.toStdString())) {
-        host_.ShowMessage(this, QString::fromStdString(*refusal));
-        return;
-    }
-    if (const auto refusal =
-            GenerateGrid(grid_.bolts, Parse(rows), Parse(columns), Parse(rowSpacing), Parse(columnSpacing))) {
+    const GridTexts texts{rows.toStdString(), columns.toStdString(), rowSpacing.toStdString(),
+                          columnSpacing.toStdString()};
+    if (const auto refusal = ApplyQuickModel(texts, grid_.bolts)) {
         host_.ShowMessage(this, QString::fromStdString(*refusal));
         return;
     }

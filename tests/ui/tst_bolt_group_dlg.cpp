@@ -132,7 +132,6 @@ private slots:
         QTest::newRow("empty Y field") << QStringList{"add 1 -"} << QStringList{} << false;
         QTest::newRow("empty X field") << QStringList{"add - 1"} << QStringList{} << false;
         QTest::newRow("origin") << QStringList{"add 0 0"} << QStringList{"1|0.000|0.000"} << true;
-        QTest::newRow("letters parse as 0") << QStringList{"add abc 7"} << QStringList{"1|0.000|7.000"} << true;
         QTest::newRow("duplicate by value")
             << QStringList{"add 1 2", "add 1.0 2.00"} << QStringList{"1|1.000|2.000"} << false;
         QTest::newRow("same text, different doubles")
@@ -345,48 +344,77 @@ private slots:
     }
 
     // A text that is not wholly a number is marked as it is typed, with the
-    // value the calculation reads from it; once it is a number again the
+    // note that the commands refuse it; once it is a number again the
     // field's own tooltip is back.
     void numberFieldsMarkTextThatIsNotANumber_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("note");  // empty: not marked
+        QTest::addColumn<bool>("noted");
         QTest::addColumn<QString>("ownTip");
-        QTest::newRow("N with letters after") << ids::kN << "12abc"
-                                              << "按 12 计算" << Utf8(vemo::kTipLoadN);
-        QTest::newRow("V a thousands separator") << ids::kV << "1,000"
-                                                 << "按 1 计算" << Utf8(vemo::kTipLoadV);
-        QTest::newRow("M a number") << ids::kM << "-25.5"
-                                    << "" << Utf8(vemo::kTipLoadM);
-        QTest::newRow("M full-width digits") << ids::kM << "１００"
-                                             << "" << Utf8(vemo::kTipLoadM);
-        QTest::newRow("N blanks around") << ids::kN << " 5 "
-                                         << "" << Utf8(vemo::kTipLoadN);
-        QTest::newRow("X letters") << ids::kX << "abc"
-                                   << "按 0 计算"
-                                   << "";
-        QTest::newRow("Y a unit") << ids::kY << "80mm"
-                                  << "按 80 计算"
-                                  << "";
-        QTest::newRow("Y empty") << ids::kY << ""
-                                 << ""
-                                 << "";
+        QTest::newRow("N with letters after") << ids::kN << "12abc" << true << Utf8(vemo::kTipLoadN);
+        QTest::newRow("V a thousands separator") << ids::kV << "1,000" << true << Utf8(vemo::kTipLoadV);
+        QTest::newRow("M a number") << ids::kM << "-25.5" << false << Utf8(vemo::kTipLoadM);
+        QTest::newRow("M full-width digits") << ids::kM << "１００" << false << Utf8(vemo::kTipLoadM);
+        QTest::newRow("N blanks around") << ids::kN << " 5 " << false << Utf8(vemo::kTipLoadN);
+        QTest::newRow("X letters") << ids::kX << "abc" << true << "";
+        QTest::newRow("Y a unit") << ids::kY << "80mm" << true << "";
+        QTest::newRow("Y empty") << ids::kY << "" << false << "";
     }
 
     void numberFieldsMarkTextThatIsNotANumber() {
         QFETCH(int, id);
         QFETCH(QString, text);
-        QFETCH(QString, note);
+        QFETCH(bool, noted);
         QFETCH(QString, ownTip);
         auto* field = dlg_->controlAs<QLineEdit>(id);
         field->setText(text);
-        QCOMPARE(vemo::ui::HasNumberNote(field), !note.isEmpty());
-        QCOMPARE(field->toolTip(), note.isEmpty() ? ownTip : note);
-        QCOMPARE(field->styleSheet().isEmpty(), note.isEmpty());
+        QCOMPARE(vemo::ui::HasNumberNote(field), noted);
+        QCOMPARE(field->toolTip(), noted ? Utf8(vemo::kMsgFieldNoteNotNumber) : ownTip);
+        QCOMPARE(field->styleSheet().isEmpty(), !noted);
         field->setText(QStringLiteral("7"));
         QVERIFY(!vemo::ui::HasNumberNote(field));
         QCOMPARE(field->toolTip(), ownTip);
         QVERIFY(field->styleSheet().isEmpty());
+    }
+
+    // 计算, 添加 and 修改 refuse a field that is not wholly a number: the
+    // message names the field and the text as typed, and the command does
+    // nothing (no bolt added or moved, no report).
+    void commandsRefuseAFieldThatIsNotANumber_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("N 1OO with 计算") << ids::kN << "1OO" << ids::kCalculate
+                                         << QStringLiteral("N不是一个数：“1OO”。每个输入框只能填一个数。计算书未生成。");
+        QTest::newRow("M a unit with 计算") << ids::kM << "5kN*m" << ids::kCalculate
+                                            << QStringLiteral("M不是一个数：“5kN*m”。每个输入框只能填一个数。计算书未生成。");
+        QTest::newRow("X abc with 添加") << ids::kX << "abc" << ids::kAdd
+                                         << QStringLiteral("X不是一个数：“abc”。每个输入框只能填一个数。未添加螺栓。");
+        QTest::newRow("Y 5O with 修改") << ids::kY << "5O" << ids::kModify
+                                        << QStringLiteral("Y不是一个数：“5O”。每个输入框只能填一个数。未修改螺栓。");
+    }
+
+    void commandsRefuseAFieldThatIsNotANumber() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, command);
+        QFETCH(QString, message);
+        addBolt(QStringLiteral("0"), QStringLiteral("0"));
+        addBolt(QStringLiteral("100"), QStringLiteral("0"));
+        type(ids::kV, QStringLiteral("10"));
+        selectRow(1);
+        type(ids::kX, QStringLiteral("50"));
+        type(ids::kY, QStringLiteral("50"));
+        type(field, text);
+        const vemo::CaseInputs typed = dlg_->document().content();
+        host_.messages.clear();
+        click(command);
+        QCOMPARE(host_.messages, QStringList{message});
+        QVERIFY(dlg_->document().content() == typed);
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|100.000|0.000"}));
+        QVERIFY(dlg_->lastReport().empty());
+        QVERIFY(!dlg_->results());
     }
 
     void radioButtonsChooseTypeAndKind() {

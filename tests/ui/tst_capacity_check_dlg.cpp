@@ -45,7 +45,7 @@ QStringList Items(const QComboBox* list) {
 }
 
 CapacityCheckSettings On(Connection connection, BoltGrade grade) {
-    CapacityCheckSettings check = ui::DefaultCapacityCheck();
+    CapacityCheckSettings check = vemo::DefaultCheckSettings();
     check.enabled = true;
     check.inputs.connection = connection;
     check.inputs.grade = grade;
@@ -186,7 +186,7 @@ private slots:
         QFETCH(BoltKind, kind);
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
-        CapacityCheckSettings initial = ui::DefaultCapacityCheck();
+        CapacityCheckSettings initial = vemo::DefaultCheckSettings();
         initial.inputs.bearingThickness = 10;
         CCapacityCheckDlg dialog(initial, kind, host_, nullptr);
         dialog.show();
@@ -238,7 +238,7 @@ private slots:
     void settingsKeepTheLastUsedCheck() {
         QTemporaryDir dir;
         QSettings settings(dir.filePath(QStringLiteral("vemo.ini")), QSettings::IniFormat);
-        QCOMPARE(ui::LoadCapacityCheck(settings), ui::DefaultCapacityCheck());
+        QCOMPARE(ui::LoadCapacityCheck(settings), vemo::DefaultCheckSettings());
         CapacityCheckSettings check = On(Connection::Bearing, BoltGrade::G10_9);
         check.inputs.diameter = 30;
         check.inputs.bearingThickness = 22.5;
@@ -251,8 +251,8 @@ private slots:
         settings.setValue(QStringLiteral("capacityCheck/grade"), QStringLiteral("12.9"));
         settings.setValue(QStringLiteral("capacityCheck/diameter"), QStringLiteral("big"));
         CapacityCheckSettings expected = check;
-        expected.inputs.grade = ui::DefaultCapacityCheck().inputs.grade;
-        expected.inputs.diameter = ui::DefaultCapacityCheck().inputs.diameter;
+        expected.inputs.grade = vemo::DefaultCheckSettings().inputs.grade;
+        expected.inputs.diameter = vemo::DefaultCheckSettings().inputs.diameter;
         QCOMPARE(ui::LoadCapacityCheck(settings), expected);
     }
 
@@ -260,27 +260,54 @@ private slots:
     void numberFieldsMarkTextThatIsNotANumber_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("note");  // empty: not marked
-        QTest::newRow("thickness with its unit") << ids::kThickness << "12mm"
-                                                 << "按 12 计算";
-        QTest::newRow("thickness a number") << ids::kThickness << "14.5"
-                                            << "";
-        QTest::newRow("shear planes in words") << ids::kShearPlanes << "两"
-                                               << "按 0 计算";
-        QTest::newRow("friction planes a number") << ids::kFrictionPlanes << "2"
-                                                  << "";
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("thickness with its unit") << ids::kThickness << "12mm" << true;
+        QTest::newRow("thickness a number") << ids::kThickness << "14.5" << false;
+        QTest::newRow("shear planes in words") << ids::kShearPlanes << "两" << true;
+        QTest::newRow("friction planes a number") << ids::kFrictionPlanes << "2" << false;
     }
 
     void numberFieldsMarkTextThatIsNotANumber() {
         QFETCH(int, id);
         QFETCH(QString, text);
-        QFETCH(QString, note);
+        QFETCH(bool, noted);
         CCapacityCheckDlg dialog(On(Connection::Bearing, BoltGrade::G8_8), BoltKind::HighStrength, host_, nullptr);
         auto* field = dialog.controlAs<QLineEdit>(id);
         field->setText(text);
         QCOMPARE(field->text(), text);
-        QCOMPARE(ui::HasNumberNote(field), !note.isEmpty());
-        QCOMPARE(field->toolTip(), note);
+        QCOMPARE(ui::HasNumberNote(field), noted);
+        QCOMPARE(field->toolTip(), noted ? QString::fromUtf8(vemo::kMsgFieldNoteNotNumber) : QString());
+    }
+
+    // 确定 refuses a field that applies and is not wholly a number, by its
+    // name; the dialog stays open. A field that does not apply is not read.
+    void okRefusesAFieldThatIsNotANumber_data() {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");  // empty: accepted
+        QTest::newRow("thickness with its unit")
+            << int(Connection::Bearing) << ids::kThickness << "12mm"
+            << QStringLiteral("承压板厚∑t不是一个数：“12mm”。每个输入框只能填一个数。");
+        QTest::newRow("shear planes in words") << int(Connection::Bearing) << ids::kShearPlanes << "两"
+                                               << QStringLiteral("受剪面数不是一个数：“两”。每个输入框只能填一个数。");
+        QTest::newRow("friction planes of a bearing connection")
+            << int(Connection::Bearing) << ids::kFrictionPlanes << "x" << QString();
+    }
+
+    void okRefusesAFieldThatIsNotANumber() {
+        QFETCH(int, connection);
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        CapacityCheckSettings initial = On(static_cast<Connection>(connection), BoltGrade::G8_8);
+        initial.inputs.bearingThickness = 12;
+        CCapacityCheckDlg dialog(initial, BoltKind::HighStrength, host_, nullptr);
+        dialog.show();
+        dialog.controlAs<QLineEdit>(id)->setText(text);
+        QTest::mouseClick(dialog.button(ids::kOk), Qt::LeftButton);
+        QCOMPARE(host_.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
     }
 };
 

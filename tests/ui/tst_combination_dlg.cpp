@@ -30,10 +30,9 @@ using namespace vemo;
 using vemo::ui::CBoltGroupDlg;
 using vemo::ui::CCombinationDlg;
 using vemo::ui::CCombinationPasteDlg;
-using vemo::ui::CombinationTable;
 namespace main_ids = vemo::ui::bolt_group_ids;
 
-Q_DECLARE_METATYPE(vemo::ui::CombinationTable)
+Q_DECLARE_METATYPE(vemo::CombinationTable)
 
 namespace {
 
@@ -430,14 +429,13 @@ private slots:
             Table({Row("1.3D", "-26", "39", "52"), Row("1.0D+1.5W1", "40", "15", "-110", Situation::Seismic)});
         table.gamma0 = Gamma0::G0_9;
         table.allRows = true;
-        main.document().Edit(QStringLiteral("荷载组合"),
-                             [&](ui::CaseContent& next) { ui::ApplyTable(table, next.calcCase); });
+        main.document().SetCombinationTable(table);
         host_.saveFileName = dir_->filePath(QStringLiteral("rows.json"));
         QVERIFY(main.document().SaveAs());
         main.document().New();
         QCOMPARE(Child<QLabel>(main, "combinationNote")->text(), QString());
         QVERIFY(main.document().OpenFile(host_.saveFileName));
-        QCOMPARE(ui::TableOf(main.document().calcCase()), table);
+        QCOMPARE(main.document().model().combinationTable(), table);
         QCOMPARE(Child<QLabel>(main, "combinationNote")->text(), QStringLiteral("共2组荷载组合"));
         QVERIFY(!main.document().isModified());
     }
@@ -471,7 +469,7 @@ private slots:
         BoltTable bolts;
         for (double x : {0.0, 100.0, 300.0}) bolts.Add({x, 0.0});
         main.document().SetBolts(QStringLiteral("bolts"), bolts);
-        ui::CapacityCheckSettings check = ui::DefaultCapacityCheck();
+        ui::CapacityCheckSettings check = vemo::DefaultCheckSettings();
         check.enabled = true;
         main.document().SetCapacityCheck(check);
         CombinationTable table;
@@ -480,8 +478,7 @@ private slots:
             table.rows.push_back(
                 {"", Situation::Persistent, {loads[0].toStdString(), loads[1].toStdString(), loads[2].toStdString()}});
         }
-        main.document().Edit(QStringLiteral("rows"),
-                             [&](ui::CaseContent& next) { ui::ApplyTable(table, next.calcCase); });
+        main.document().SetCombinationTable(table);
         auto* shown = Child<QLabel>(main, "combinationNote");
         const QString before = shown->text();
 
@@ -563,7 +560,7 @@ private slots:
         }
         main.document().SetBolts(QStringLiteral("bolts"), bolts);
         main.document().SetType(CalcType::Tension);
-        ui::CapacityCheckSettings check = ui::DefaultCapacityCheck();
+        ui::CapacityCheckSettings check = vemo::DefaultCheckSettings();
         check.enabled = true;
         main.document().SetCapacityCheck(check);
         const int steps = main.document().undoStack().count();

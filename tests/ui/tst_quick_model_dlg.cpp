@@ -129,10 +129,10 @@ private slots:
     void secondApplyReplacesFirst() {
         runQuickModel([](CQuickModelDlg& quick) {
             Apply(quick, {"2", "3", "80", "100"});
-            Apply(quick, {"1", "2", " 5", "-60"});
-            QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，1行，2列，行距： 5，列距：-60"));
+            Apply(quick, {"1", "2", " 5", "60"});
+            QCOMPARE(quick.GetDlgItemText(qm::kStatus), QStringLiteral("已应用，1行，2列，行距： 5，列距：60"));
         });
-        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|-60.000|0.000"}));
+        QCOMPARE(rows(), (QStringList{"1|0.000|0.000", "2|60.000|0.000"}));
     }
 
     void emptyFieldAfterApplyKeepsEarlierGrid() {
@@ -157,36 +157,70 @@ private slots:
     }
 
     // Counts that are not whole numbers of at least 1 would empty the table
-    // (or take a leading number); they are refused and the table kept.
+    // (or take a leading number); they are refused and the table kept. A
+    // text that is no number at all is named with its field.
     void countThatIsNotAWholeNumberIsRefused_data() {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("message");
+        const QString notWhole = QString::fromUtf8(vemo::kMsgGridCountNotWhole);
         QTest::newRow("a word") << "行"
-                                << "2";
+                                << "2" << QStringLiteral("行数不是一个数：“行”。每个输入框只能填一个数。未应用。");
         QTest::newRow("letters") << "2"
-                                 << "abc";
+                                 << "abc" << QStringLiteral("列数不是一个数：“abc”。每个输入框只能填一个数。未应用。");
         QTest::newRow("negative") << "-2"
-                                  << "2";
+                                  << "2" << notWhole;
         QTest::newRow("zero") << "2"
-                              << "0";
+                              << "0" << notWhole;
         QTest::newRow("a fraction") << "1.5"
-                                    << "2";
-        QTest::newRow("a number and a unit") << "2行"
-                                             << "2";
+                                    << "2" << notWhole;
+        QTest::newRow("a number and a unit")
+            << "2行"
+            << "2" << QStringLiteral("行数不是一个数：“2行”。每个输入框只能填一个数。未应用。");
     }
 
     void countThatIsNotAWholeNumberIsRefused() {
         QFETCH(QString, rows);
         QFETCH(QString, columns);
+        QFETCH(QString, message);
         runQuickModel([&](CQuickModelDlg& quick) {
             Apply(quick, {rows, columns, "80", "100"});
-            QCOMPARE(host_.messages, QStringList{QString::fromUtf8(vemo::kMsgGridCountNotWhole)});
+            QCOMPARE(host_.messages, QStringList{message});
             QCOMPARE(host_.messageOwners.value(0), &quick);
             QVERIFY(quick.GetDlgItemText(qm::kStatus).isEmpty());
             QCOMPARE(quick.grid().quickModelApplied, 0);
         });
         QCOMPARE(this->rows(), QStringList{"1|7.000|7.000"});
         QCOMPARE(dlg_->document().undoStack().count(), 1);  // the Add before, nothing after
+    }
+
+    // A spacing must be a number greater than 0: a text that is not wholly a
+    // number would stack the bolts on one line. Refused by its name, the
+    // table kept.
+    void spacingThatIsNotAPositiveNumberIsRefused_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << QStringList{"2", "3", "abc", "100"}
+                                 << QStringLiteral("行距不是一个数：“abc”。每个输入框只能填一个数。未应用。");
+        QTest::newRow("zero") << QStringList{"2", "3", "80", "0"} << QStringLiteral("列距须为大于0的数：“0”。未应用。");
+        QTest::newRow("negative") << QStringList{"2", "3", "-5", "100"}
+                                  << QStringLiteral("行距须为大于0的数：“-5”。未应用。");
+        QTest::newRow("a unit") << QStringList{"2", "3", "80", "100mm"}
+                                << QStringLiteral("列距不是一个数：“100mm”。每个输入框只能填一个数。未应用。");
+    }
+
+    void spacingThatIsNotAPositiveNumberIsRefused() {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        runQuickModel([&](CQuickModelDlg& quick) {
+            Apply(quick, fields);
+            QCOMPARE(host_.messages, QStringList{message});
+            QCOMPARE(host_.messageOwners.value(0), &quick);
+            QVERIFY(quick.GetDlgItemText(qm::kStatus).isEmpty());
+            QCOMPARE(quick.grid().quickModelApplied, 0);
+        });
+        QCOMPARE(rows(), QStringList{"1|7.000|7.000"});
+        QCOMPARE(dlg_->document().undoStack().count(), 1);
     }
 
     // Full-width digits, as a Chinese input method types them, are whole numbers.

@@ -157,9 +157,9 @@ private slots:
         QCOMPARE(reopened.document().calcCase().project, expected);
 
         // The block stands above the body of the report a run writes.
-        document.Edit(QStringLiteral("loads"), [](vemo::ui::CaseContent& next) {
-            next.calcCase.bolts.Add({0, 0});
-            next.calcCase.loads = {"10", "", ""};
+        document.Edit(QStringLiteral("loads"), [](vemo::CaseModel& next) {
+            next.AddBolt("0", "0");
+            next.SetLoad(vemo::LoadField::N, "10");
         });
         host.onModal = [](QDialog& dialog) { dialog.reject(); };
         main.OnCalculate();
