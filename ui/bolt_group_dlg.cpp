@@ -259,6 +259,8 @@ void CBoltGroupDlg::ShowCase() {
         if (GetDlgItemText(kLoadFieldIds[field]) != text) SetDlgItemText(kLoadFieldIds[field], text);
         controlAs<QLineEdit>(kLoadFieldIds[field])->setReadOnly(!model.loadFieldsEditable());
     }
+    // A step back to the inputs of the last run shows its results again.
+    if (const CalcOutcome* current = document_->outcome(); current && !results_ && !checkMark_) ShowRun(*current);
     ShowCombinationNote();
 }
 
@@ -369,22 +371,7 @@ void CBoltGroupDlg::OnOK() { OnCalculate(); }
 
 void CBoltGroupDlg::OnCalculate() {
     const CalcOutcome& outcome = document_->Calculate();
-    // The mark shows the last run's check, and nothing once a run has none.
-    std::optional<RingMark> mark;
-    if (outcome.check) {
-        mark = RingMark{outcome.check->governingBolt - 1, outcome.check->passes ? kVerdictPasses : kVerdictFails};
-    }
-    const bool hadResults = results_.has_value();
-    results_.reset();
-    if (outcome.status == CalcOutcome::Status::Done) results_ = ResultsOf(outcome);
-    if (mark != checkMark_ || hadResults || results_) {
-        checkMark_ = mark;
-        // Drawn before the report shows, so that the two appear together.
-        layoutTimer_.stop();
-        Layout()->Redraw(Bolts(), checkMark_, ShownResults());
-    }
-    governingRow_ = outcome.status == CalcOutcome::Status::Done ? outcome.governingRow : 0;
-    ShowCombinationNote();
+    ShowRun(outcome);
     if (outcome.status != CalcOutcome::Status::Done) {
         host_.ShowMessage(this, Text(outcome.message));
         return;
@@ -402,6 +389,25 @@ void CBoltGroupDlg::OnCalculate() {
                        reportPreparer_->Take(lastReport_));
     host_.RunModal(results);
     reportPreparer_->PrepareWhenIdle();
+}
+
+void CBoltGroupDlg::ShowRun(const CalcOutcome& outcome) {
+    // The mark shows the run's check, and nothing once a run has none.
+    std::optional<RingMark> mark;
+    if (outcome.check) {
+        mark = RingMark{outcome.check->governingBolt - 1, outcome.check->passes ? kVerdictPasses : kVerdictFails};
+    }
+    const bool hadResults = results_.has_value();
+    results_.reset();
+    if (outcome.status == CalcOutcome::Status::Done) results_ = ResultsOf(outcome);
+    if (mark != checkMark_ || hadResults || results_) {
+        checkMark_ = mark;
+        // Drawn before the report shows, so that the two appear together.
+        layoutTimer_.stop();
+        Layout()->Redraw(Bolts(), checkMark_, ShownResults());
+    }
+    governingRow_ = outcome.status == CalcOutcome::Status::Done ? outcome.governingRow : 0;
+    ShowCombinationNote();
 }
 
 void CBoltGroupDlg::OnQuickModel() {

@@ -101,6 +101,8 @@ private:
     void ShowCombinationNote();
     // Any input changed: the last run's results no longer describe the case.
     void ForgetResults();
+    // Shows what the run gave on the layout and the combinations' line.
+    void ShowRun(const CalcOutcome& outcome);
     // The results the layout shows: none while 显示结果 is off.
     const LayoutResults* ShownResults() const;
     void AddViewMenu();

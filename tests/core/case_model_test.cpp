@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,7 +287,7 @@ TEST(CaseModelCalculate, AWhollyNumericTextGivesTheRunsOwnReport) {
     EXPECT_EQ(outcome.report, Calculate(model.calcCase()).report);
 }
 
-TEST(CaseModelOutcome, IsDroppedByAnyChangeOfTheCase) {
+TEST(CaseModelOutcome, StandsWhileTheCaseIsTheOneItRan) {
     CaseModel model = ShearCase();
     EXPECT_EQ(model.outcome(), nullptr);
     model.Calculate();
@@ -302,15 +303,34 @@ TEST(CaseModelOutcome, IsDroppedByAnyChangeOfTheCase) {
     EXPECT_NE(model.outcome(), nullptr);
 
     const CaseInputs ran = model.inputs();
+    const std::string report = model.outcome()->report;
     model.SetLoad(LoadField::V, "101");
     EXPECT_EQ(model.outcome(), nullptr);
-    // Back to the inputs it ran: the result is not brought back either.
+    // Back to the inputs it ran (a step undone): it describes them again.
     model.Restore(ran);
-    EXPECT_EQ(model.outcome(), nullptr);
+    ASSERT_NE(model.outcome(), nullptr);
+    EXPECT_EQ(model.outcome()->report, report);
 
-    model.Calculate();
-    model.SetKind(BoltKind::Ordinary);
-    EXPECT_EQ(model.outcome(), nullptr);
+    for (const auto& change : std::initializer_list<std::function<void(CaseModel&)>>{
+             [](CaseModel& m) { m.SetKind(BoltKind::Ordinary); },
+             [](CaseModel& m) { m.SetType(CalcType::Tension); },
+             [](CaseModel& m) { m.AddBolt("5", "5"); },
+             [](CaseModel& m) {
+                 ProjectBlock project;
+                 project.project = "P";
+                 m.SetProject(project);
+             },
+             [](CaseModel& m) {
+                 m.SetCheck({true, m.check().inputs});
+             },
+             [](CaseModel& m) {
+                 m.SetCombinationTable(TableOfRows({{"A", Situation::Persistent, {"1", "", ""}}}));
+             },
+         }) {
+        CaseModel changed = model;
+        change(changed);
+        EXPECT_EQ(changed.outcome(), nullptr);
+    }
 }
 
 TEST(CaseModelFile, OpeningACaseWithoutACheckKeepsTheInputsOff) {

@@ -108,19 +108,20 @@ public:
 
     // 计算: the load fields must each be empty or wholly a number
     // (NumberFieldRefusal; the table's rows are the run's own matter), then
-    // the case is run. The outcome is kept while it describes the inputs.
+    // the case is run. The outcome is kept with the case it ran.
     const CalcOutcome& Calculate();
-    // The last run's outcome while the case is still the one it ran (any
-    // change of the case drops it: no result is shown for inputs that no
-    // longer exist); nullptr otherwise.
-    const CalcOutcome* outcome() const { return outcome_ ? &*outcome_ : nullptr; }
+    // The last run's outcome while it describes the inputs: while the case
+    // is the one it ran, again after a step back to it; nullptr while the
+    // case differs, so that no result is shown for inputs that no longer
+    // exist. The check's inputs kept while it is off are not the case.
+    const CalcOutcome* outcome() const;
 
 private:
-    void Replace(CaseInputs next);
-    LoadTexts& editedLoads();
+    void Replace(CaseInputs next) { inputs_ = std::move(next); }
 
     CaseInputs inputs_;
     std::optional<CalcOutcome> outcome_;
+    CalcCase ran_;  // the case outcome_ is of
 };
 
 }  // namespace vemo

@@ -74,11 +74,6 @@ const char* LoadFieldName(LoadField field) {
     return "M";
 }
 
-void CaseModel::Replace(CaseInputs next) {
-    if (!(next.calcCase == inputs_.calcCase)) outcome_.reset();
-    inputs_ = std::move(next);
-}
-
 void CaseModel::Restore(const CaseInputs& inputs) { Replace(inputs); }
 
 void CaseModel::Open(const CalcCase& opened) { Replace({opened, opened.check.value_or(inputs_.keptCheck)}); }
@@ -205,8 +200,11 @@ void CaseModel::SetProject(const ProjectBlock& project) {
     Replace(std::move(next));
 }
 
+const CalcOutcome* CaseModel::outcome() const { return outcome_ && ran_ == inputs_.calcCase ? &*outcome_ : nullptr; }
+
 const CalcOutcome& CaseModel::Calculate() {
     const CalcCase& current = inputs_.calcCase;
+    ran_ = current;
     // The table's rows, typed or generated, are read strictly by the run itself.
     if (current.combinations.empty() && current.loadCases.empty()) {
         for (LoadField field : kLoadFields) {
