@@ -20,8 +20,10 @@ const VemoCore = (() => {
   const kRunStatus = ['done', 'stopped', 'refused', 'invalid'];
   // The order of CoordinateAppend::Status.
   const kPasted = ['appended', 'none', 'bad-row', 'too-many'];
-  // The order of BoltTable::Edit.
-  const kEdit = ['done', 'duplicate', 'full', 'no-such-bolt', 'too-many', 'not-finite'];
+  // The order of the load fields in web_api.cpp (kLoadFields).
+  const kLoadFieldNames = ['N', 'V', 'M'];
+  // FieldCommand's place of the check dialog's OK.
+  const kCheckSettingsCommand = 4;
 
   function wrap(module) {
     const utf8 = new TextDecoder('utf-8');
@@ -72,7 +74,7 @@ const VemoCore = (() => {
       return { status, message: resultText(), report: null };
     }
 
-    // The page's bolt table, kept in the core under the desktop's rules.
+    // The case's bolt table, kept in the core under the desktop's rules.
     const table = Object.freeze({
       get size() {
         return module._vemo_table_size();
@@ -83,9 +85,19 @@ const VemoCore = (() => {
       points() {
         return Array.from({ length: this.size }, (_, i) => this.point(i));
       },
-      add: (x, y) => kEdit[module._vemo_table_add(x, y)],
-      modify: (index, x, y) => kEdit[module._vemo_table_modify(index, x, y)],
-      remove: (index) => kEdit[module._vemo_table_delete(index)],
+      // 添加 and 修改 with the X and Y fields' texts: { changed, message }
+      // (message: the refusal to show, '' when there is none; a text that
+      // is not wholly a number is refused, naming the field).
+      add(x, y) {
+        const changed = withTexts([x, y], (px, py) => module._vemo_table_add(px, py)) === 1;
+        return { changed, message: resultText() };
+      },
+      modify(index, x, y) {
+        const changed = withTexts([x, y], (px, py) => module._vemo_table_modify(index, px, py)) === 1;
+        return { changed, message: resultText() };
+      },
+      // true when the bolt was there and is deleted.
+      remove: (index) => module._vemo_table_delete(index) === 1,
       clear: () => module._vemo_table_clear(),
       // Coordinates pasted from a spreadsheet, appended under the desktop's
       // rules, all or nothing: { status: 'appended' | 'none' | 'bad-row' |
@@ -94,10 +106,13 @@ const VemoCore = (() => {
         const status = kPasted[withTexts([text], (pointer) => module._vemo_table_paste(pointer))];
         return { status, message: resultText() };
       },
-      // Quick modeling: null when the grid replaced the table, otherwise the
-      // message saying why not (the table is then as it was).
+      // 快速建模 with the fields' texts: null when the grid replaced the
+      // table, otherwise the message saying why not (the table is then as it was).
       grid(rows, columns, rowSpacing, columnSpacing) {
-        return module._vemo_table_grid(rows, columns, rowSpacing, columnSpacing) === 0 ? null : resultText();
+        const code = withTexts([rows, columns, rowSpacing, columnSpacing], (r, c, rs, cs) =>
+          module._vemo_table_grid(r, c, rs, cs),
+        );
+        return code === 0 ? null : resultText();
       },
     });
 
@@ -115,11 +130,23 @@ const VemoCore = (() => {
           : { status, message: resultText(), summary: null };
       },
 
-      // The page's table with these settings: { tension, ordinary, n, v, m },
-      // and the capacity check while it is on.
-      calculate({ tension, ordinary, n, v, m }) {
-        return outcome(withTexts([n, v, m], (pn, pv, pm) => module._vemo_calculate(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm)));
+      // The page's case, calculated (a load field that is not wholly a
+      // number is refused, naming it); the run is kept with the case it ran.
+      calculate: () => outcome(module._vemo_calculate()),
+      // Whether the last run was done and describes the case as it stands
+      // (again after a step back to it).
+      runCurrent: () => module._vemo_run_current() === 1,
+
+      // What the main dialog shows of the case: { type, kind, N, V, M,
+      // loadsEditable } (false while load cases generate the rows).
+      fields() {
+        module._vemo_fields();
+        return JSON.parse(resultText());
       },
+      setType: (tension) => module._vemo_set_type(tension ? 1 : 0),
+      setKind: (ordinary) => module._vemo_set_kind(ordinary ? 1 : 0),
+      // name: 'N', 'V' or 'M'.
+      setLoad: (name, text) => withTexts([text], (pointer) => module._vemo_set_load(kLoadFieldNames.indexOf(name), pointer)),
 
       // Reads a case file, its bytes as read from disk (a Uint8Array, read
       // as UTF-8 or refused, as vemo-calc reads it) or its text: { ok: true,
@@ -131,21 +158,17 @@ const VemoCore = (() => {
         const code = withBytes(bytes, (pointer, size) => module._vemo_read_case(pointer, size));
         return code === 0 ? { ok: true, fields: JSON.parse(resultText()) } : { ok: false, message: resultText() };
       },
-      // Takes the case read last into the table and the check (on with the
-      // file's inputs, or off with the inputs kept), as the desktop opens it.
+      // Takes the case read last into the page (the check on with the file's
+      // inputs, or off with the inputs kept), as the desktop opens it.
       adoptCase: () => module._vemo_adopt_case(),
 
       // The page's case as a case file's text, as the desktop writes it:
       // with the capacity check while it is on, unless withCheck is false.
-      caseJson({ tension, ordinary, n, v, m }, withCheck = true) {
-        return withTexts([n, v, m], (pn, pv, pm) =>
-          module.UTF8ToString(module._vemo_case_json(tension ? 1 : 0, ordinary ? 1 : 0, pn, pv, pm, withCheck ? 1 : 0)),
-        );
-      },
+      caseJson: (withCheck = true) => module.UTF8ToString(module._vemo_case_json(withCheck ? 1 : 0)),
 
-      // The summary of the page's last run that was done, as vemo-calc
-      // --summary gives it (parsed): rows, governingRow, governingRowByForce
-      // with a combination table; null before any.
+      // The summary of the page's last run, as vemo-calc --summary gives it
+      // (parsed): rows, governingRow, governingRowByForce with a combination
+      // table; null while no run is current.
       lastSummary() {
         module._vemo_calculation_summary();
         const text = resultText();
@@ -154,24 +177,27 @@ const VemoCore = (() => {
 
       // The bolt the layout marks after the page's last run: { bolt (an
       // index into the table; -1 when no bolt's force exceeds 0), verdict:
-      // 'passes' | 'fails' | null (no capacity check) }; null before any run
-      // and after one that was not done.
+      // 'passes' | 'fails' | null (no capacity check) }; null while no run
+      // is current.
       lastLayoutMark() {
         module._vemo_layout_mark();
         const text = resultText();
         return text === '' ? null : JSON.parse(text);
       },
 
-      // The page's combination table, kept in the core with the case: the
-      // load fields edit its first row.
+      // The case's combination table: the load fields edit its first row.
       combinations: Object.freeze({
-        // { gamma0, allRows, rows: [{ name, situation, N, V, M }] } (keys as
-        // in case files), the first row's loads the fields' texts { n, v, m };
-        // a case without a table shows the fields as its one row.
-        get: ({ n, v, m }) =>
-          JSON.parse(withTexts([n, v, m], (pn, pv, pm) => (module._vemo_combinations(pn, pv, pm), resultText()))),
-        // Sets the table in that form; gives the first row's loads { N, V, M }
-        // for the fields, or null when the table is not well formed.
+        // { gamma0, allRows, rows: [{ name, situation, N, V, M }], loadCases,
+        // generator } (keys as in case files); a case without a table shows
+        // the load fields as its one row.
+        get() {
+          module._vemo_combinations();
+          return JSON.parse(resultText());
+        },
+        // Sets the table in that form, by the core's rule (one unnamed
+        // 非抗震 row is the load fields, γ0 and the all-rows option kept);
+        // gives the load fields' texts { N, V, M }, or null when the table is
+        // not well formed.
         set(combinationTable) {
           const code = withTexts([JSON.stringify(combinationTable)], (text) => module._vemo_set_combinations(text));
           return code === 0 ? JSON.parse(resultText()) : null;
@@ -272,14 +298,26 @@ const VemoCore = (() => {
           const mu = withTexts([surface, steel], (a, b) => module._vemo_tabulated_slip(a, b));
           return Number.isNaN(mu) ? null : mu;
         },
+        // The dialog's inputs that apply: { friction, bearing, ordinary (the
+        // connections), grade, diameter, steel, shearPlanes, bearingThickness,
+        // threadsInShearPlane, frictionPlanes, hole, surface, slipCoefficient,
+        // slipNote }, each true or false.
+        fieldsThatApply(enabled, ordinary, connection, slipTyped) {
+          const code = withTexts([connection], (key) =>
+            module._vemo_check_fields(enabled ? 1 : 0, ordinary ? 1 : 0, key, slipTyped ? 1 : 0),
+          );
+          if (code !== 0) throw new Error('no such connection');
+          return JSON.parse(resultText());
+        },
+        // The OK's refusal of a number field (named as messages.field*) whose
+        // text is not wholly a number, or ''.
+        fieldRefusal: (field, text) =>
+          withTexts([field, text], (f, t) => module.UTF8ToString(module._vemo_number_field_refusal(f, t, kCheckSettingsCommand))),
       }),
 
-      // A number field's note on its text ("按 12 计算"), or '' when the text
-      // is empty or wholly a number.
+      // A number field's note on its text (that the commands refuse it), or
+      // '' when the text is empty or wholly a number.
       numberNote: (text) => withTexts([text], (pointer) => module.UTF8ToString(module._vemo_number_note(pointer))),
-      // Quick modeling's refusal of its row and column counts as typed, or ''.
-      gridCountRefusal: (rows, columns) =>
-        withTexts([rows, columns], (r, c) => module.UTF8ToString(module._vemo_grid_count_refusal(r, c))),
 
       parseNumber: (text) => withTexts([text], (pointer) => module._vemo_parse_number(pointer)),
       formatFixed3: (x) => module.UTF8ToString(module._vemo_format_fixed3(x)),

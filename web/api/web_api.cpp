@@ -6,8 +6,9 @@
 // vemo_report_size) until the next report replaces it: the page reads it in
 // place, and copies it only to keep it.
 //
-// The page's bolt table lives here, in the core's own BoltTable, so the page
-// edits it under the same rules as the desktop's dialog does.
+// The page's case lives here, in one of the core's CaseModel, so the page
+// edits it under the same rules as the desktop's document does; what the
+// page reads of it is in the case file's shapes and keys.
 
 #include <emscripten/emscripten.h>
 
@@ -19,24 +20,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "vemo/calculation.h"
 #include "vemo/capacity_check_names.h"
+#include "vemo/case_model.h"
 #include "vemo/case_file.h"
 #include "vemo/case_summary.h"
 #include "vemo/combination_paste.h"
 #include "vemo/coordinate_list.h"
-#include "vemo/grid.h"
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
+#include "vemo/number_fields.h"
 #include "vemo/number_parse.h"
 #include "vemo/paste_messages.h"
-#include "vemo/project_block.h"
 
 namespace {
 
@@ -47,71 +47,34 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 
 std::string result;
 std::string report;
-std::string summary;
-// The governing bolt of the page's last run that was done, as its layout
-// marks it (LayoutMarkJson).
-std::string layoutMark;
-vemo::BoltTable table;
-// The capacity check as the page keeps it: on or off, and its inputs, kept
-// while it is off too. What a first visit shows: off, a friction connection
-// with blasted faying surfaces, ∑t and a typed μ left for the user.
-bool checkEnabled = false;
-vemo::CapacityCheckInputs checkInputs{.surface = vemo::FayingSurface::Grit};
-// The combination table of the case the page opened, with its γ0 and
-// all-rows option; the load fields edit its first row.
-std::vector<vemo::LoadCombination> combinations;
-// The load cases that generate the table instead, and how.
-std::vector<vemo::LoadCase> loadCases;
-vemo::GeneratorOptions generator;
-vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
-bool allRows = false;
-// The project block of the case the page opened: the page has no fields for
-// it, so it is kept, reported and saved as the file gave it.
-vemo::ProjectBlock project;
+// The page's case, with the check off at first and its inputs those of a
+// first run (DefaultCheckSettings).
+vemo::CaseModel model(vemo::StartingInputs(vemo::DefaultCheckSettings()));
 // A case file read but not yet taken into the page.
 std::optional<vemo::CalcCase> readCase;
 
-int Status(vemo::CalcOutcome outcome) {
+int Status(const vemo::CalcOutcome& outcome) {
     switch (outcome.status) {
         case vemo::CalcOutcome::Status::Done:
-            report = std::move(outcome.report);
+            report = outcome.report;
             return kDone;
         case vemo::CalcOutcome::Status::Stopped:
-            result = std::move(outcome.message);
+            result = outcome.message;
             return kStopped;
         case vemo::CalcOutcome::Status::Refused:
-            result = std::move(outcome.message);
+            result = outcome.message;
             return kRefused;
     }
     return kRefused;
 }
 
-bool HasBolt(int index) { return index >= 0 && index < table.size(); }
+const vemo::BoltTable& Bolts() { return model.calcCase().bolts; }
+bool HasBolt(int index) { return index >= 0 && index < Bolts().size(); }
 
-const char* TypeName(vemo::CalcType type) { return type == vemo::CalcType::Tension ? "tension" : "shear"; }
-const char* KindName(vemo::BoltKind kind) { return kind == vemo::BoltKind::Ordinary ? "ordinary" : "high-strength"; }
-
-// The page's case: its table, the type, the kind and the load texts of its
-// fields, and the capacity check when it is on.
-// With a combination table, the fields' texts are its first row's.
-vemo::CalcCase PageCase(int tension, int ordinary, const char* n, const char* v, const char* m) {
-    vemo::CalcCase calcCase{
-        .bolts = table,
-        .type = tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
-        .kind = ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength,
-        .loads = {n, v, m},
-        .combinations = combinations,
-        .loadCases = loadCases,
-        .generator = generator,
-        .gamma0 = gamma0,
-        .allRows = allRows,
-        .check = checkEnabled ? std::optional(checkInputs) : std::nullopt,
-        .project = project,
-    };
-    if (!calcCase.combinations.empty()) {
-        calcCase.combinations.front().loads = std::exchange(calcCase.loads, {});
-    }
-    return calcCase;
+// The page's last run while it describes the case as it stands and was done.
+const vemo::CalcOutcome* CurrentRun() {
+    const vemo::CalcOutcome* outcome = model.outcome();
+    return outcome && outcome->status == vemo::CalcOutcome::Status::Done ? outcome : nullptr;
 }
 
 vemo::BoltKind KindOf(int ordinary) { return ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength; }
@@ -134,8 +97,9 @@ double NumberOf(const json& value) {
 // The check's settings as the page's dialog reads and writes them: every
 // input by its case file key, "surface" null for a μ typed in.
 json CheckSettingsJson() {
-    const vemo::CapacityCheckInputs& in = checkInputs;
-    return {{"enabled", checkEnabled},
+    const vemo::CheckSettings check = model.check();
+    const vemo::CapacityCheckInputs& in = check.inputs;
+    return {{"enabled", check.enabled},
             {"connection", vemo::ConnectionKey(in.connection)},
             {"grade", vemo::GradeKey(in.grade)},
             {"diameter", in.diameter},
@@ -159,7 +123,7 @@ Enum Named(const json& settings, const char* key, std::optional<Enum> (*fromKey)
 // The settings CheckSettingsJson writes, read back; throws on a member that
 // is missing or names no choice. Whether the inputs can be checked is
 // ValidateCapacityCheck's question, not this one's.
-std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view text) {
+vemo::CheckSettings ReadCheckSettings(std::string_view text) {
     const json settings = json::parse(text);
     vemo::CapacityCheckInputs in;
     in.connection = Named(settings, "connection", vemo::ConnectionFromKey);
@@ -223,45 +187,26 @@ vemo::GeneratorOptions ReadGenerator(const json& options) {
             .heavyIndustrialFloor = options.at("heavyIndustrialFloor").get<bool>()};
 }
 
-// The combination table as the page's dialog edits it, the first row's
-// loads those of the load fields: {"gamma0": key, "allRows": bool, "rows":
-// [{"name", "situation": key, "N", "V", "M"}], "loadCases": LoadCasesJson,
-// "generator": GeneratorJson}; a case without a table shows the fields as
-// its one row. With load cases the rows are those they generate (none when
-// the generator refuses them).
-json CombinationsJson(const vemo::LoadTexts& fields) {
-    json table = {{"gamma0", vemo::Gamma0Key(gamma0)},
-                  {"allRows", allRows},
-                  {"rows", json::array()},
-                  {"loadCases", LoadCasesJson(loadCases)},
-                  {"generator", GeneratorJson(generator)}};
-    json& rows = table["rows"];
-    if (!loadCases.empty()) {
-        for (const vemo::GeneratedCombination& row : vemo::GenerateCombinations(loadCases, generator).rows) {
-            rows.push_back(RowJson(row.name, vemo::SituationKey(row.situation), row.loads));
-        }
-        return table;
+// The combination table as the page's dialog edits it (CaseModel's
+// combinationTable): {"gamma0": key, "allRows": bool, "rows": [{"name",
+// "situation": key, "N", "V", "M"}], "loadCases": LoadCasesJson,
+// "generator": GeneratorJson}, keys as in case files.
+json CombinationsJson() {
+    const vemo::CombinationTable shown = model.combinationTable();
+    json rows = json::array();
+    for (const vemo::LoadCombination& row : shown.rows) {
+        rows.push_back(RowJson(row.name, vemo::SituationKey(row.situation), row.loads));
     }
-    const auto addRow = [&rows](const std::string& name, vemo::Situation situation, const vemo::LoadTexts& loads) {
-        rows.push_back(RowJson(name, vemo::SituationKey(situation), loads));
-    };
-    if (combinations.empty()) addRow("", vemo::Situation::Persistent, fields);
-    for (std::size_t i = 0; i < combinations.size(); ++i) {
-        addRow(combinations[i].name, combinations[i].situation, i == 0 ? fields : combinations[i].loads);
-    }
-    return table;
+    return {{"gamma0", vemo::Gamma0Key(shown.gamma0)},
+            {"allRows", shown.allRows},
+            {"rows", rows},
+            {"loadCases", LoadCasesJson(shown.loadCases)},
+            {"generator", GeneratorJson(shown.generator)}};
 }
 
 // The table CombinationsJson writes, read back; throws on a member that is
 // missing or names no choice. "loadCases" and "generator" may be left out.
-struct PageTable {
-    std::vector<vemo::LoadCombination> rows;
-    vemo::Gamma0 gamma0 = vemo::Gamma0::G1_0;
-    bool allRows = false;
-    std::vector<vemo::LoadCase> loadCases;
-    vemo::GeneratorOptions generator;
-};
-PageTable ReadCombinations(std::string_view text) {
+vemo::CombinationTable ReadCombinations(std::string_view text) {
     const json table = json::parse(text);
     std::vector<vemo::LoadCombination> rows;
     for (const json& row : table.at("rows")) {
@@ -368,52 +313,66 @@ EMSCRIPTEN_KEEPALIVE int vemo_summary(const char* caseJson, int size) {
     }
 }
 
-// The page's case, calculated; a run that is done also leaves its summary
-// (as vemo-calc --summary gives it) for vemo_calculation_summary and its
-// governing bolt for vemo_layout_mark.
-EMSCRIPTEN_KEEPALIVE int vemo_calculate(int tension, int ordinary, const char* n, const char* v, const char* m) {
-    const vemo::CalcCase calcCase = PageCase(tension, ordinary, n, v, m);
-    vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
-    const bool done = outcome.status == vemo::CalcOutcome::Status::Done;
-    summary = done ? vemo::CaseSummaryJson(calcCase, outcome) : "";
-    layoutMark = done ? LayoutMarkJson(outcome).dump() : "";
-    return Status(std::move(outcome));
-}
+// The page's case, calculated (CaseModel::Calculate: a load field that is
+// not wholly a number is refused, naming it); the run is kept with the case
+// it ran, for vemo_run_current, vemo_calculation_summary and vemo_layout_mark.
+EMSCRIPTEN_KEEPALIVE int vemo_calculate() { return Status(model.Calculate()); }
 
-// The summary of the page's last run that was done, in the result.
-EMSCRIPTEN_KEEPALIVE void vemo_calculation_summary() { result = summary; }
+// 1 while the page's last run was done and describes the case as it stands
+// (again after a step back to it), else 0: a report of other inputs is out of date.
+EMSCRIPTEN_KEEPALIVE int vemo_run_current() { return CurrentRun() ? 1 : 0; }
+
+// The summary of the page's last run (as vemo-calc --summary gives it) while
+// it is current, in the result; empty otherwise.
+EMSCRIPTEN_KEEPALIVE void vemo_calculation_summary() {
+    const vemo::CalcOutcome* run = CurrentRun();
+    result = run ? vemo::CaseSummaryJson(model.calcCase(), *run) : "";
+}
 
 // The governing bolt the layout marks after the page's last run
-// (LayoutMarkJson), in the result; empty before any run and after one that
-// was not done.
-EMSCRIPTEN_KEEPALIVE void vemo_layout_mark() { result = layoutMark; }
-
-// The combination table as the dialog edits it (CombinationsJson), the first
-// row's loads the fields' texts, in the result.
-EMSCRIPTEN_KEEPALIVE void vemo_combinations(const char* n, const char* v, const char* m) {
-    result = CombinationsJson({n, v, m}).dump();
+// (LayoutMarkJson) while it is current, in the result; empty otherwise.
+EMSCRIPTEN_KEEPALIVE void vemo_layout_mark() {
+    const vemo::CalcOutcome* run = CurrentRun();
+    result = run ? LayoutMarkJson(*run).dump() : "";
 }
 
-// Sets the table from the dialog, in CombinationsJson's form: 0, with the
-// first row's loads for the fields in the result as {"N", "V", "M"}; or 1
-// when the JSON is not well formed, with nothing changed. A table of one
-// unnamed 非抗震 row under the default γ0 is the load fields alone, as in a
-// case without a table; no rows leave the fields empty. With load cases the
-// rows are theirs, generated in each run, and the fields are empty.
+// What the main dialog shows of the case, keys as in case files: {"type",
+// "kind", "N", "V", "M"} (the load fields: the table's first row, or the
+// first generated row) and "loadsEditable": false while load cases generate
+// the rows.
+EMSCRIPTEN_KEEPALIVE void vemo_fields() {
+    const vemo::LoadTexts loads = model.fieldLoads();
+    result = json{{"type", vemo::CalcTypeKey(model.calcCase().type)},
+                  {"kind", vemo::BoltKindKey(model.calcCase().kind)},
+                  {"N", loads.n},
+                  {"V", loads.v},
+                  {"M", loads.m},
+                  {"loadsEditable", model.loadFieldsEditable()}}
+                 .dump();
+}
+
+// The main dialog's commands on the case.
+EMSCRIPTEN_KEEPALIVE void vemo_set_type(int tension) {
+    model.SetType(tension ? vemo::CalcType::Tension : vemo::CalcType::Shear);
+}
+EMSCRIPTEN_KEEPALIVE void vemo_set_kind(int ordinary) { model.SetKind(KindOf(ordinary)); }
+// field: 0 N, 1 V, 2 M.
+EMSCRIPTEN_KEEPALIVE void vemo_set_load(int field, const char* text) {
+    if (field < 0 || field >= static_cast<int>(std::size(vemo::kLoadFields))) return;
+    model.SetLoad(vemo::kLoadFields[field], text);
+}
+
+// The combination table as the dialog edits it (CombinationsJson), in the result.
+EMSCRIPTEN_KEEPALIVE void vemo_combinations() { result = CombinationsJson().dump(); }
+
+// Sets the table from the dialog, in CombinationsJson's form, by the core's
+// rule (CaseModel::SetCombinationTable): 0, with the load fields' texts in
+// the result as {"N", "V", "M"}; or 1 when the JSON is not well formed, with
+// nothing changed.
 EMSCRIPTEN_KEEPALIVE int vemo_set_combinations(const char* text) {
     try {
-        auto [rows, newGamma0, newAllRows, newLoadCases, newGenerator] = ReadCombinations(text);
-        if (!newLoadCases.empty()) rows.clear();
-        const vemo::LoadTexts fields = rows.empty() ? vemo::LoadTexts{} : rows.front().loads;
-        const bool onlyFields =
-            rows.size() <= 1 && newGamma0 == vemo::Gamma0::G1_0 && !newAllRows &&
-            (rows.empty() || (rows.front().name.empty() && rows.front().situation == vemo::Situation::Persistent));
-        if (onlyFields) rows.clear();
-        combinations = std::move(rows);
-        loadCases = std::move(newLoadCases);
-        generator = loadCases.empty() ? vemo::GeneratorOptions{} : std::move(newGenerator);
-        gamma0 = newGamma0;
-        allRows = newAllRows;
+        model.SetCombinationTable(ReadCombinations(text));
+        const vemo::LoadTexts fields = model.fieldLoads();
         result = json{{"N", fields.n}, {"V", fields.v}, {"M", fields.m}}.dump();
         return 0;
     } catch (const std::exception&) {
@@ -455,8 +414,8 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
     try {
         const vemo::CalcCase opened = vemo::ParseCase(std::string_view(caseJson, static_cast<std::size_t>(size)));
         const vemo::LoadTexts& shown = opened.combinations.empty() ? opened.loads : opened.combinations.front().loads;
-        result = json{{"type", TypeName(opened.type)},
-                      {"kind", KindName(opened.kind)},
+        result = json{{"type", vemo::CalcTypeKey(opened.type)},
+                      {"kind", vemo::BoltKindKey(opened.kind)},
                       {"N", shown.n},
                       {"V", shown.v},
                       {"M", shown.m},
@@ -474,27 +433,18 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_case(const char* caseJson, int size) {
     }
 }
 
-// Takes the case read last into the page: the table its bolts, the check on
+// Takes the case read last into the page (CaseModel::Open): the check on
 // with its inputs, or off with the inputs kept, as the desktop does.
 EMSCRIPTEN_KEEPALIVE void vemo_adopt_case() {
     if (!readCase) return;
-    table = readCase->bolts;
-    combinations = readCase->combinations;
-    loadCases = readCase->loadCases;
-    generator = readCase->generator;
-    gamma0 = readCase->gamma0;
-    allRows = readCase->allRows;
-    project = readCase->project;
-    checkEnabled = readCase->check.has_value();
-    if (readCase->check) checkInputs = *readCase->check;
+    model.Open(*readCase);
     readCase.reset();
 }
 
 // The page's case as a case file, written as the desktop program writes it;
 // the check left out when withCheck is 0.
-EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int tension, int ordinary, const char* n, const char* v, const char* m,
-                                                int withCheck) {
-    vemo::CalcCase calcCase = PageCase(tension, ordinary, n, v, m);
+EMSCRIPTEN_KEEPALIVE const char* vemo_case_json(int withCheck) {
+    vemo::CalcCase calcCase = model.calcCase();
     if (!withCheck) calcCase.check.reset();
     result = vemo::WriteCase(calcCase);
     return result.c_str();
@@ -507,7 +457,7 @@ EMSCRIPTEN_KEEPALIVE void vemo_check_settings() { result = CheckSettingsJson().d
 // missing or names no choice.
 EMSCRIPTEN_KEEPALIVE int vemo_set_check_settings(const char* settings) {
     try {
-        std::tie(checkEnabled, checkInputs) = ReadCheckSettings(settings);
+        model.SetCheck(ReadCheckSettings(settings));
         return 0;
     } catch (const std::exception&) {
         return 1;
@@ -520,8 +470,8 @@ EMSCRIPTEN_KEEPALIVE int vemo_set_check_settings(const char* settings) {
 // are not even well formed.
 EMSCRIPTEN_KEEPALIVE int vemo_check_fault(const char* settings, int ordinary) {
     try {
-        const auto [enabled, inputs] = ReadCheckSettings(settings);
-        result = enabled ? vemo::ValidateCapacityCheck(inputs, KindOf(ordinary)).value_or("") : "";
+        const vemo::CheckSettings check = ReadCheckSettings(settings);
+        result = check.enabled ? vemo::ValidateCapacityCheck(check.inputs, KindOf(ordinary)).value_or("") : "";
         return 0;
     } catch (const std::exception&) {
         return 1;
@@ -534,7 +484,7 @@ EMSCRIPTEN_KEEPALIVE int vemo_check_fault(const char* settings, int ordinary) {
 EMSCRIPTEN_KEEPALIVE void vemo_check_choices() {
     json connections;
     for (vemo::BoltKind kind : {vemo::BoltKind::HighStrength, vemo::BoltKind::Ordinary}) {
-        connections[KindName(kind)] =
+        connections[vemo::BoltKindKey(kind)] =
             KeysAndTexts(vemo::ConnectionsFor(kind), vemo::ConnectionKey, vemo::ConnectionText);
     }
     json grades;
@@ -581,16 +531,44 @@ EMSCRIPTEN_KEEPALIVE double vemo_tabulated_slip(const char* surfaceKey, const ch
     return vemo::TabulatedSlipCoefficient(*surface, *steel).value_or(NAN);
 }
 
+// The check dialog's inputs that apply (CheckFieldsThatApply) as JSON, by
+// the case file's keys and the connections' keys, "slipNote" for the note
+// beside μ; 1 for a connection key that names no choice.
+EMSCRIPTEN_KEEPALIVE int vemo_check_fields(int enabled, int ordinary, const char* connectionKey, int slipTyped) {
+    const auto connection = vemo::ConnectionFromKey(connectionKey);
+    if (!connection) return 1;
+    const vemo::CheckFields apply =
+        vemo::CheckFieldsThatApply(enabled != 0, KindOf(ordinary), *connection, slipTyped != 0);
+    result = json{{"friction", apply.friction},
+                  {"bearing", apply.bearing},
+                  {"ordinary", apply.ordinary},
+                  {"grade", apply.grade},
+                  {"diameter", apply.diameter},
+                  {"steel", apply.steel},
+                  {"shearPlanes", apply.shearPlanes},
+                  {"bearingThickness", apply.bearingThickness},
+                  {"threadsInShearPlane", apply.threadsInShearPlane},
+                  {"frictionPlanes", apply.frictionPlanes},
+                  {"hole", apply.hole},
+                  {"surface", apply.surface},
+                  {"slipCoefficient", apply.slipCoefficient},
+                  {"slipNote", apply.slipNote}}
+                 .dump();
+    return 0;
+}
+
 // A number field's note on its text (NumberFieldNote), empty when it needs none.
 EMSCRIPTEN_KEEPALIVE const char* vemo_number_note(const char* text) {
     result = vemo::NumberFieldNote(text).value_or("");
     return result.c_str();
 }
 
-// Quick modeling's rule for the counts as typed (GridCountRefusal): the
-// refusal, or empty.
-EMSCRIPTEN_KEEPALIVE const char* vemo_grid_count_refusal(const char* rows, const char* columns) {
-    result = vemo::GridCountRefusal(rows, columns).value_or("");
+// A command's refusal of a number field's text (NumberFieldRefusal), empty
+// when it takes it; command: 4 the check dialog's OK (FieldCommand's order).
+EMSCRIPTEN_KEEPALIVE const char* vemo_number_field_refusal(const char* field, const char* text, int command) {
+    result = command >= 0 && command <= static_cast<int>(vemo::FieldCommand::CheckSettings)
+                 ? vemo::NumberFieldRefusal(field, text, static_cast<vemo::FieldCommand>(command)).value_or("")
+                 : "";
     return result.c_str();
 }
 
@@ -612,11 +590,12 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
                   {"publisherUrl", vemo::kPublisherUrl},
                   {"typeLeft", vemo::kTypeLeftText},
                   {"typeRight", vemo::kTypeRightText},
-                  {"gridFieldEmpty", vemo::kMsgGridFieldEmpty},
                   {"loadTextNotShownHead", vemo::kMsgLoadTextNotShownHead},
                   {"loadTextNotShownTail", vemo::kMsgLoadTextNotShownTail},
-                  {"boltTableFull", vemo::kMsgBoltTableFull},
-                  {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
+                  {"fieldShearPlanes", vemo::kFieldShearPlanes},
+                  {"fieldBearingThickness", vemo::kFieldBearingThickness},
+                  {"fieldFrictionPlanes", vemo::kFieldFrictionPlanes},
+                  {"fieldSlipCoefficient", vemo::kFieldSlipCoefficient},
                   {"pasteTooManyHead", vemo::kMsgPasteTooManyHead},
                   {"pasteTooManyTail", vemo::kMsgPasteTooManyTail},
                   {"pasteNothingTaken", vemo::kMsgPasteNothingTaken}}
@@ -624,30 +603,47 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
     return result.c_str();
 }
 
-// The table's edits give BoltTable::Edit as a number; a coordinate of a bolt
-// that is not there reads NaN.
-EMSCRIPTEN_KEEPALIVE int vemo_table_size() { return table.size(); }
-EMSCRIPTEN_KEEPALIVE double vemo_table_x(int index) { return HasBolt(index) ? table[index].x : NAN; }
-EMSCRIPTEN_KEEPALIVE double vemo_table_y(int index) { return HasBolt(index) ? table[index].y : NAN; }
-EMSCRIPTEN_KEEPALIVE int vemo_table_add(double x, double y) { return static_cast<int>(table.Add({x, y})); }
-EMSCRIPTEN_KEEPALIVE int vemo_table_modify(int index, double x, double y) {
-    return static_cast<int>(table.Modify(index, {x, y}));
+// The case's bolt table; a coordinate of a bolt that is not there reads NaN.
+EMSCRIPTEN_KEEPALIVE int vemo_table_size() { return Bolts().size(); }
+EMSCRIPTEN_KEEPALIVE double vemo_table_x(int index) { return HasBolt(index) ? Bolts()[index].x : NAN; }
+EMSCRIPTEN_KEEPALIVE double vemo_table_y(int index) { return HasBolt(index) ? Bolts()[index].y : NAN; }
+
+// 添加 and 修改 with the X and Y fields' texts (CaseModel::AddBolt,
+// ModifyBolt): 1 when the table changed, else 0; the refusal to show in the
+// result, empty when there is none (a field left empty, a duplicate).
+EMSCRIPTEN_KEEPALIVE int vemo_table_add(const char* x, const char* y) {
+    const vemo::BoltTable before = Bolts();
+    result = model.AddBolt(x, y).value_or("");
+    return Bolts() == before ? 0 : 1;
 }
-EMSCRIPTEN_KEEPALIVE int vemo_table_delete(int index) { return static_cast<int>(table.Delete(index)); }
-EMSCRIPTEN_KEEPALIVE void vemo_table_clear() { table.Clear(); }
+EMSCRIPTEN_KEEPALIVE int vemo_table_modify(int index, const char* x, const char* y) {
+    const vemo::BoltTable before = Bolts();
+    result = model.ModifyBolt(index, x, y).value_or("");
+    return Bolts() == before ? 0 : 1;
+}
+// 1 when bolt index was deleted, else 0.
+EMSCRIPTEN_KEEPALIVE int vemo_table_delete(int index) {
+    if (!HasBolt(index)) return 0;
+    model.DeleteBolts(std::span<const int>(&index, 1));
+    return 1;
+}
+EMSCRIPTEN_KEEPALIVE void vemo_table_clear() { model.SetBolts({}); }
 
 // Coordinates pasted from a spreadsheet, appended as the desktop appends
 // them: AppendCoordinates's status as a number, its message in the result.
 EMSCRIPTEN_KEEPALIVE int vemo_table_paste(const char* text) {
-    vemo::CoordinateAppend appended = vemo::AppendCoordinates(table, text);
+    vemo::BoltTable next = Bolts();
+    vemo::CoordinateAppend appended = vemo::AppendCoordinates(next, text);
+    if (appended.added > 0) model.SetBolts(next);
     result = std::move(appended.message);
     return static_cast<int>(appended.status);
 }
 
-// Quick modeling: 0 and the grid in the table, or 1 and the refusal in the
-// result with the table as it was.
-EMSCRIPTEN_KEEPALIVE int vemo_table_grid(double rows, double columns, double rowSpacing, double columnSpacing) {
-    if (auto refusal = vemo::GenerateGrid(table, rows, columns, rowSpacing, columnSpacing)) {
+// 快速建模 with its fields' texts (CaseModel::QuickModel): 0 and the grid in
+// the table, or 1 and the refusal in the result with the table as it was.
+EMSCRIPTEN_KEEPALIVE int vemo_table_grid(const char* rows, const char* columns, const char* rowSpacing,
+                                         const char* columnSpacing) {
+    if (auto refusal = model.QuickModel({rows, columns, rowSpacing, columnSpacing})) {
         result = std::move(*refusal);
         return 1;
     }

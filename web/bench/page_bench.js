@@ -53,14 +53,24 @@ async function pageRuns(page) {
   return page.evaluate(
     async (batch, batches) => {
       const vemo = await VemoCore.load();
-      vemo.table.grid(10, 10, 80.5, 100.25);
+      vemo.table.grid('10', '10', '80.5', '100.25');
       const settings = {
         BM_Shear100: { tension: false, ordinary: false },
         BM_TensionHighStrength100: { tension: true, ordinary: false },
         BM_TensionOrdinary100: { tension: true, ordinary: true },
       };
       const medians = {};
-      const runOf = (kind) => () => vemo.calculate({ ...kind, n: '100', v: '50', m: '20' });
+      // The page's case of each kind: the type and kind, and the loads
+      // typed into the fields (the table then has no rows).
+      const useKind = ({ tension, ordinary }, typedLoads) => {
+        vemo.setType(tension);
+        vemo.setKind(ordinary);
+        if (!typedLoads) return;
+        vemo.setLoad('N', '100');
+        vemo.setLoad('V', '50');
+        vemo.setLoad('M', '20');
+      };
+      const runOf = () => () => vemo.calculate();
       // calc_bench.cpp's ThirtyCombinations, through the page's own calls.
       const rows = Array.from({ length: 30 }, (_, i) => {
         const k = i + 1;
@@ -88,21 +98,25 @@ async function pageRuns(page) {
         vemo.check.set({ ...checkSettings, enabled: on });
       };
       const combinationRun = () => {
-        const outcome = vemo.calculate({ tension: true, ordinary: false, n: rows[0].N, v: rows[0].V, m: rows[0].M });
+        const outcome = vemo.calculate();
         if (outcome.status !== 'done') throw new Error(outcome.message);
         return vemo.lastSummary();
       };
       // Every type warmed up first: the engine optimizes the code they share.
       for (const kind of Object.values(settings)) {
+        useKind(kind, true);
         const run = runOf(kind);
         for (let i = 0; i < batch * 10; ++i) run();
       }
-      const runs = Object.entries(settings).map(([name, kind]) => [name, runOf(kind), false]);
-      runs.push(['BM_Combinations30Rows100', combinationRun, true]);
+      const runs = Object.entries(settings).map(([name, kind]) => [name, runOf(kind), false, kind]);
+      const combinationKind = { tension: true, ordinary: false };
+      runs.push(['BM_Combinations30Rows100', combinationRun, true, combinationKind]);
       withCombinations(true);
+      useKind(combinationKind, false);
       for (let i = 0; i < batch; ++i) combinationRun();
-      for (const [name, run, combined] of runs) {
+      for (const [name, run, combined, kind] of runs) {
         withCombinations(combined);
+        useKind(kind, !combined);
         const times = [];
         for (let b = 0; b < batches; ++b) {
           const start = performance.now();

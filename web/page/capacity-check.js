@@ -79,29 +79,33 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
     }
     field.slip.dispatchEvent(new Event('input', { bubbles: true }));
   }
+  // The inputs that apply, as the core rules them (CheckFieldsThatApply).
   function updateEnabled() {
-    const on = field.enabled.checked;
-    const ordinary = ordinaryKind();
-    const friction = connection === 'friction';
-    const states = [
-      [connectionRadios.friction, on && !ordinary],
-      [connectionRadios.bearing, on && !ordinary],
-      [connectionRadios.ordinary, on && ordinary],
-      [field.grade, on],
-      [field.diameter, on],
-      [field.steel, on],
-      [field.shearPlanes, on && !friction],
-      [field.thickness, on && !friction],
-      [field.threads, on && connection === 'bearing'],
-      [field.frictionPlanes, on && friction],
-      [field.hole, on && friction],
-      [field.surface, on && friction],
-      [field.slip, on && friction && field.surface.value === kTypedSlip],
-      [field.slipNote, on && friction],
+    const applies = check.fieldsThatApply(
+      field.enabled.checked,
+      ordinaryKind(),
+      connection,
+      field.surface.value === kTypedSlip,
+    );
+    const controls = [
+      [connectionRadios.friction, 'friction'],
+      [connectionRadios.bearing, 'bearing'],
+      [connectionRadios.ordinary, 'ordinary'],
+      [field.grade, 'grade'],
+      [field.diameter, 'diameter'],
+      [field.steel, 'steel'],
+      [field.shearPlanes, 'shearPlanes'],
+      [field.thickness, 'bearingThickness'],
+      [field.threads, 'threadsInShearPlane'],
+      [field.frictionPlanes, 'frictionPlanes'],
+      [field.hole, 'hole'],
+      [field.surface, 'surface'],
+      [field.slip, 'slipCoefficient'],
+      [field.slipNote, 'slipNote'],
     ];
-    for (const [control, enabled] of states) {
-      control.disabled = !enabled;
-      control.closest('label')?.classList.toggle('disabled', !enabled);
+    for (const [control, key] of controls) {
+      control.disabled = !applies[key];
+      control.closest('label')?.classList.toggle('disabled', !applies[key]);
     }
   }
 
@@ -168,6 +172,20 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
   byId('check-cancel').addEventListener('click', () => dialog.close());
   byId('capacity-form').addEventListener('submit', (event) => {
     event.preventDefault();
+    // A number field that applies and is not wholly a number is refused by its name.
+    const { messages } = vemo;
+    for (const [input, name] of [
+      [field.shearPlanes, messages.fieldShearPlanes],
+      [field.thickness, messages.fieldBearingThickness],
+      [field.frictionPlanes, messages.fieldFrictionPlanes],
+      [field.slip, messages.fieldSlipCoefficient],
+    ]) {
+      const refusal = input.disabled ? '' : check.fieldRefusal(name, input.value);
+      if (refusal) {
+        showMessage(refusal);
+        return;
+      }
+    }
     const chosen = settings();
     const fault = check.fault(chosen, ordinaryKind());
     if (fault) {

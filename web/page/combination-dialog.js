@@ -4,7 +4,7 @@
 // lists.
 'use strict';
 
-function VemoCombinationDialog(vemo, openButtons, currentSettings, whenTaken) {
+function VemoCombinationDialog(vemo, openButtons, whenTaken) {
   const { byId, showMessage, fill } = VemoShared;
   const { choices } = vemo.combinations;
   const caseChoices = vemo.loadCases.choices;
@@ -112,7 +112,7 @@ function VemoCombinationDialog(vemo, openButtons, currentSettings, whenTaken) {
   for (const [key, tab] of Object.entries(tabs)) tab.addEventListener('click', () => showTab(key));
 
   function open() {
-    const table = vemo.combinations.get(currentSettings());
+    const table = vemo.combinations.get();
     gamma0.value = table.gamma0;
     allRows.checked = table.allRows;
     combinations.show(table.rows);
@@ -176,7 +176,7 @@ function VemoCombinationDialog(vemo, openButtons, currentSettings, whenTaken) {
       generator: generatorOptions(),
     });
     if (!fields) throw new Error('the combination dialog wrote a table the core does not read');
-    whenTaken(fields);
+    whenTaken();
   });
 }
 

@@ -103,26 +103,24 @@ function VemoMainDialog(vemo) {
     controls.status.value = controls.typeRight.checked ? messages.typeRight : messages.typeLeft;
   };
 
-  // The case: the table with the dialog's type, kind and load texts.
-  function currentSettings() {
-    return {
-      tension: controls.typeRight.checked,
-      ordinary: controls.ordinary.checked,
-      n: controls.n.value,
-      v: controls.v.value,
-      m: controls.m.value,
-    };
+  // The load fields show the core's case: its loads, or the first row
+  // generated from its load cases, which they do not edit.
+  function showLoads() {
+    const fields = vemo.fields();
+    for (const [name, field] of loadFields) {
+      if (field.value !== fields[name]) field.value = fields[name];
+      field.readOnly = !fields.loadsEditable;
+      field.classList.toggle('generated', !fields.loadsEditable);
+      field.placeholder = fields.loadsEditable ? '' : kGeneratedLoads;
+    }
   }
 
-  // What a run reads: the case with the check while it is on.
-  const runKey = () => vemo.caseJson(currentSettings());
-
-  function showFields({ type, kind, N, V, M }) {
+  // The whole case as the core holds it, after it was replaced.
+  function showCase() {
+    const { type, kind } = vemo.fields();
     (type === 'tension' ? controls.typeRight : controls.typeLeft).checked = true;
     (kind === 'ordinary' ? controls.ordinary : controls.highStrength).checked = true;
-    controls.n.value = N;
-    controls.v.value = V;
-    controls.m.value = M;
+    showLoads();
     showType();
     refillList();
     startLayoutTimer();
@@ -136,11 +134,11 @@ function VemoMainDialog(vemo) {
     if (!read.ok) throw new Error(`a kept case does not read back: ${read.message}`);
     vemo.adoptCase();
     vemo.check.set(state.check);
-    showFields(read.fields);
+    showCase();
   }
-  const results = VemoResultsWindow(vemo, runKey);
+  const results = VemoResultsWindow(vemo);
   const history = VemoCaseHistory({
-    snapshot: () => ({ caseJson: vemo.caseJson(currentSettings(), false), check: vemo.check.settings() }),
+    snapshot: () => ({ caseJson: vemo.caseJson(false), check: vemo.check.settings() }),
     show: showState,
     changed,
   });
@@ -148,17 +146,10 @@ function VemoMainDialog(vemo) {
 
   // While the table has more than one row, how many; after a run that
   // still matches the inputs, which row governed.
-  function showCombinationNote(stale) {
-    const combinations = vemo.combinations.get(currentSettings());
-    const rows = combinations.rows.length;
-    // Rows generated from load cases have no first row to type into.
-    const fromCases = combinations.loadCases.length > 0;
-    for (const [, field] of loadFields) {
-      field.readOnly = fromCases;
-      field.classList.toggle('generated', fromCases);
-      field.placeholder = fromCases ? kGeneratedLoads : '';
-    }
-    const summary = results.current(stale) ? vemo.lastSummary() : null;
+  function showCombinationNote() {
+    const rows = vemo.combinations.get().rows.length;
+    showLoads();
+    const summary = vemo.lastSummary();
     const governing = summary && summary.rows && summary.rows.length > 1 ? summary.governingRow : 0;
     const parts = [];
     if (rows > 1) parts.push(`共${vemo.formatInt(rows)}组荷载组合`);
@@ -169,7 +160,7 @@ function VemoMainDialog(vemo) {
 
   // After every change of the case, whatever made it.
   function changed() {
-    const stale = results.update(runKey());
+    const stale = results.update();
     // At once, not after the layout delay: a mark never stands for inputs
     // that are no longer there.
     const mark = results.mark(stale);
@@ -180,7 +171,7 @@ function VemoMainDialog(vemo) {
     controls.undo.disabled = !history.canUndo();
     controls.redo.disabled = !history.canRedo();
     controls.checkNote.hidden = !vemo.check.settings().enabled;
-    showCombinationNote(stale);
+    showCombinationNote();
     const modified = history.modified();
     document.title = `${modified ? '* ' : ''}螺栓群内力计算 V2.0`;
     document.body.dataset.modified = String(modified);
@@ -203,13 +194,12 @@ function VemoMainDialog(vemo) {
 
   // Saves the case: false when it cannot be, with the message said.
   async function saveCase() {
-    const settings = currentSettings();
-    const fault = vemo.check.fault(vemo.check.settings(), settings.ordinary);
+    const fault = vemo.check.fault(vemo.check.settings(), controls.ordinary.checked);
     if (fault) {
       await showMessage(fault);
       return false;
     }
-    download(vemo.caseJson(settings), 'application/json', kCaseFileName);
+    download(vemo.caseJson(), 'application/json', kCaseFileName);
     history.markSaved();
     return true;
   }
@@ -222,37 +212,23 @@ function VemoMainDialog(vemo) {
     return answer === 'discard';
   }
 
-  // X and Y as typed; null when either is empty, which refuses the command.
-  function typedPoint() {
-    const xText = controls.x.value;
-    const yText = controls.y.value;
-    if (xText === '' || yText === '') return null;
-    return { x: vemo.parseNumber(xText), y: vemo.parseNumber(yText) };
-  }
-
+  // 添加 and 修改 take X and Y as typed; the core refuses a text that is not
+  // wholly a number, naming the field, and says why when it changes nothing.
   controls.add.addEventListener('click', () => {
-    const point = typedPoint();
-    if (!point) return;
-    const edit = table.add(point.x, point.y);
-    if (edit === 'full') {
-      showMessage(messages.boltTableFull);
-    } else if (edit === 'not-finite') {
-      showMessage(messages.coordinateNotFinite);
-    } else if (edit === 'done') {
-      boltList.appendLast();
-      startLayoutTimer();
-      record();
-    }
+    const { changed: added, message } = table.add(controls.x.value, controls.y.value);
+    if (message) showMessage(message);
+    if (!added) return;
+    boltList.appendLast();
+    startLayoutTimer();
+    record();
   });
 
   controls.modify.addEventListener('click', () => {
     const index = boltList.selected();
     if (index < 0) return;
-    const point = typedPoint();
-    if (!point) return;
-    const edit = table.modify(index, point.x, point.y);
-    if (edit === 'not-finite') showMessage(messages.coordinateNotFinite);
-    if (edit !== 'done') return;
+    const { changed: moved, message } = table.modify(index, controls.x.value, controls.y.value);
+    if (message) showMessage(message);
+    if (!moved) return;
     refillList();
     startLayoutTimer();
     record();
@@ -260,7 +236,7 @@ function VemoMainDialog(vemo) {
 
   controls.remove.addEventListener('click', () => {
     const index = boltList.selected();
-    if (index < 0 || table.remove(index) !== 'done') return;
+    if (index < 0 || !table.remove(index)) return;
     refillList();
     startLayoutTimer();
     record();
@@ -276,12 +252,17 @@ function VemoMainDialog(vemo) {
 
   for (const radio of [controls.typeLeft, controls.typeRight, controls.highStrength, controls.ordinary]) {
     radio.addEventListener('change', () => {
+      vemo.setType(controls.typeRight.checked);
+      vemo.setKind(controls.ordinary.checked);
       showType();
       record();
     });
   }
   for (const [name, field] of loadFields) {
-    field.addEventListener('input', () => record(name));
+    field.addEventListener('input', () => {
+      vemo.setLoad(name, field.value);
+      record(name);
+    });
     field.addEventListener('change', history.endTyping);
   }
 
@@ -289,7 +270,7 @@ function VemoMainDialog(vemo) {
   controls.form.addEventListener('submit', (event) => {
     event.preventDefault();
     performance.mark('vemo-calculate');
-    const outcome = vemo.calculate(currentSettings());
+    const outcome = vemo.calculate();
     if (outcome.status === 'done') {
       results.show(outcome.report);
       changed();
@@ -327,7 +308,7 @@ function VemoMainDialog(vemo) {
     }
     if (!(await maybeSave())) return;
     vemo.adoptCase();
-    showFields(read.fields);
+    showCase();
     record();
     history.markSaved();
   });
@@ -364,10 +345,8 @@ function VemoMainDialog(vemo) {
     record();
   });
   VemoCapacityCheck(vemo, controls.capacityCheck, () => controls.ordinary.checked, record);
-  VemoCombinationDialog(vemo, [controls.combinations, controls.combinationsBeside], currentSettings, (fields) => {
-    controls.n.value = fields.N;
-    controls.v.value = fields.V;
-    controls.m.value = fields.M;
+  VemoCombinationDialog(vemo, [controls.combinations, controls.combinationsBeside], () => {
+    showLoads();
     history.endTyping();
     record();
   });
@@ -379,6 +358,7 @@ function VemoMainDialog(vemo) {
   });
   window.addEventListener('resize', startLayoutTimer);
 
+  showCase();
   history.restoreKeptWork();
   showType();
   startLayoutTimer();

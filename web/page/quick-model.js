@@ -22,14 +22,9 @@ function VemoQuickModel(vemo, openButton, whenApplied) {
   byId('quick-model-form').addEventListener('submit', (event) => {
     event.preventDefault();
     const [rows, columns, rowSpacing, columnSpacing] = fields.map((field) => field.value);
-    if ([rows, columns, rowSpacing, columnSpacing].some((text) => text === '')) {
-      showMessage(vemo.messages.gridFieldEmpty);
-      return;
-    }
-    const parse = vemo.parseNumber;
-    const refusal =
-      vemo.gridCountRefusal(rows, columns) ||
-      vemo.table.grid(parse(rows), parse(columns), parse(rowSpacing), parse(columnSpacing));
+    // The core refuses an empty field, one that is not wholly a number, a
+    // count that is not whole and a spacing not greater than 0.
+    const refusal = vemo.table.grid(rows, columns, rowSpacing, columnSpacing);
     if (refusal) {
       showMessage(refusal);
       return;

@@ -3,7 +3,7 @@
 // downloaded as the bytes the core wrote.
 'use strict';
 
-function VemoResultsWindow(vemo, runKey) {
+function VemoResultsWindow(vemo) {
   const { byId, download } = VemoShared;
   const kReportFileName = 'quenby.htm';
   // The governing bolt's mark on the layout: the verdict's colour as the
@@ -13,7 +13,7 @@ function VemoResultsWindow(vemo, runKey) {
   const view = byId('report-view');
   const staleNote = byId('report-stale');
   const downloadButton = byId('download-report');
-  let reportKey = null; // the case the shown report was calculated from
+  let shown = false; // whether a report is shown: the core's last run's
   let reportMark = null; // that run's governing bolt, as the layout marks it
 
   // The report's style attributes write "color=Brown" where CSS has
@@ -25,10 +25,10 @@ function VemoResultsWindow(vemo, runKey) {
   }
 
   view.addEventListener('load', () => {
-    if (reportKey !== null) performance.mark('vemo-report-shown');
+    if (shown) performance.mark('vemo-report-shown');
   });
   downloadButton.addEventListener('click', () => {
-    if (reportKey !== null && reportKey === runKey()) {
+    if (shown && vemo.runCurrent()) {
       download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
     }
   });
@@ -36,7 +36,7 @@ function VemoResultsWindow(vemo, runKey) {
   return Object.freeze({
     // Shows the report the last run wrote (bytes, GBK) for the case as it stands.
     show(bytes) {
-      reportKey = runKey();
+      shown = true;
       const { bolt, verdict } = vemo.lastLayoutMark();
       reportMark = { bolt, colour: kMarkColours[verdict || 'none'] };
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
@@ -45,17 +45,15 @@ function VemoResultsWindow(vemo, runKey) {
       resultsWindow.hidden = false;
       resultsWindow.dataset.reports = String(Number(resultsWindow.dataset.reports || 0) + 1);
     },
-    // Says whether the report shown stands for key, the case as it now is;
-    // true when it no longer does.
-    update(key) {
-      const stale = reportKey !== null && key !== reportKey;
+    // Says whether the report shown no longer stands for the case as it now
+    // is (the core keeps the run with the case it ran): true when it does not.
+    update() {
+      const stale = shown && !vemo.runCurrent();
       staleNote.hidden = !stale;
       resultsWindow.classList.toggle('outdated', stale);
       downloadButton.disabled = stale;
       return stale;
     },
-    // Whether a report is shown that is not stale.
-    current: (stale) => reportKey !== null && !stale,
     // The mark the layout shows: the run's governing bolt while its report is current.
     mark: (stale) => (stale ? null : reportMark),
   });

@@ -1,7 +1,8 @@
 // What the page says of its own state: a module that fails to load, number
-// fields whose text is not wholly a number, quick modeling's refusal of
-// counts that are not whole, and a layout that clips no text and keeps its
-// width, at 100 % and 150 % zoom.
+// fields whose text is not wholly a number and the commands' refusal of
+// them, quick modeling's refusal of counts that are not whole and spacings
+// not greater than 0, and a layout that clips no text and keeps its width,
+// at 100 % and 150 % zoom.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -61,15 +62,16 @@ describe('page states', () => {
     assert.deepEqual(shown.enabled, []);
   }
 
-  // Fields marked as typed, with the value the calculation reads.
+  // Fields marked as typed, with the note that the commands refuse them.
+  const kRefusedNote = '不是一个数，不被接受：每个输入框只能填一个数';
   const marks = [
-    { field: '#x', text: 'abc', note: '按 0 计算' },
-    { field: '#y', text: '12.5mm', note: '按 12.5 计算' },
-    { field: '#load-n', text: '12abc', note: '按 12 计算' },
-    { field: '#load-v', text: '7 kN', note: '按 7 计算' },
+    { field: '#x', text: 'abc', note: kRefusedNote },
+    { field: '#y', text: '12.5mm', note: kRefusedNote },
+    { field: '#load-n', text: '12abc', note: kRefusedNote },
+    { field: '#load-v', text: '7 kN', note: kRefusedNote },
     { field: '#load-m', text: '-20', note: null },
     { field: '#load-m', text: '１００', note: null },
-    { field: '#grid-rows', text: '行', note: '按 0 计算', dialog: '#quick-model' },
+    { field: '#grid-rows', text: '行', note: kRefusedNote, dialog: '#quick-model' },
   ];
   for (const c of marks) {
     it(`marks ${c.field} holding "${c.text}"`, async () => {
@@ -100,22 +102,75 @@ describe('page states', () => {
     const file = path.join(browser.artifacts, 'typed-loads.json');
     fs.writeFileSync(file, JSON.stringify({ N: 'abc', V: '50', bolts: [[0, 0], [1, 0]] }));
     await browser.uploadCase(page, file);
-    await page.waitForFunction(() => document.getElementById('load-n').title === '按 0 计算');
+    await page.waitForFunction((note) => document.getElementById('load-n').title === note, {}, kRefusedNote);
     assert.equal(await page.$eval('#load-v', (field) => field.classList.contains('not-a-number')), false);
   });
 
-  for (const [rows, columns] of [['行', '3'], ['abc', '3'], ['-2', '3'], ['2', '2.5'], ['0', '4'], ['2x', '2']]) {
-    it(`quick modeling refuses ${rows} rows and ${columns} columns and keeps the table`, async () => {
+  // 计算, 添加 and 修改 refuse a field that is not wholly a number, naming
+  // the field and the text; nothing changes, and no report is shown.
+  it('refuses N "1OO" with 计算 and shows no report', async () => {
+    await typeInto(page, '#x', '0');
+    await typeInto(page, '#y', '0');
+    await page.click('#add');
+    await typeInto(page, '#x', '100');
+    await page.click('#add');
+    await typeInto(page, '#load-n', '1OO');
+    const state = () =>
+      page.evaluate(() => ({
+        reports: document.getElementById('results').dataset.reports || '0',
+        kept: window.localStorage.getItem('vemo.keptCase'),
+      }));
+    const before = await state();
+    await page.click('#calculate');
+    assert.equal(await takeMessage(page), 'N不是一个数：“1OO”。每个输入框只能填一个数。计算书未生成。');
+    assert.deepEqual(await state(), before);
+  });
+
+  for (const c of [
+    { button: '#add', field: '#x', text: 'abc', message: 'X不是一个数：“abc”。每个输入框只能填一个数。未添加螺栓。' },
+    { button: '#modify', field: '#y', text: '5O', message: 'Y不是一个数：“5O”。每个输入框只能填一个数。未修改螺栓。' },
+  ]) {
+    it(`refuses ${c.field} "${c.text}" with ${c.button} and keeps the table`, async () => {
+      await typeInto(page, '#x', '9');
+      await typeInto(page, '#y', '9');
+      await page.click('#add');
+      await page.click('#bolt-rows tr:first-child td');
+      await typeInto(page, '#x', '20');
+      await typeInto(page, '#y', '20');
+      await typeInto(page, c.field, c.text);
+      await page.click(c.button);
+      assert.equal(await takeMessage(page), c.message);
+      assert.deepEqual(
+        await page.$$eval('#bolt-rows tr', (trs) => trs.map((tr) => tr.textContent)),
+        ['19.0009.000'],
+      );
+    });
+  }
+
+  const notWhole = '行数、列数须为不小于1的整数，未应用。';
+  const gridRefusals = [
+    [['行', '3', '80', '100'], '行数不是一个数：“行”。每个输入框只能填一个数。未应用。'],
+    [['abc', '3', '80', '100'], '行数不是一个数：“abc”。每个输入框只能填一个数。未应用。'],
+    [['-2', '3', '80', '100'], notWhole],
+    [['2', '2.5', '80', '100'], notWhole],
+    [['0', '4', '80', '100'], notWhole],
+    [['2x', '2', '80', '100'], '行数不是一个数：“2x”。每个输入框只能填一个数。未应用。'],
+    [['2', '3', 'abc', '100'], '行距不是一个数：“abc”。每个输入框只能填一个数。未应用。'],
+    [['2', '3', '80', '0'], '列距须为大于0的数：“0”。未应用。'],
+    [['2', '3', '-5', '100'], '行距须为大于0的数：“-5”。未应用。'],
+  ];
+  for (const [[rows, columns, rowSpacing, columnSpacing], message] of gridRefusals) {
+    it(`quick modeling refuses ${rows} × ${columns} at ${rowSpacing}, ${columnSpacing} and keeps the table`, async () => {
       await typeInto(page, '#x', '9');
       await typeInto(page, '#y', '9');
       await page.click('#add');
       await page.click('#quick-model');
       await typeInto(page, '#grid-rows', rows);
       await typeInto(page, '#grid-columns', columns);
-      await typeInto(page, '#grid-row-spacing', '80');
-      await typeInto(page, '#grid-column-spacing', '100');
+      await typeInto(page, '#grid-row-spacing', rowSpacing);
+      await typeInto(page, '#grid-column-spacing', columnSpacing);
       await page.click('#grid-apply');
-      assert.equal(await takeMessage(page), '行数、列数须为不小于1的整数，未应用。');
+      assert.equal(await takeMessage(page), message);
       assert.equal(await page.$eval('#grid-status', (status) => status.value), '');
       await page.click('#grid-exit');
       assert.deepEqual(
