@@ -44,7 +44,10 @@ Case file (JSON), as the desktop application saves it:
    "type": "shear" | "tension",            default "shear"
    "kind": "high-strength" | "ordinary",   default "high-strength"
    "N": "100", "V": "50", "M": "20",       load texts as typed (kN, kN, kN*m);
-                                           a missing text is empty
+                                           a missing text is empty; a text
+                                           that is not wholly a number is
+                                           read by its leading number, with
+                                           a warning on standard error
    "bolts": [[0, 0], [100, 0], ["0", "200"]]}
   A coordinate (mm) is a number, or a text read like the X and Y fields; an
   empty text is an error. At most 100 bolts, taken as given (no duplicate
@@ -141,11 +144,17 @@ int main(int argc, char** argv) {
     }
 
     vemo::CalcCase calcCase;
+    std::vector<vemo::LenientNumber> lenient;
     try {
-        calcCase = vemo::ParseCase(json);
+        calcCase = vemo::ParseCase(json, &lenient);
     } catch (const vemo::CaseError& e) {
         Complain("vemo-calc: " + casePath + ": " + e.what());
         return kExitBadCase;
+    }
+    // Files and scripts may rely on the leading-number reading; it stands,
+    // but is not silent.
+    for (const vemo::LenientNumber& number : lenient) {
+        Complain("vemo-calc: " + casePath + ": warning: " + vemo::LenientNumberWarning(number));
     }
 
     const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);

@@ -429,5 +429,36 @@ TEST(CaseFile, ACheckIsSavedAndReopenedWithTheCase) {
     EXPECT_TRUE(ParseCase(WriteCase(ordinaryCase)) == ordinaryCase) << WriteCase(ordinaryCase);
 }
 
+// Texts read by their leading number are listed by their member's path,
+// and read as they always were; whole numbers (with blanks, full-width
+// digits) and numbers given as JSON numbers are not listed.
+struct LenientCase {
+    const char* json;
+    std::vector<LenientNumber> lenient;
+};
+
+class LenientNumbers : public testing::TestWithParam<LenientCase> {};
+
+TEST_P(LenientNumbers, AreNamedByTheirMember) {
+    std::vector<LenientNumber> lenient;
+    const CalcCase read = ParseCase(GetParam().json, &lenient);
+    EXPECT_EQ(lenient, GetParam().lenient);
+    EXPECT_TRUE(read == ParseCase(GetParam().json));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LenientNumbers,
+    testing::Values(
+        LenientCase{R"({"N": "100", "V": " 5 ", "M": "１０", "bolts": [[0, 0], ["1", "2.5"]]})", {}},
+        LenientCase{R"({"N": "1OO", "V": "", "M": "7 kN", "bolts": [[0, 0]]})", {{"N", "1OO"}, {"M", "7 kN"}}},
+        LenientCase{R"({"bolts": [[0, 0], ["100mm", "abc"]]})", {{"bolts[1][0]", "100mm"}, {"bolts[1][1]", "abc"}}},
+        LenientCase{R"({"grid": {"rows": "2", "columns": "3行", "rowSpacing": "80", "columnSpacing": "1e2x"}})",
+                    {{"grid.columns", "3行"}, {"grid.columnSpacing", "1e2x"}}}));
+
+TEST(LenientNumbers, WarningNamesTheFieldAndTheText) {
+    EXPECT_EQ(LenientNumberWarning({"bolts[1][0]", "100mm"}),
+              "bolts[1][0]: \"100mm\" is not wholly a number; only its leading number is read");
+}
+
 }  // namespace
 }  // namespace vemo

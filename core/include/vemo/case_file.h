@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vemo/calculation.h"
 
@@ -52,7 +53,19 @@ private:
 // version does not know (for a file of a newer version the message names that
 // version), more than kMaxBolts bolts, a coordinate that is not finite, and
 // anything after the object (a NUL byte too); never gives a half-read case.
-CalcCase ParseCase(std::string_view json);
+//
+// A load text and a coordinate or grid text are read by their leading number
+// (ParseNumber), as case files always were read: "1OO" is 1. Each such text
+// that is not wholly a number is added to lenient, when given, by the JSON
+// path of its member, so that the reader can warn of it.
+struct LenientNumber {
+    std::string field;  // "N", "bolts[1][0]", "grid.rowSpacing"
+    std::string text;   // as the file holds it
+    friend bool operator==(const LenientNumber&, const LenientNumber&) = default;
+};
+CalcCase ParseCase(std::string_view json, std::vector<LenientNumber>* lenient = nullptr);
+// The warning vemo-calc prints of such a text, in English, naming the field.
+std::string LenientNumberWarning(const LenientNumber& number);
 
 // The texts of "type" and "kind": "shear", "tension"; "high-strength", "ordinary".
 const char* CalcTypeKey(CalcType type);

@@ -107,11 +107,17 @@ std::string RequiredFieldText(const json& grid, const char* key) {
     return text;
 }
 
-double Coordinate(const json& value, const Where& where) {
+// Notes a text read by its leading number though it is not wholly a number.
+void NoteLenient(const std::string& field, const std::string& text, std::vector<LenientNumber>* lenient) {
+    if (lenient && !text.empty() && !ParseWholeNumber(text)) lenient->push_back({field, text});
+}
+
+double Coordinate(const json& value, const Where& where, std::vector<LenientNumber>* lenient) {
     if (value.is_number()) return value.get<double>();  // the parser refuses one beyond the double range
     if (!value.is_string()) Fail(where, "a coordinate must be a number or a text", kCaseMsgCoordinateType);
     const std::string text = value.get<std::string>();
     if (text.empty()) Fail(where, "empty coordinate text", kCaseMsgEmptyCoordinate);
+    NoteLenient(where.path, text, lenient);
     const double coordinate = ParseNumber(text);
     if (!std::isfinite(coordinate)) {
         Fail(where, "\"" + text + "\" is beyond the range of a number, not finite (螺栓坐标超出了数值范围)",
@@ -120,7 +126,7 @@ double Coordinate(const json& value, const Where& where) {
     return coordinate;
 }
 
-void ReadBolts(const json& bolts, BoltTable& table) {
+void ReadBolts(const json& bolts, BoltTable& table, std::vector<LenientNumber>* lenient) {
     const Where where{"bolts", "bolts"};
     if (!bolts.is_array()) Fail(where, "must be an array of [x, y] pairs", kCaseMsgBoltsNotArray);
     if (bolts.size() > static_cast<std::size_t>(kMaxBolts)) {
@@ -139,23 +145,28 @@ void ReadBolts(const json& bolts, BoltTable& table) {
         const auto coordinate = [&](int axis) {
             const std::string at = path + "[" + FormatInt(axis) + "]";
             return Coordinate(bolt[static_cast<std::size_t>(axis)],
-                              {at, ordinal + (axis == 0 ? kCaseMsgXOf : kCaseMsgYOf) + "（" + at + "）"});
+                              {at, ordinal + (axis == 0 ? kCaseMsgXOf : kCaseMsgYOf) + "（" + at + "）"}, lenient);
         };
         points.push_back({coordinate(0), coordinate(1)});
     }
     if (table.Replace(points) != BoltTable::Edit::Done) Fail(where, "the table refused them", kCaseMsgTableRefused);
 }
 
-void ReadGrid(const json& grid, BoltTable& table, int version) {
+void ReadGrid(const json& grid, BoltTable& table, int version, std::vector<LenientNumber>* lenient) {
     const Where where{"grid", "grid"};
     if (!grid.is_object()) {
         Fail(where, "must be an object with rows, columns, rowSpacing, columnSpacing", kCaseMsgGridNotObject);
     }
     RejectUnknownKeys(grid, where, {"rows", "columns", "rowSpacing", "columnSpacing"}, version);
-    const double rows = ParseNumber(RequiredFieldText(grid, "rows"));
-    const double columns = ParseNumber(RequiredFieldText(grid, "columns"));
-    const double rowSpacing = ParseNumber(RequiredFieldText(grid, "rowSpacing"));
-    const double columnSpacing = ParseNumber(RequiredFieldText(grid, "columnSpacing"));
+    const auto read = [&](const char* key) {
+        const std::string text = RequiredFieldText(grid, key);
+        NoteLenient(std::string("grid.") + key, text, lenient);
+        return ParseNumber(text);
+    };
+    const double rows = read("rows");
+    const double columns = read("columns");
+    const double rowSpacing = read("rowSpacing");
+    const double columnSpacing = read("columnSpacing");
     if (auto refusal = GenerateGrid(table, rows, columns, rowSpacing, columnSpacing)) {
         Fail(where, *refusal, *refusal);
     }
@@ -276,7 +287,11 @@ std::string CheckText(const CapacityCheckInputs& check) {
 
 }  // namespace
 
-CalcCase ParseCase(std::string_view text) {
+std::string LenientNumberWarning(const LenientNumber& number) {
+    return number.field + ": \"" + number.text + "\" is not wholly a number; only its leading number is read";
+}
+
+CalcCase ParseCase(std::string_view text, std::vector<LenientNumber>* lenient) {
     const json root = ParseJson(text);
     if (!root.is_object()) Fail(kWholeCase, "must be a JSON object", kCaseMsgNotObject);
     const int version = ReadVersion(root);
@@ -307,6 +322,9 @@ CalcCase ParseCase(std::string_view text) {
     }
 
     result.loads = {OptionalText(root, "N"), OptionalText(root, "V"), OptionalText(root, "M")};
+    NoteLenient("N", result.loads.n, lenient);
+    NoteLenient("V", result.loads.v, lenient);
+    NoteLenient("M", result.loads.m, lenient);
     if (root.contains("combinations")) {
         if (root.contains("N") || root.contains("V") || root.contains("M")) {
             Fail(kWholeCase, "give either \"N\", \"V\", \"M\" or \"combinations\", not both",
@@ -343,8 +361,8 @@ CalcCase ParseCase(std::string_view text) {
     const bool hasBolts = root.contains("bolts");
     const bool hasGrid = root.contains("grid");
     if (hasBolts && hasGrid) Fail(kWholeCase, "give either \"bolts\" or \"grid\", not both", kCaseMsgBoltsOrGrid);
-    if (hasBolts) ReadBolts(root["bolts"], result.bolts);
-    if (hasGrid) ReadGrid(root["grid"], result.bolts, version);
+    if (hasBolts) ReadBolts(root["bolts"], result.bolts, lenient);
+    if (hasGrid) ReadGrid(root["grid"], result.bolts, version, lenient);
     if (root.contains("check")) result.check = ReadCheck(root["check"], result.kind);
     if (root.contains("project")) result.project = ReadProject(root["project"]);
     return result;
