@@ -386,9 +386,11 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("message");
         QTest::newRow("N 1OO with 计算") << ids::kN << "1OO" << ids::kCalculate
-                                         << QStringLiteral("N不是一个数：“1OO”。每个输入框只能填一个数。计算书未生成。");
-        QTest::newRow("M a unit with 计算") << ids::kM << "5kN*m" << ids::kCalculate
-                                            << QStringLiteral("M不是一个数：“5kN*m”。每个输入框只能填一个数。计算书未生成。");
+                                         << QStringLiteral(
+                                                "N不是一个数：“1OO”。每个输入框只能填一个数。计算书未生成。");
+        QTest::newRow("M a unit with 计算")
+            << ids::kM << "5kN*m" << ids::kCalculate
+            << QStringLiteral("M不是一个数：“5kN*m”。每个输入框只能填一个数。计算书未生成。");
         QTest::newRow("X abc with 添加") << ids::kX << "abc" << ids::kAdd
                                          << QStringLiteral("X不是一个数：“abc”。每个输入框只能填一个数。未添加螺栓。");
         QTest::newRow("Y 5O with 修改") << ids::kY << "5O" << ids::kModify
