@@ -71,6 +71,15 @@ int Status(const vemo::CalcOutcome& outcome) {
 const vemo::BoltTable& Bolts() { return model.calcCase().bolts; }
 bool HasBolt(int index) { return index >= 0 && index < Bolts().size(); }
 
+// Runs an edit of the bolt table: 1 when the table changed, else 0, and the
+// edit's refusal (or nothing) in the result.
+template <typename Edit>
+int TableEdited(Edit edit) {
+    const vemo::BoltTable before = Bolts();
+    result = edit().value_or("");
+    return Bolts() == before ? 0 : 1;
+}
+
 // The page's last run while it describes the case as it stands and was done.
 const vemo::CalcOutcome* CurrentRun() {
     const vemo::CalcOutcome* outcome = model.outcome();
@@ -612,14 +621,10 @@ EMSCRIPTEN_KEEPALIVE double vemo_table_y(int index) { return HasBolt(index) ? Bo
 // ModifyBolt): 1 when the table changed, else 0; the refusal to show in the
 // result, empty when there is none (a field left empty, a duplicate).
 EMSCRIPTEN_KEEPALIVE int vemo_table_add(const char* x, const char* y) {
-    const vemo::BoltTable before = Bolts();
-    result = model.AddBolt(x, y).value_or("");
-    return Bolts() == before ? 0 : 1;
+    return TableEdited([&] { return model.AddBolt(x, y); });
 }
 EMSCRIPTEN_KEEPALIVE int vemo_table_modify(int index, const char* x, const char* y) {
-    const vemo::BoltTable before = Bolts();
-    result = model.ModifyBolt(index, x, y).value_or("");
-    return Bolts() == before ? 0 : 1;
+    return TableEdited([&] { return model.ModifyBolt(index, x, y); });
 }
 // 1 when bolt index was deleted, else 0.
 EMSCRIPTEN_KEEPALIVE int vemo_table_delete(int index) {

@@ -14,17 +14,11 @@ namespace {
 
 bool IsPlainRow(const LoadCombination& row) { return row.name.empty() && row.situation == Situation::Persistent; }
 
-std::string LoadTexts::*FieldMember(LoadField field) {
-    switch (field) {
-        case LoadField::N:
-            return &LoadTexts::n;
-        case LoadField::V:
-            return &LoadTexts::v;
-        case LoadField::M:
-            break;
-    }
-    return &LoadTexts::m;
-}
+// The load fields' members and names, in the order of LoadField.
+constexpr std::string LoadTexts::*kFieldMembers[] = {&LoadTexts::n, &LoadTexts::v, &LoadTexts::m};
+constexpr const char* kFieldNames[] = {"N", "V", "M"};
+
+std::string LoadTexts::*FieldMember(LoadField field) { return kFieldMembers[static_cast<std::size_t>(field)]; }
 
 // The table's edit of a bolt at the fields' texts: a refusal, or nothing to
 // say (done, a text left empty, or a duplicate refused without a word).
@@ -62,17 +56,7 @@ std::vector<LoadCombination> GeneratedRows(const GeneratedTable& generated) {
     return rows;
 }
 
-const char* LoadFieldName(LoadField field) {
-    switch (field) {
-        case LoadField::N:
-            return "N";
-        case LoadField::V:
-            return "V";
-        case LoadField::M:
-            break;
-    }
-    return "M";
-}
+const char* LoadFieldName(LoadField field) { return kFieldNames[static_cast<std::size_t>(field)]; }
 
 void CaseModel::Restore(const CaseInputs& inputs) { Replace(inputs); }
 
