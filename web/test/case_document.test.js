@@ -73,16 +73,19 @@ describe('case document', () => {
     });
   }
 
-  it('a tab in a load text is shown and run as the file has it', async () => {
+  // A tab is shown as the file has it; the text is not wholly a number, so
+  // 计算 refuses it by name, where vemo-calc reads its leading number and
+  // warns of it.
+  it('a tab in a load text is shown as the file has it and refused by 计算', async () => {
     const file = caseFile('tab.json', JSON.stringify({ N: '10\t0', bolts: [[0, 0], [100, 0]] }));
     await uploadCase(page, file);
     await page.waitForFunction(() => document.querySelectorAll('#bolt-rows tr').length === 2);
     assert.equal(await page.$eval('#load-n', (field) => field.value), '10\t0');
-    await calculated(page, () => page.click('#calculate'));
-    const report = await downloadOf(page, '#download-report');
+    await page.click('#calculate');
+    assert.equal(await takeMessage(page), 'N不是一个数：“10\t0”。每个输入框只能填一个数。计算书未生成。');
     const native = spawnSync(process.env.VEMO_CALC, [file]);
     assert.equal(native.status, 0);
-    assert.ok(report.bytes.equals(native.stdout));
+    assert.match(native.stderr.toString('utf8'), /warning: N: "10[^"]*0" is not wholly a number/);
   });
 
   it('a case file that is not UTF-8 is refused as vemo-calc refuses it', async () => {
