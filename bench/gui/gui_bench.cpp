@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     vemo::ui::CaseDocument& document = dialog.document();
     document.SetBolts(QStringLiteral("grid"), grid);
     const char* loads[] = {"100", "50", "20"};
-    for (int field = 0; field < 3; ++field) document.SetLoad(field, loads[field]);
+    for (int field = 0; field < 3; ++field) document.SetLoad(vemo::kLoadFields[field], loads[field]);
 
     // A user pauses between the last edit and 计算, and the program imports
     // the report then; one who types and presses Enter at once leaves it no
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
                     &dialog.reportPreparer(), &vemo::ui::ReportPreparer::prepared, [&prepared] { prepared = true; });
                 // A changed load clears the last run's results, so that every
                 // run draws the overlay afresh, as after an edit.
-                document.SetLoad(0, run % 2 == 0 ? "100" : "101");
+                document.SetLoad(vemo::LoadField::N, run % 2 == 0 ? "100" : "101");
                 QCoreApplication::sendPostedEvents();
                 while (paused && !prepared) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 QObject::disconnect(waiting);

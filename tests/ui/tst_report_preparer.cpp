@@ -53,9 +53,9 @@ private:
         vemo::BoltTable grid;
         vemo::GenerateGrid(grid, 3, 4, 80, 100);
         dlg_->document().SetBolts(QStringLiteral("grid"), grid);
-        dlg_->document().SetLoad(0, n);
-        dlg_->document().SetLoad(1, "50");
-        dlg_->document().SetLoad(2, "20");
+        dlg_->document().SetLoad(vemo::LoadField::N, n);
+        dlg_->document().SetLoad(vemo::LoadField::V, "50");
+        dlg_->document().SetLoad(vemo::LoadField::M, "20");
     }
     bool WaitUntilPrepared() {
         QSignalSpy prepared(&dlg_->reportPreparer(), &ReportPreparer::prepared);
@@ -84,7 +84,7 @@ private slots:
     void changeAfterPreparingShowsTheNewReport() {
         SetGridCase("100");
         QVERIFY(WaitUntilPrepared());
-        dlg_->document().SetLoad(0, "150");
+        dlg_->document().SetLoad(vemo::LoadField::N, "150");
         const QString shown = CalculateAndRead();
         QVERIFY(host_.messages.isEmpty());
         QVERIFY2(shown.contains(QStringLiteral("N ＝ 150 kN")), qPrintable(shown.left(200)));
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(WaitUntilPrepared());
         dlg_->OnCalculate();
         const std::string report = dlg_->lastReport();
-        dlg_->document().SetLoad(0, "abc");
+        dlg_->document().SetLoad(vemo::LoadField::N, "abc");
         QVERIFY(WaitUntilPrepared());
         QVERIFY(!dlg_->reportPreparer().Take(report));
     }
