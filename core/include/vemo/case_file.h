@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vemo/calculation.h"
+#include "vemo/calc_case.h"
 
 namespace vemo {
 

@@ -1,7 +1,6 @@
 #include "vemo/case_model.h"
 
 #include <algorithm>
-#include <cassert>
 #include <functional>
 #include <utility>
 

@@ -1,6 +1,5 @@
 #include "vemo/number_fields.h"
 
-#include <cmath>
 #include <utility>
 
 #include "vemo/grid.h"
