@@ -24,13 +24,13 @@
 #include <system_error>
 #include <vector>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
 #include "vemo/bolt_table.h"
 #include "vemo/calculation.h"
 #include "vemo/case_file.h"
 #include "vemo/results_view.h"
-#include "results_overlay.h"
+#include "drawing/results_overlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bolt_layout_drawing.h"
+#include "drawing/bolt_layout_drawing.h"
 
 #include <QFont>
 #include <QFontMetrics>

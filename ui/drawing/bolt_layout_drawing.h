@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "vemo/bolt_table.h"
-#include "drawing_surface.h"
-#include "results_overlay.h"
+#include "drawing/drawing_surface.h"
+#include "drawing/results_overlay.h"
 
 namespace vemo {
 

@@ -8,7 +8,7 @@
 #include "vemo/bolt_table.h"
 #include "vemo/layout_geometry.h"
 #include "vemo/results_view.h"
-#include "drawing_surface.h"
+#include "drawing/drawing_surface.h"
 
 namespace vemo {
 
