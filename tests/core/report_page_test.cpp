@@ -19,7 +19,8 @@ TEST(ReportPage, TitleAndHeaderNameTheFilledFields) {
     EXPECT_EQ(ReportTitle(kFilled), "螺栓计算书 – 某厂房 GJ-1");
     EXPECT_EQ(ReportTitle({.member = "GJ-1"}), "螺栓计算书 – GJ-1");
     EXPECT_EQ(ProjectBlockLine({}), "");
-    EXPECT_EQ(ProjectBlockLine(kFilled), "工程名称：某厂房　节点/构件编号：GJ-1　设计：张三　校对：李四　日期：2026-12-01");
+    EXPECT_EQ(ProjectBlockLine(kFilled),
+              "工程名称：某厂房　节点/构件编号：GJ-1　设计：张三　校对：李四　日期：2026-12-01");
     EXPECT_EQ(ProjectBlockLine({.designer = "张三", .date = "2026-12-01"}), "设计：张三　日期：2026-12-01");
 }
 
@@ -41,8 +42,9 @@ TEST(ReportPage, StandaloneHtmlDeclaresItsCharacterSet) {
     const std::string body = *EncodeGbk("<p>验算<span style='color=green'>满足要求</span></p>");
     const std::string page = StandaloneHtml(body, "螺栓计算书 – A&B <1> \xF0\x9F\x98\x80");
     const std::string text = DecodeGbk(page);
-    EXPECT_TRUE(text.starts_with("<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>"
-                                 "螺栓计算书 – A&amp;B &lt;1&gt; &#128512;</title>"))
+    EXPECT_TRUE(
+        text.starts_with("<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>"
+                         "螺栓计算书 – A&amp;B &lt;1&gt; &#128512;</title>"))
         << text;
     EXPECT_NE(text.find("<body><p>验算<span style='color:green'>满足要求</span></p></body></html>\n"),
               std::string::npos);

@@ -103,7 +103,9 @@ std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
 
 }  // namespace
 
-QString ProjectBlockLine(const ProjectBlock& project) { return QString::fromStdString(vemo::ProjectBlockLine(project)); }
+QString ProjectBlockLine(const ProjectBlock& project) {
+    return QString::fromStdString(vemo::ProjectBlockLine(project));
+}
 
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
     ReportExportInfo info;
@@ -121,13 +123,11 @@ QString WithExtension(const QString& path, ExportFormat format) {
     return path + QLatin1Char('.') + extensions.front();
 }
 
-QString WithCssColours(const QString& html) {
-    return QString::fromStdString(vemo::WithCssColours(html.toStdString()));
-}
+QString WithCssColours(const QString& html) { return QString::fromStdString(vemo::WithCssColours(html.toStdString())); }
 
 QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
-    return QByteArray::fromStdString(
-        vemo::StandaloneHtml(std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())), title.toStdString()));
+    return QByteArray::fromStdString(vemo::StandaloneHtml(
+        std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())), title.toStdString()));
 }
 
 std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {

@@ -547,7 +547,9 @@ EMSCRIPTEN_KEEPALIVE void vemo_report_header() {
 
 // The last report as a standalone HTML document (GBK bytes), as the
 // desktop's 另存为 HTML writes it, in the result.
-EMSCRIPTEN_KEEPALIVE void vemo_standalone_report() { result = vemo::StandaloneHtml(report, vemo::ReportTitle(project)); }
+EMSCRIPTEN_KEEPALIVE void vemo_standalone_report() {
+    result = vemo::StandaloneHtml(report, vemo::ReportTitle(project));
+}
 
 // The page's bolts as the CSV file the desktop's 导出坐标 writes (UTF-8 with a
 // byte-order mark), in the result; empty when there is no bolt.
