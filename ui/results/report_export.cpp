@@ -103,17 +103,13 @@ std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
 
 }  // namespace
 
-QString ProjectBlockLine(const ProjectBlock& project) {
-    return QString::fromStdString(vemo::ProjectBlockLine(project));
-}
-
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
     ReportExportInfo info;
     const QString caseName = QFileInfo(caseFilePath).completeBaseName();
     info.baseName = caseName.isEmpty() ? QString::fromStdString(ReportBaseName(project)) : caseName;
     info.title = QString::fromStdString(ReportTitle(project));
     info.author = QString::fromStdString(project.designer);
-    info.pageHeader = ProjectBlockLine(project);
+    info.pageHeader = QString::fromStdString(vemo::ProjectBlockLine(project));
     return info;
 }
 

@@ -196,7 +196,11 @@ const VemoLayout = (() => {
     const count = points.length;
     if (count === 0) return;
     const valid = (m) => m !== null && m.bolt >= 0 && m.bolt < count;
-    const viewOf = (taken) => (results ? results(s.resultsMetrics(taken)) : null);
+    // A view of other bolts than these (none should come) is not drawn.
+    const viewOf = (taken) => {
+      const view = results ? results(s.resultsMetrics(taken)) : null;
+      return view && view.bolts.length === count ? view : null;
+    };
     const haloOf = (view) => {
       if (valid(marked)) return marked;
       return view && valid(view.governing) ? view.governing : null;

@@ -40,8 +40,13 @@ function VemoResultsWindow(vemo, runKey) {
     if (current()) download(vemo.standaloneReport(), 'text/html; charset=gbk', `${vemo.reportHeader().baseName}.htm`);
   });
 
-  // Text for a CSS string: quotes and backslashes escaped, a line break as \A.
-  const cssString = (text) => `"${text.replace(/[\\"]/g, (c) => `\\${c}`).replace(/\n/g, '\\A ')}"`;
+  // Text for a CSS string in a style element: quotes and backslashes
+  // escaped, a line break as \A, "<" as \3C (no "</style>" ends it early).
+  const cssString = (text) =>
+    `"${text
+      .replace(/[\\"]/g, (c) => `\\${c}`)
+      .replace(/\n/g, '\\A ')
+      .replace(/</g, '\\3C ')}"`;
   const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
   // The report as it is printed: A4, the title and the project block above
   // every page, "第 k 页 / 共 n 页" below it, as the desktop prints it.

@@ -194,10 +194,6 @@ inline constexpr const char* kMsgTooManyGeneratedRows =
     "生成的荷载组合超过200组。请减少荷载工况，或把不同时作用的工况放入同一互斥组。";
 
 // Coordinates pasted or imported as a list.
-// Before the list's own message when it came from a file: the head, the
-// file's name, the separator.
-inline constexpr const char* kMsgImportHead = "导入“";
-inline constexpr const char* kMsgImportSeparator = "”：";
 inline constexpr const char* kMsgCoordinatesNone = "没有找到坐标：每行应为X、Y两个数，以制表符、逗号、分号或空格分开。";
 // After kMsgOrdinal, the line number and kMsgRowUnit; then the row, then kMsgCoordinateRowBadTail.
 inline constexpr const char* kMsgCoordinateRowBad = "不是X、Y两个数：“";
