@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "vemo/bolt_table.h"
-#include "vemo/calculation.h"
+#include "vemo/calc_outcome.h"
 #include "vemo/layout_geometry.h"
 
 namespace vemo {
