@@ -156,8 +156,9 @@ const VemoCore = (() => {
 
       // The bolt the layout marks after the page's last run: { bolt (an
       // index into the table; -1 when no bolt's force exceeds 0), verdict:
-      // 'passes' | 'fails' | null (no capacity check) }; null before any run
-      // and after one that was not done.
+      // 'passes' | 'fails' | null (no capacity check), colour: '#rrggbb', the
+      // verdict's as the report writes it, black without a check }; null
+      // before any run and after one that was not done.
       lastLayoutMark() {
         module._vemo_layout_mark();
         const text = resultText();

@@ -321,15 +321,6 @@ json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const
     return list;
 }
 
-// The bolt the layout marks after a run (GoverningMarkOf): {"bolt": index
-// into the table, -1 when no bolt's force exceeds 0, "verdict": "passes" |
-// "fails" | null}.
-json LayoutMarkJson(const vemo::GoverningMark& mark) {
-    json verdict = nullptr;
-    if (mark.passes) verdict = *mark.passes ? "passes" : "fails";
-    return {{"bolt", mark.bolt}, {"verdict", verdict}};
-}
-
 // "#rrggbb", as a canvas takes a colour.
 std::string ColourText(vemo::Rgb colour) {
     constexpr const char* kHex = "0123456789abcdef";
@@ -339,6 +330,15 @@ std::string ColourText(vemo::Rgb colour) {
         text += kHex[part & 0xf];
     }
     return text;
+}
+
+// The bolt the layout marks after a run (GoverningMarkOf): {"bolt": index
+// into the table, -1 when no bolt's force exceeds 0, "verdict": "passes" |
+// "fails" | null, "colour": its ring's and halo's}.
+json LayoutMarkJson(const vemo::GoverningMark& mark) {
+    json verdict = nullptr;
+    if (mark.passes) verdict = *mark.passes ? "passes" : "fails";
+    return {{"bolt", mark.bolt}, {"verdict", verdict}, {"colour", ColourText(mark.colour)}};
 }
 
 json OverlayItemJson(const vemo::OverlayItem& item) {

@@ -8,9 +8,6 @@
 function VemoResultsWindow(vemo, runKey) {
   const { byId, download } = VemoShared;
   const kReportFileName = 'quenby.htm';
-  // The governing bolt's mark on the layout: the verdict's colour as the
-  // report writes it (green, red), black without a capacity check.
-  const kMarkColours = { passes: '#008000', fails: '#ff0000', none: '#000000' };
   const resultsWindow = byId('results');
   const view = byId('report-view');
   const staleNote = byId('report-stale');
@@ -74,8 +71,9 @@ function VemoResultsWindow(vemo, runKey) {
     // Shows the report the last run wrote (bytes, GBK) for the case as it stands.
     show(bytes) {
       reportKey = runKey();
-      const { bolt, verdict } = vemo.lastLayoutMark();
-      reportMark = { bolt, colour: kMarkColours[verdict || 'none'], checked: verdict !== null };
+      // The governing bolt's mark on the layout, in the verdict's colour.
+      const { bolt, verdict, colour } = vemo.lastLayoutMark();
+      reportMark = { bolt, colour, checked: verdict !== null };
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
       // Links in the report open apart from the page.
       view.srcdoc = `<base target="_blank">${html}`;
