@@ -44,7 +44,7 @@ void BM_HundredBoltLayoutWithResults(benchmark::State& bench) {
     vemo::CalcCase calcCase;
     vemo::GenerateGrid(calcCase.bolts, 10, 10, 80.5, 100.25);
     calcCase.loads = {"100", "50", "20"};
-    const vemo::LayoutResults results = vemo::ResultsOf(vemo::Calculate(calcCase));
+    const vemo::ResultsView results = vemo::ResultsViewOf(vemo::Calculate(calcCase));
     vemo::DrawingSurface surface(QSize(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1))));
     for (auto _ : bench) {
         vemo::DrawBoltLayout(surface, calcCase.bolts, std::nullopt, &results);

@@ -191,10 +191,11 @@ private slots:
         QTest::addColumn<QRgb>("colour");
         QTest::addColumn<QPoint>("centre");  // drawing point of the marked bolt; (-1, -1): no change
         const QList<QPointF> rectangle{{0, 0}, {100, 0}, {0, 200}, {100, 200}};
-        QTest::newRow("failing, second bolt") << rectangle << 1 << kVerdictFails << QPoint(225, 50);
-        QTest::newRow("passing, last bolt") << rectangle << 3 << kVerdictPasses << QPoint(225, 350);
-        QTest::newRow("all at one point") << QList<QPointF>{{5, 5}, {5, 5}} << 1 << kVerdictFails << QPoint(150, 200);
-        QTest::newRow("no such bolt") << rectangle << 4 << kVerdictFails << QPoint(-1, -1);
+        QTest::newRow("failing, second bolt") << rectangle << 1 << QtColour(kVerdictFails) << QPoint(225, 50);
+        QTest::newRow("passing, last bolt") << rectangle << 3 << QtColour(kVerdictPasses) << QPoint(225, 350);
+        QTest::newRow("all at one point")
+            << QList<QPointF>{{5, 5}, {5, 5}} << 1 << QtColour(kVerdictFails) << QPoint(150, 200);
+        QTest::newRow("no such bolt") << rectangle << 4 << QtColour(kVerdictFails) << QPoint(-1, -1);
     }
 
     void markedRingTakesTheMarksColour() {

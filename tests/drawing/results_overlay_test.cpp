@@ -1,5 +1,6 @@
-// The results written over the layout after a run: taken from the run's
-// outcome, coloured, ringed and placed where the layout puts the bolts.
+// The results written over the layout after a run: coloured, ringed and
+// placed where the layout puts the bolts (what they are taken from is the
+// core's, tests/core/results_view_test.cpp).
 
 #include <QList>
 #include <QPointF>
@@ -9,7 +10,6 @@
 #include "drawing/drawing_surface.h"
 #include "drawing_test_support.h"
 #include "drawing/results_overlay.h"
-#include "vemo/calculation.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr QRgb kMost = qRgb(255, 0, 0);
 constexpr QRgb kAxisGrey = qRgb(96, 96, 96);
 constexpr QRgb kCentroidPurple = qRgb(128, 0, 160);
 
-QImage Drawn(const BoltTable& bolts, const LayoutResults* results, std::optional<RingMark> mark = std::nullopt) {
+QImage Drawn(const BoltTable& bolts, const ResultsView* results, std::optional<RingMark> mark = std::nullopt) {
     DrawingSurface surface(kArea);
     DrawBoltLayout(surface, bolts, mark, results);
     return surface.image();
@@ -44,63 +44,18 @@ bool InkIn(const QImage& image, const QRect& rect) {
     return false;
 }
 
-CalcCase TensionCase(BoltKind kind, const char* m) {
-    CalcCase calcCase;
-    calcCase.bolts = GroupOf({{-50, 50}, {50, 50}, {-50, 150}, {50, 150}});
-    calcCase.type = CalcType::Tension;
-    calcCase.kind = kind;
-    calcCase.loads = {"0", "0", m};
-    return calcCase;
-}
-
 }  // namespace
 
 class ResultsOverlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Ordinary bolts under a negative moment turn about the top row (the
-    // group upside down): 10 kN*m over a lever of 100 mm is 100 kN, 50 kN in
-    // each bottom bolt. The axis is given where the table has it, y = 150.
-    void resultsComeFromTheOutcome() {
-        const CalcOutcome outcome = Calculate(TensionCase(BoltKind::Ordinary, "-10"));
-        QCOMPARE(outcome.status, CalcOutcome::Status::Done);
-        const LayoutResults results = ResultsOf(outcome);
-        QCOMPARE(results.forces, (std::vector<double>{50.0, 50.0, 0.0, 0.0}));
-        QCOMPARE(results.governingBolt, 0);
-        QCOMPARE(results.governingColour, kBlack);
-        QVERIFY(results.utilisations.empty());
-        QCOMPARE(results.centroid.x, 0.0);
-        QCOMPARE(results.centroid.y, 100.0);
-        QCOMPARE(results.rotationAxis, std::optional<double>(150.0));
-        QVERIFY(results.rowName.empty());
-    }
-
-    void highStrengthBoltsHaveNoRotationAxis() {
-        const LayoutResults results = ResultsOf(Calculate(TensionCase(BoltKind::HighStrength, "10")));
-        QVERIFY(!results.rotationAxis.has_value());
-    }
-
-    // With combinations the drawing shows the governing row: V 30 over two
-    // bolts is 15 kN each, where the first row gives 5.
-    void combinationsShowTheGoverningRow() {
-        CalcCase calcCase;
-        calcCase.bolts = GroupOf({{0, 0}, {100, 0}});
-        calcCase.combinations = {{"", Situation::Persistent, {"", "10", ""}},
-                                 {"", Situation::Persistent, {"", "30", ""}}};
-        const CalcOutcome outcome = Calculate(calcCase);
-        QCOMPARE(outcome.status, CalcOutcome::Status::Done);
-        const LayoutResults results = ResultsOf(outcome);
-        QCOMPARE(results.forces, (std::vector<double>{15.0, 15.0}));
-        QCOMPARE(results.rowName, std::string("组合2"));
-    }
-
     // Two bolts at (50, 200) and (250, 200): the least force rings blue, the
     // most red, and the governing bolt has its halo, black without a check.
     void ringsFollowTheScaleAndTheGoverningBoltIsRinged() {
-        LayoutResults results;
+        ResultsView results;
         results.forces = {0.0, 10.0};
-        results.governingBolt = 1;
+        results.governing.bolt = 1;
         const BoltTable bolts = GroupOf({{0, 0}, {100, 0}});
         const QImage image = Drawn(bolts, &results);
         QCOMPARE(DrawingPixel(image, 50, 203), kLeast);
@@ -108,13 +63,13 @@ private slots:
         QCOMPARE(DrawingPixel(image, 255, 205), kBlack);
         QCOMPARE(DrawingPixel(image, 55, 205), kWhite);
         // With a check's mark, the ring and the halo take the verdict's colour.
-        const QImage checked = Drawn(bolts, &results, RingMark{1, kVerdictPasses});
-        QCOMPARE(DrawingPixel(checked, 250, 203), kVerdictPasses);
-        QCOMPARE(DrawingPixel(checked, 255, 205), kVerdictPasses);
+        const QImage checked = Drawn(bolts, &results, RingMark{1, QtColour(kVerdictPasses)});
+        QCOMPARE(DrawingPixel(checked, 250, 203), QtColour(kVerdictPasses));
+        QCOMPARE(DrawingPixel(checked, 255, 205), QtColour(kVerdictPasses));
     }
 
     void utilisationSetsTheColourWithTheCheck() {
-        LayoutResults results;
+        ResultsView results;
         results.forces = {90.0, 10.0};
         results.utilisations = {0.0, 1.2};  // above 1 stays at the top
         const QImage image = Drawn(GroupOf({{0, 0}, {100, 0}}), &results);
@@ -124,9 +79,9 @@ private slots:
 
     // The force is written under its bolt, clear of the mark's arms.
     void forcesAreWrittenBesideTheBolts() {
-        LayoutResults results;
+        ResultsView results;
         results.forces = {0.0, 10.0};
-        results.governingBolt = 1;
+        results.governing.bolt = 1;
         const BoltTable bolts = GroupOf({{0, 0}, {100, 0}});
         const QRect under(220, 211, 60, 12);  // surface rows below bolt 2 at (250, 200)
         QVERIFY(!InkIn(Drawn(bolts, nullptr), under));
@@ -147,7 +102,7 @@ private slots:
     void centroidAndAxisWhereTheyLie() {
         QFETCH(double, axis);
         QFETCH(int, row);
-        LayoutResults results;
+        ResultsView results;
         results.type = CalcType::Tension;
         results.forces = {0.0, 10.0};
         results.centroid = {0.0, 50.0};
@@ -164,9 +119,9 @@ private slots:
 
     // A group on one point carries its named force on its one mark.
     void oneBoltCarriesItsForce() {
-        LayoutResults results;
+        ResultsView results;
         results.forces = {12.5};
-        results.governingBolt = 0;
+        results.governing.bolt = 0;
         const QImage image = Drawn(GroupOf({{40, 70}}), &results);
         QCOMPARE(DrawingPixel(image, 155, 205), kBlack);  // the halo
         QVERIFY(InkIn(image, QRect(120, 211, 60, 12)));

@@ -156,9 +156,9 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QRgb>("ring");
         QTest::newRow("M22 passes") << "M22" << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求")
-                                    << kVerdictPasses;
+                                    << QtColour(kVerdictPasses);
         QTest::newRow("M20 fails") << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
-                                   << kVerdictFails;
+                                   << QtColour(kVerdictFails);
     }
 
     void runWithTheCheck() {
@@ -200,8 +200,8 @@ private slots:
         endPlate();
         setCheck({"check on", "grade 4.6", "diameter M20", "thickness 12"});
         calculate();
-        QVERIFY(dlg_->checkMark() == (RingMark{0, kVerdictFails}));
-        QVERIFY(Holds(layoutAfterRedraw(), kVerdictFails));
+        QVERIFY(dlg_->checkMark() == (RingMark{0, QtColour(kVerdictFails)}));
+        QVERIFY(Holds(layoutAfterRedraw(), QtColour(kVerdictFails)));
 
         if (change == "N") type(main_ids::kN, QStringLiteral("260"));
         if (change == "V") type(main_ids::kV, QStringLiteral("10"));
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(!dlg_->results().has_value());
         const QImage shown = shownLayout();
         QVERIFY(!shown.isNull());
-        QVERIFY(!Holds(shown, kVerdictFails));
+        QVERIFY(!Holds(shown, QtColour(kVerdictFails)));
         // Nothing of the run is left: the table as it stood, drawn plain.
         if (change != "bolt" && change != "undo") QCOMPARE(shown, plainLayout());
     }

@@ -34,9 +34,6 @@ inline constexpr const char* kFileFaultSeparator = "”：\n";
 inline constexpr const char* kMsgNotRead = "无法读取文件（";
 inline constexpr const char* kMsgNotReadTail = "）";
 inline constexpr const char* kMsgFileTooLarge = "文件过大（超过8 MB），不是Vemo算例或坐标文件。";
-// Before the coordinate list's own message when it came from a file.
-inline constexpr const char* kMsgImportHead = "导入“";
-inline constexpr const char* kMsgImportSeparator = "”：";
 
 // What the undo and redo commands name.
 inline constexpr const char* kUndo = "撤销";

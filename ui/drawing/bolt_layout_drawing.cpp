@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/layout_geometry.h"
+#include "vemo/layout_geometry.h"
 #include "vemo/number_format.h"
 
 namespace vemo {
@@ -221,22 +221,22 @@ std::vector<std::optional<QRect>> PlaceLabels(const DrawingSurface& surface, con
 
 }  // namespace
 
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark,
-                    const LayoutResults* results) {
+std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark,
+                                        const ResultsView* results) {
     surface.Fill(QColor::fromRgb(kLayoutBackground));
     const int count = bolts.size();
-    if (count == 0) return;
+    if (count == 0) return {};
     assert(!results || static_cast<int>(results->forces.size()) == count);
     // With results shown, every ring takes its bolt's colour on the scale,
     // and the governing bolt has its halo even without a check.
     const auto ringColour = [&](int bolt) {
         if (mark && mark->bolt == bolt) return mark->colour;
-        return results ? ScaleColourOf(*results, bolt) : kMarkGreen;
+        return results ? QtColour(ScaleColourOf(*results, bolt)) : kMarkGreen;
     };
     std::optional<RingMark> halo = mark;
-    if (results && !halo && results->governingBolt >= 0)
-        halo = RingMark{results->governingBolt, results->governingColour};
-    const LayoutGeometry geometry(surface.size(), bolts);
+    if (results && !halo && results->governing.bolt >= 0)
+        halo = RingMark{results->governing.bolt, QtColour(results->governing.colour)};
+    const LayoutGeometry geometry(surface.width(), surface.height(), bolts);
 
     if (!geometry.scaled()) {
         // One bolt, or every bolt on one point: one mark at the centre says
@@ -244,14 +244,14 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         // each other would not.
         const QString label =
             count == 1 ? NumberText(1) : QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
-        const int named = results && results->governingBolt >= 0 ? results->governingBolt : 0;
-        const QRgb ring = mark ? mark->colour : results ? ScaleColourOf(*results, named) : kMarkGreen;
+        const int named = results && results->governing.bolt >= 0 ? results->governing.bolt : 0;
+        const QRgb ring = mark ? mark->colour : results ? QtColour(ScaleColourOf(*results, named)) : kMarkGreen;
         Mark(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), label, ring);
         if (halo && halo->bolt >= 0 && halo->bolt < count) {
             Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo->colour);
         }
-        if (results) DrawResultsOverlay(surface, geometry, bolts, *results, {});
-        return;
+        if (!results) return {};
+        return DrawResultsOverlay(surface, geometry, bolts, *results, {});
     }
 
     std::vector<QPoint> centres;
@@ -273,7 +273,8 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         const int i = halo->bolt;
         Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo->colour);
     }
-    if (results) DrawResultsOverlay(surface, geometry, bolts, *results, numberRects);
+    if (!results) return {};
+    return DrawResultsOverlay(surface, geometry, bolts, *results, numberRects);
 }
 
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number) { Mark(surface, x, y, NumberText(number)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "vemo/bolt_table.h"
 #include "drawing/drawing_surface.h"
@@ -16,7 +17,7 @@ inline constexpr QRgb kLayoutBackground = qRgb(255, 255, 255);
 // capacity check); bolt is its index in the table.
 struct RingMark {
     int bolt = 0;
-    QRgb colour = kVerdictFails;
+    QRgb colour = QtColour(kVerdictFails);
 
     bool operator==(const RingMark&) const = default;
 };
@@ -32,9 +33,10 @@ struct RingMark {
 // With results (one per bolt), the rings take their bolts' colours on the
 // results' scale, the governing bolt has its halo (in the mark's colour, or
 // the results' own), and the results are written over the layout; without
-// them nothing changes.
-void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt,
-                    const LayoutResults* results = nullptr);
+// them nothing changes. Gives what it wrote of the results (nothing without them).
+std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts,
+                                        std::optional<RingMark> mark = std::nullopt,
+                                        const ResultsView* results = nullptr);
 void DrawBoltMark(DrawingSurface& surface, int x, int y, int number);
 void DrawDot(DrawingSurface& surface, int x, int y);
 void DrawPixelLine(DrawingSurface& surface, int x1, int y1, int x2, int y2);

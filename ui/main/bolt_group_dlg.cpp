@@ -398,14 +398,14 @@ void CBoltGroupDlg::OnCalculate() {
 }
 
 void CBoltGroupDlg::ShowRun(const CalcOutcome& outcome) {
-    // The mark shows the run's check, and nothing once a run has none.
-    std::optional<RingMark> mark;
-    if (outcome.check) {
-        mark = RingMark{outcome.check->governingBolt - 1, outcome.check->passes ? kVerdictPasses : kVerdictFails};
-    }
     const bool hadResults = results_.has_value();
     results_.reset();
-    if (outcome.status == CalcOutcome::Status::Done) results_ = ResultsOf(outcome);
+    if (outcome.status == CalcOutcome::Status::Done) results_ = ResultsViewOf(outcome);
+    // The mark shows the last run's check, and nothing once a run has none.
+    std::optional<RingMark> mark;
+    if (results_ && results_->governing.passes) {
+        mark = RingMark{results_->governing.bolt, QtColour(results_->governing.colour)};
+    }
     if (mark != checkMark_ || hadResults || results_) {
         checkMark_ = mark;
         // Drawn before the report shows, so that the two appear together.
@@ -473,7 +473,7 @@ void CBoltGroupDlg::ForgetResults() {
     Layout()->Redraw(listed_);
 }
 
-const LayoutResults* CBoltGroupDlg::ShownResults() const {
+const ResultsView* CBoltGroupDlg::ShownResults() const {
     return results_ && showResults_->isChecked() ? &*results_ : nullptr;
 }
 

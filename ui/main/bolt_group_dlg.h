@@ -44,7 +44,7 @@ public:
     // capacity check, until any input changes.
     std::optional<RingMark> checkMark() const { return checkMark_; }
     // What the layout shows of the last run, until any input changes.
-    const std::optional<LayoutResults>& results() const { return results_; }
+    const std::optional<ResultsView>& results() const { return results_; }
     // 显示结果: whether the layout shows the results (kept in settings).
     QAction* showResultsAction() const { return showResults_; }
     // The GBK bytes of the last report written; empty before the first.
@@ -104,7 +104,7 @@ private:
     // Shows what the run gave on the layout and the combinations' line.
     void ShowRun(const CalcOutcome& outcome);
     // The results the layout shows: none while 显示结果 is off.
-    const LayoutResults* ShownResults() const;
+    const ResultsView* ShownResults() const;
     void AddViewMenu();
     // Tab reaches every control in reading order, the radio buttons too.
     void SetReadingTabOrder();
@@ -122,7 +122,7 @@ private:
     BoltTable listed_;                          // the table the bolt list shows
     std::optional<RingMark> checkMark_;
     int governingRow_ = 0;  // of the last run, until any input changes
-    std::optional<LayoutResults> results_;
+    std::optional<ResultsView> results_;
     QAction* showResults_ = nullptr;
     std::string lastReport_;
     MainMenu menu_;

@@ -8,7 +8,7 @@ namespace vemo::ui {
 
 LayoutArea::LayoutArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void LayoutArea::Redraw(const BoltTable& bolts, std::optional<RingMark> mark, const LayoutResults* results) {
+void LayoutArea::Redraw(const BoltTable& bolts, std::optional<RingMark> mark, const ResultsView* results) {
     surface_.emplace(size());
     DrawBoltLayout(*surface_, bolts, mark, results);
     update();

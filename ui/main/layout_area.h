@@ -22,7 +22,7 @@ public:
     // it; a mark gives one bolt's ring its own colour, and results (one per
     // bolt) are written over it.
     void Redraw(const BoltTable& bolts, std::optional<RingMark> mark = std::nullopt,
-                const LayoutResults* results = nullptr);
+                const ResultsView* results = nullptr);
     // Null until the first drawing.
     QImage image() const;
 

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "vemo/gbk.h"
+#include "vemo/report_page.h"
 
 namespace vemo::ui {
 
@@ -41,28 +40,6 @@ QStringList ExtensionsOf(ExportFormat format) {
             break;
     }
     return {QStringLiteral("odt")};
-}
-
-QString GbkToText(const QByteArray& bytes) {
-    return QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
-}
-
-// GBK bytes of text our own markup wraps; a character GBK cannot hold (none
-// of ours, and typed texts arrive escaped) becomes a character reference.
-QByteArray TextToGbk(const QString& text) {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const std::optional<std::string> gbk = EncodeGbk(character.toStdString());
-        if (gbk) {
-            bytes.append(gbk->data(), qsizetype(gbk->size()));
-        } else {
-            bytes.append("&#" + QByteArray::number(character.toUcs4().value(0)) + ';');
-        }
-        i += length;
-    }
-    return bytes;
 }
 
 // XMP metadata naming the title and the author (dc:creator), which PDF
@@ -126,37 +103,13 @@ std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
 
 }  // namespace
 
-QString ProjectBlockLine(const ProjectBlock& project) {
-    QStringList fields;
-    const auto add = [&](const char* label, const std::string& value) {
-        if (!value.empty()) fields << QString::fromUtf8(label) + QString::fromStdString(value);
-    };
-    add("工程名称：", project.project);
-    add("节点/构件编号：", project.member);
-    add("设计：", project.designer);
-    add("校对：", project.checker);
-    add("日期：", project.date);
-    return fields.join(QStringLiteral("　"));
-}
-
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
-    static const QRegularExpression notInFileNames(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
     ReportExportInfo info;
     const QString caseName = QFileInfo(caseFilePath).completeBaseName();
-    const QString member = QString::fromStdString(project.member).replace(notInFileNames, QStringLiteral("_"));
-    const QString projectName = QString::fromStdString(project.project).replace(notInFileNames, QStringLiteral("_"));
-    if (!caseName.isEmpty()) {
-        info.baseName = caseName;
-    } else if (!member.isEmpty()) {
-        info.baseName = member;
-    } else if (!projectName.isEmpty()) {
-        info.baseName = projectName;
-    }
-    QStringList naming{QString::fromStdString(project.project), QString::fromStdString(project.member)};
-    naming.removeAll(QString());
-    if (!naming.isEmpty()) info.title += QStringLiteral(" – ") + naming.join(QLatin1Char(' '));
+    info.baseName = caseName.isEmpty() ? QString::fromStdString(ReportBaseName(project)) : caseName;
+    info.title = QString::fromStdString(ReportTitle(project));
     info.author = QString::fromStdString(project.designer);
-    info.pageHeader = ProjectBlockLine(project);
+    info.pageHeader = QString::fromStdString(vemo::ProjectBlockLine(project));
     return info;
 }
 
@@ -166,34 +119,11 @@ QString WithExtension(const QString& path, ExportFormat format) {
     return path + QLatin1Char('.') + extensions.front();
 }
 
-QString WithCssColours(const QString& html) {
-    static const QRegularExpression styleAttribute(QStringLiteral("style='[^']*'"));
-    QString shown = html;
-    qsizetype offset = 0;
-    for (QRegularExpressionMatchIterator it = styleAttribute.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QString attribute = match.captured();
-        attribute.replace(QStringLiteral("color="), QStringLiteral("color:"));
-        shown.replace(match.capturedStart() + offset, match.capturedLength(), attribute);
-        offset += attribute.size() - match.capturedLength();
-    }
-    return shown;
-}
+QString WithCssColours(const QString& html) { return QString::fromStdString(vemo::WithCssColours(html.toStdString())); }
 
 QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
-    QByteArray page = "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>";
-    page += TextToGbk(title.toHtmlEscaped());
-    page +=
-        "</title><style>body{font-family:\"SimHei\",\"Heiti SC\",\"WenQuanYi Zen Hei\",sans-serif;"
-        "font-size:13px;max-width:72em;margin:1em auto;padding:0 1em;}"
-        // In the tables of values, the ones with a heading row, numbers line up
-        // on the right and no cell breaks its name or verdict into a column of
-        // single characters; the project block's texts stay on the left.
-        "table{border-collapse:collapse;}td,th{padding:2px 6px;}"
-        "table:has(th) td{text-align:right;white-space:nowrap;}</style></head><body>";
-    page += TextToGbk(WithCssColours(GbkToText(reportGbk)));
-    page += "</body></html>\n";
-    return page;
+    return QByteArray::fromStdString(vemo::StandaloneHtml(
+        std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())), title.toStdString()));
 }
 
 std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
@@ -300,7 +230,10 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const Re
         start = pageEnd;
 
         const QRectF footer(0, writer.height() - metrics.lineSpacing(), width, metrics.lineSpacing());
-        painter.drawText(footer, Qt::AlignCenter, QStringLiteral("第 %1 页 / 共 %2 页").arg(page + 1).arg(pages));
+        painter.drawText(footer, Qt::AlignCenter,
+                         QString::fromUtf8(kPageNumberHead) + QString::number(page + 1) +
+                             QString::fromUtf8(kPageNumberMiddle) + QString::number(pages) +
+                             QString::fromUtf8(kPageNumberTail));
     }
     return painter.end();
 }

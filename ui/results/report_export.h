@@ -34,10 +34,6 @@ struct ReportExportInfo {
 // field of the block.
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project = {});
 
-// The filled fields of the block in one line, "工程名称：…　设计：…"; empty when
-// none is filled.
-QString ProjectBlockLine(const ProjectBlock& project);
-
 // The formats an export writes, each with the extension it adds.
 enum class ExportFormat { Html, Pdf, Odt };
 

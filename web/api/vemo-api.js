@@ -58,6 +58,8 @@ const VemoCore = (() => {
     // that grows leaves older views empty).
     const view = (data, size) => module.HEAPU8.subarray(data, data + size);
     const resultText = () => utf8.decode(view(module._vemo_result_data(), module._vemo_result_size()));
+    // The result's bytes as they are (a byte-order mark, GBK), copied.
+    const resultBytes = () => view(module._vemo_result_data(), module._vemo_result_size()).slice();
     // A report is read in place: a browser allocates a new array of this
     // size far more slowly than the core writes the report.
     const reportView = () => view(module._vemo_report_data(), module._vemo_report_size());
@@ -177,15 +179,73 @@ const VemoCore = (() => {
 
       // The bolt the layout marks after the page's last run: { bolt (an
       // index into the table; -1 when no bolt's force exceeds 0), verdict:
-      // 'passes' | 'fails' | null (no capacity check) }; null while no run
-      // is current.
+      // 'passes' | 'fails' | null (no capacity check), colour: '#rrggbb', the
+      // verdict's as the report writes it, black without a check }; null
+      // while no run that was done is current.
       lastLayoutMark() {
         module._vemo_layout_mark();
         const text = resultText();
         return text === '' ? null : JSON.parse(text);
       },
 
-      // The case's combination table: the load fields edit its first row.
+      // What the layout of width x height pixels shows of the page's last
+      // run that was done: { bolts: [{ x, y (drawing point), colour (its
+      // ring's, on the scale), force }], scaled, governing: { bolt, colour },
+      // legend: { title, low, high }, items } (items: the overlay in drawing
+      // order, each { kind: 'text' | 'bar' | 'dashes' | 'cross', ... } in
+      // surface pixels); null while no run that was done is current. The page's font says how wide
+      // a text is (measure(text, bold)) and how high a line; taken: the
+      // boxes [x, y, w, h] of the bolt numbers written, which no result
+      // covers.
+      resultsView(width, height, { lineHeight, boldLineHeight, measure, taken }) {
+        module._vemo_results_texts();
+        const widths = JSON.parse(resultText()).map(({ text, bold }) => measure(text, bold));
+        const metrics = JSON.stringify({ lineHeight, boldLineHeight, widths, taken });
+        withTexts([metrics], (pointer) => module._vemo_results_view(width, height, pointer));
+        const text = resultText();
+        return text === '' ? null : JSON.parse(text);
+      },
+
+      // The case's project block (计算书信息): { project, member, designer,
+      // checker, date }, the texts as in case files; set(block) takes one
+      // of that form (false when it is not).
+      project: Object.freeze({
+        get() {
+          module._vemo_project();
+          return JSON.parse(resultText());
+        },
+        set: (block) => withTexts([JSON.stringify(block)], (text) => module._vemo_set_project(text)) === 0,
+      }),
+
+      // What a copy of the report carries besides its body: { title,
+      // pageHeader (the project block in one line, '' when empty), baseName
+      // (the file name offered, without extension), pageNumber: [head,
+      // middle, tail] around a printed page's number and the count of pages }.
+      reportHeader() {
+        module._vemo_report_header();
+        return JSON.parse(resultText());
+      },
+      // The last report as the standalone HTML document the desktop saves
+      // (GBK bytes: a charset, valid colours, the title); empty while its
+      // run is not current.
+      standaloneReport() {
+        module._vemo_standalone_report();
+        return resultBytes();
+      },
+      // The bolts as the desktop's 导出坐标 writes them (CSV, UTF-8 with a
+      // byte-order mark); null when there is no bolt.
+      coordinateCsv() {
+        module._vemo_coordinate_csv();
+        const bytes = resultBytes();
+        return bytes.length === 0 ? null : bytes;
+      },
+      // A text file's bytes (a Uint8Array) as text, read in its encoding as
+      // the desktop reads an imported coordinate file: a byte-order mark,
+      // UTF-8, else GBK.
+      textFile: (bytes) => withBytes(bytes, (pointer, size) => (module._vemo_text_file(pointer, size), resultText())),
+
+      // The page's combination table, kept in the core with the case: the
+      // load fields edit its first row.
       combinations: Object.freeze({
         // { gamma0, allRows, rows: [{ name, situation, N, V, M }], loadCases,
         // generator } (keys as in case files); a case without a table shows

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@
 #include "vemo/number_fields.h"
 #include "vemo/number_parse.h"
 #include "vemo/paste_messages.h"
+#include "vemo/project_block.h"
+#include "vemo/report_page.h"
+#include "vemo/results_view.h"
+#include "vemo/text_file.h"
 
 namespace {
 
@@ -84,6 +89,13 @@ int TableEdited(Edit edit) {
 const vemo::CalcOutcome* CurrentRun() {
     const vemo::CalcOutcome* outcome = model.outcome();
     return outcome && outcome->status == vemo::CalcOutcome::Status::Done ? outcome : nullptr;
+}
+
+// What the layout shows of the current run, if there is one.
+std::optional<vemo::ResultsView> CurrentResultsView() {
+    const vemo::CalcOutcome* run = CurrentRun();
+    if (!run) return std::nullopt;
+    return vemo::ResultsViewOf(*run);
 }
 
 vemo::BoltKind KindOf(int ordinary) { return ordinary ? vemo::BoltKind::Ordinary : vemo::BoltKind::HighStrength; }
@@ -268,16 +280,56 @@ json KeysAndTexts(std::span<const Enum> choices, const char* (*key)(Enum), const
     return list;
 }
 
-// The bolt the layout marks after a run that is done, as the desktop's
-// drawing marks it: with the capacity check the check's governing bolt and
-// its verdict, else the bolt the report's result line names, with no
-// verdict. {"bolt": index into the table, -1 when no bolt's force exceeds 0,
-// "verdict": "passes" | "fails" | null}.
-json LayoutMarkJson(const vemo::CalcOutcome& outcome) {
-    if (outcome.check) {
-        return {{"bolt", outcome.check->governingBolt - 1}, {"verdict", outcome.check->passes ? "passes" : "fails"}};
+// "#rrggbb", as a canvas takes a colour.
+std::string ColourText(vemo::Rgb colour) {
+    constexpr const char* kHex = "0123456789abcdef";
+    std::string text = "#";
+    for (int part : {colour.r, colour.g, colour.b}) {
+        text += kHex[(part >> 4) & 0xf];
+        text += kHex[part & 0xf];
     }
-    return {{"bolt", outcome.governingBolt - 1}, {"verdict", nullptr}};
+    return text;
+}
+
+// The bolt the layout marks after a run (GoverningMarkOf): {"bolt": index
+// into the table, -1 when no bolt's force exceeds 0, "verdict": "passes" |
+// "fails" | null, "colour": its ring's and halo's}.
+json LayoutMarkJson(const vemo::GoverningMark& mark) {
+    json verdict = nullptr;
+    if (mark.passes) verdict = *mark.passes ? "passes" : "fails";
+    return {{"bolt", mark.bolt}, {"verdict", verdict}, {"colour", ColourText(mark.colour)}};
+}
+
+json OverlayItemJson(const vemo::OverlayItem& item) {
+    using Kind = vemo::OverlayItem::Kind;
+    switch (item.kind) {
+        case Kind::Text:
+            return {{"kind", "text"},
+                    {"x", item.x},
+                    {"y", item.y},
+                    {"text", item.text},
+                    {"bold", item.bold},
+                    {"colour", ColourText(item.colour)},
+                    {"box", {item.box.x, item.box.y, item.box.w, item.box.h}}};
+        case Kind::Bar: {
+            json columns = json::array();
+            for (vemo::Rgb colour : item.columns) columns.push_back(ColourText(colour));
+            return {{"kind", "bar"}, {"x", item.x}, {"y", item.y}, {"height", item.height}, {"columns", columns}};
+        }
+        case Kind::DashedRow:
+            return {{"kind", "dashes"},
+                    {"y", item.y},
+                    {"dash", vemo::OverlayItem::kDash},
+                    {"gap", vemo::OverlayItem::kGap},
+                    {"colour", ColourText(item.colour)}};
+        case Kind::Cross:
+            return {{"kind", "cross"},
+                    {"x", item.x},
+                    {"y", item.y},
+                    {"reach", vemo::OverlayItem::kCrossReach},
+                    {"colour", ColourText(item.colour)}};
+    }
+    return nullptr;
 }
 
 json GradeKeys(vemo::Connection connection) {
@@ -341,8 +393,139 @@ EMSCRIPTEN_KEEPALIVE void vemo_calculation_summary() {
 // The governing bolt the layout marks after the page's last run
 // (LayoutMarkJson) while it is current, in the result; empty otherwise.
 EMSCRIPTEN_KEEPALIVE void vemo_layout_mark() {
+    const std::optional<vemo::ResultsView> view = CurrentResultsView();
+    result = view ? LayoutMarkJson(view->governing).dump() : "";
+}
+
+// The texts the results of the page's last run may write over the layout
+// (OverlayTexts: [{"text", "bold"}]), for the page to measure; empty while
+// no run that was done describes the case as it stands.
+EMSCRIPTEN_KEEPALIVE void vemo_results_texts() {
+    json texts = json::array();
+    if (const std::optional<vemo::ResultsView> view = CurrentResultsView()) {
+        for (const vemo::OverlayText& text : vemo::OverlayTexts(*view)) {
+            texts.push_back({{"text", text.text}, {"bold", text.bold}});
+        }
+    }
+    result = texts.dump();
+}
+
+// What the layout of width x height pixels shows of the page's last run
+// that was done, in the result: {"bolts": [{"x", "y" (drawing point),
+// "colour" (its ring's, on the scale), "force"}], "scaled", "governing":
+// {"bolt", "colour"}, "legend": {"title", "low", "high"}, "items": the
+// overlay (PlanResultsOverlay) in drawing order}. metrics: {"lineHeight",
+// "boldLineHeight", "widths" (of vemo_results_texts' texts, in their
+// order), "taken" ([x, y, w, h] of each bolt number written)}. Empty while
+// no run that was done describes the case as it stands.
+EMSCRIPTEN_KEEPALIVE void vemo_results_view(int width, int height, const char* metricsJson) {
+    result.clear();
+    const std::optional<vemo::ResultsView> current = CurrentResultsView();
+    if (!current || width < 1 || height < 1) return;
+    const vemo::ResultsView& view = *current;
+    const vemo::BoltTable& bolts = Bolts();
+    const json given = json::parse(metricsJson, nullptr, false);
+    if (!given.is_object()) return;
+    const std::vector<vemo::OverlayText> texts = vemo::OverlayTexts(view);
+    const json widths = given.value("widths", json::array());
+    vemo::TextMetrics metrics;
+    metrics.lineHeight = given.value("lineHeight", 0);
+    metrics.boldLineHeight = given.value("boldLineHeight", 0);
+    metrics.width = [&](std::string_view text, bool bold) {
+        for (std::size_t i = 0; i < texts.size() && i < widths.size(); ++i) {
+            if (texts[i].text == text && texts[i].bold == bold && widths[i].is_number()) return widths[i].get<int>();
+        }
+        return 0;
+    };
+    std::vector<vemo::PixelRect> taken;
+    for (const json& rect : given.value("taken", json::array())) {
+        if (rect.is_array() && rect.size() == 4 &&
+            std::all_of(rect.begin(), rect.end(), [](const json& v) { return v.is_number_integer(); })) {
+            taken.push_back({rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()});
+        }
+    }
+    const vemo::LayoutGeometry geometry(width, height, bolts);
+    json boltsJson = json::array();
+    for (int i = 0; i < bolts.size(); ++i) {
+        boltsJson.push_back({{"x", geometry.X(bolts[i].x)},
+                             {"y", geometry.Y(bolts[i].y)},
+                             {"colour", ColourText(vemo::ScaleColourOf(view, i))},
+                             {"force", vemo::FormatFixed3(view.forces[static_cast<std::size_t>(i)])}});
+    }
+    json items = json::array();
+    for (const vemo::OverlayItem& item : vemo::PlanResultsOverlay(view, geometry, bolts, metrics, std::move(taken))) {
+        items.push_back(OverlayItemJson(item));
+    }
+    const vemo::Legend legend = vemo::LegendOf(view);
+    result = json{
+        {"bolts", boltsJson},
+        {"scaled", geometry.scaled()},
+        {"governing", {{"bolt", view.governing.bolt}, {"colour", ColourText(view.governing.colour)}}},
+        {"legend", {{"title", legend.title}, {"low", legend.low}, {"high", legend.high}}},
+        {"items",
+         items}}.dump();
+}
+
+// The project block of the page's case, in the result: {"project",
+// "member", "designer", "checker", "date"} (as in case files).
+EMSCRIPTEN_KEEPALIVE void vemo_project() {
+    const vemo::ProjectBlock& project = model.calcCase().project;
+    result = json{{"project", project.project},
+                  {"member", project.member},
+                  {"designer", project.designer},
+                  {"checker", project.checker},
+                  {"date", project.date}}
+                 .dump();
+}
+
+// Sets the project block from that form; 1 when it is not of it (nothing changes).
+EMSCRIPTEN_KEEPALIVE int vemo_set_project(const char* text) {
+    const json given = json::parse(text, nullptr, false);
+    vemo::ProjectBlock block;
+    const std::pair<const char*, std::string*> fields[] = {{"project", &block.project},
+                                                           {"member", &block.member},
+                                                           {"designer", &block.designer},
+                                                           {"checker", &block.checker},
+                                                           {"date", &block.date}};
+    if (!given.is_object()) return 1;
+    for (const auto& [key, field] : fields) {
+        if (!given.contains(key) || !given[key].is_string()) return 1;
+        *field = given[key].get<std::string>();
+    }
+    model.SetProject(block);
+    return 0;
+}
+
+// What a copy of the page's report carries besides its body, in the result:
+// {"title", "pageHeader" (the project block in one line), "baseName" (the
+// file name offered, without extension), "pageNumber" (the texts around a
+// page's number and the count of pages under a printed page)}.
+EMSCRIPTEN_KEEPALIVE void vemo_report_header() {
+    const vemo::ProjectBlock& project = model.calcCase().project;
+    result = json{{"title", vemo::ReportTitle(project)},
+                  {"pageHeader", vemo::ProjectBlockLine(project)},
+                  {"baseName", vemo::ReportBaseName(project)},
+                  {"pageNumber", {vemo::kPageNumberHead, vemo::kPageNumberMiddle, vemo::kPageNumberTail}}}
+                 .dump();
+}
+
+// The last report as a standalone HTML document (GBK bytes), as the
+// desktop's 另存为 HTML writes it, in the result while its run is current;
+// empty otherwise, so that no copy is made of a report of other inputs.
+EMSCRIPTEN_KEEPALIVE void vemo_standalone_report() {
     const vemo::CalcOutcome* run = CurrentRun();
-    result = run ? LayoutMarkJson(*run).dump() : "";
+    result = run ? vemo::StandaloneHtml(run->report, vemo::ReportTitle(model.calcCase().project)) : "";
+}
+
+// The page's bolts as the CSV file the desktop's 导出坐标 writes (UTF-8 with a
+// byte-order mark), in the result; empty when there is no bolt.
+EMSCRIPTEN_KEEPALIVE void vemo_coordinate_csv() { result = Bolts().empty() ? "" : vemo::WriteCoordinateCsv(Bolts()); }
+
+// A text file's bytes as UTF-8, read in the encoding it is in
+// (TextFileToUtf8), in the result.
+EMSCRIPTEN_KEEPALIVE void vemo_text_file(const char* bytes, int size) {
+    result = vemo::TextFileToUtf8(std::string_view(bytes, static_cast<std::size_t>(size)));
+}
 }
 
 // What the main dialog shows of the case, keys as in case files: {"type",
@@ -605,6 +788,11 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
                   {"fieldBearingThickness", vemo::kFieldBearingThickness},
                   {"fieldFrictionPlanes", vemo::kFieldFrictionPlanes},
                   {"fieldSlipCoefficient", vemo::kFieldSlipCoefficient},
+                  {"boltTableFull", vemo::kMsgBoltTableFull},
+                  {"noBolts", vemo::kMsgNoBolts},
+                  {"importHead", vemo::kMsgImportHead},
+                  {"importSeparator", vemo::kMsgImportSeparator},
+                  {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
                   {"pasteTooManyHead", vemo::kMsgPasteTooManyHead},
                   {"pasteTooManyTail", vemo::kMsgPasteTooManyTail},
                   {"pasteNothingTaken", vemo::kMsgPasteNothingTaken}}

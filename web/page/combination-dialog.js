@@ -29,11 +29,15 @@ function VemoCombinationDialog(vemo, openButtons, whenTaken) {
   // Whether the combination table is the one the load cases generate; it
   // then follows every change of the cases, until a row is edited by hand.
   let generated = false;
-  const loads = [['N', 'number'], ['V', 'number'], ['M', 'number']];
+  const loads = [
+    ['N', 'number', 'N（拉为正）kN'],
+    ['V', 'number', 'V kN'],
+    ['M', 'number', 'M kN*m'],
+  ];
   const combinations = VemoEditedTable(vemo, {
     body: byId('combination-rows'),
     buttons: VemoTableButtons('combination'),
-    columns: [['name', 'name'], ['situation', choices.situations.map(({ key, text }) => [key, text])], ...loads],
+    columns: [['name', 'name', '名称'], ['situation', choices.situations.map(({ key, text }) => [key, text]), '类别'], ...loads],
     blank: () => ({ name: '', situation: choices.situations[0].key, N: '', V: '', M: '' }),
     max: choices.maxRows,
     label: '组',
@@ -46,11 +50,11 @@ function VemoCombinationDialog(vemo, openButtons, whenTaken) {
     body: byId('load-case-rows'),
     buttons: VemoTableButtons('load-case'),
     columns: [
-      ['name', 'name'],
-      ['action', caseChoices.actions.map(({ key, text }) => [key, `${key} ${text}`])],
-      ['group', 'group'],
-      ['psiC', 'factor'],
-      ['psiE', 'factor'],
+      ['name', 'name', '名称'],
+      ['action', caseChoices.actions.map(({ key, text }) => [key, `${key} ${text}`]), '类型'],
+      ['group', 'group', '互斥组'],
+      ['psiC', 'factor', 'ψc'],
+      ['psiE', 'factor', 'ψE'],
       ...loads,
     ],
     blank: () => ({ name: '', action: caseChoices.actions[0].key, group: '', psiC: '', psiE: '', N: '', V: '', M: '' }),
@@ -60,6 +64,7 @@ function VemoCombinationDialog(vemo, openButtons, whenTaken) {
       if (index >= 0 && (key === 'name' || key === 'action')) showDefaults(index);
       if (generated) generate(false);
     },
+    shown: (index) => showDefaults(index),
   });
   // An empty group or ψ is the action's default, shown greyed in its cell.
   function showDefaults(index) {
@@ -122,7 +127,6 @@ function VemoCombinationDialog(vemo, openButtons, whenTaken) {
     generator.windInSeismic.value = options.windInSeismic;
     generator.heavyIndustrialFloor.checked = options.heavyIndustrialFloor;
     loadCases.show(table.loadCases || []);
-    loadCases.rows.forEach((_, index) => showDefaults(index));
     generated = loadCases.rows.length > 0;
     caseStatus.value = '';
     showSource();
@@ -146,7 +150,6 @@ function VemoCombinationDialog(vemo, openButtons, whenTaken) {
     table.selected = kept.length;
     table.refill();
     if (table === loadCases) {
-      table.rows.forEach((_, index) => showDefaults(index));
       if (generated) generate(false);
     } else {
       generated = false;

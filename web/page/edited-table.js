@@ -3,12 +3,15 @@
 // texts; the buttons add, delete and move the selected row.
 'use strict';
 
-// columns: [key, kind] with kind 'name', 'number', 'factor', 'group' or a
-// choice list [[value, text]]; changed(index, key) after an edit.
-function VemoEditedTable(vemo, { body, buttons, columns, blank, max, label, changed }) {
+// columns: [key, kind, name] with kind 'name', 'number', 'factor', 'group'
+// or a choice list [[value, text]], and the column's name as its heading
+// says it, which names each cell with its row ("第2组 名称"); changed(index,
+// key) after an edit; shown(index) after a row is shown anew (the cells that
+// follow from others).
+function VemoEditedTable(vemo, { body, buttons, columns, blank, max, label, changed, shown = () => {} }) {
   const { fill } = VemoShared;
   const table = { rows: [], selected: -1 };
-  function cell(row, index, [key, kind]) {
+  function cell(row, index, [key, kind, name]) {
     const control = Array.isArray(kind) ? document.createElement('select') : document.createElement('input');
     if (Array.isArray(kind)) {
       fill(control, kind);
@@ -19,7 +22,7 @@ function VemoEditedTable(vemo, { body, buttons, columns, blank, max, label, chan
     }
     control.dataset.key = key;
     control.value = row[key];
-    control.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}${label} ${key}`);
+    control.setAttribute('aria-label', `第${vemo.formatInt(index + 1)}${label} ${name}`);
     control.addEventListener(Array.isArray(kind) ? 'change' : 'input', () => {
       table.rows[index][key] = control.value;
       changed(index, key);
@@ -45,6 +48,7 @@ function VemoEditedTable(vemo, { body, buttons, columns, blank, max, label, chan
   table.refill = (focusKey = null) => {
     body.replaceChildren(...table.rows.map(rowElement));
     body.querySelectorAll('input[data-number]').forEach((input) => input.dispatchEvent(new Event('input', { bubbles: true })));
+    table.rows.forEach((_, index) => shown(index));
     select(Math.min(table.selected, table.rows.length - 1));
     if (focusKey && table.selected >= 0) body.rows[table.selected].querySelector(`[data-key="${focusKey}"]`).focus();
   };

@@ -2,7 +2,9 @@
 // (ui/drawing/bolt_layout_drawing.cpp): every dot, ring and arm lands on the
 // same pixel as there, for a canvas of the same size; the labels are canvas
 // text. Drawing coordinates have their origin at the bottom-left and y upward;
-// (x, y) is the canvas pixel (x, height - y).
+// (x, y) is the canvas pixel (x, height - y). A run's results are drawn over
+// it as the core plans them (vemo.resultsView): the rings in their bolts'
+// colours on the scale, the forces, the legend, the centroid and the axis.
 'use strict';
 
 const VemoLayout = (() => {
@@ -16,6 +18,8 @@ const VemoLayout = (() => {
   const kRingSteps = 360; // one dot per whole degree
   const kHaloRadius = 8.0;
   const kLabelFont = '12px "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif';
+  // The results' small font, as the desktop's (10 pixels, bold for the governing force).
+  const resultsFont = (bold) => `${bold ? 'bold ' : ''}10px "WenQuanYi Micro Hei", "Noto Sans CJK SC", sans-serif`;
 
   // Truncation toward zero, saturated to 32 bits, 0 for what is not finite:
   // what IntFromFixed3 gives the desktop drawing.
@@ -43,11 +47,40 @@ const VemoLayout = (() => {
         if (colour !== fill) context.fillStyle = colour = fill;
         context.fillRect(x, row, 1, 1);
       },
-      text(x, row, label) {
-        context.font = kLabelFont;
+      // Surface pixels (rows down from the top), as the results are planned.
+      pixel(x, row, fill) {
+        if (x < 0 || row < 0 || x >= width || row >= height) return;
+        if (colour !== fill) context.fillStyle = colour = fill;
+        context.fillRect(x, row, 1, 1);
+      },
+      text(x, row, label, fill = kArmBlack, font = kLabelFont) {
+        context.font = font;
         context.textBaseline = 'top';
-        context.fillStyle = colour = kArmBlack;
+        context.fillStyle = colour = fill;
         context.fillText(label, x, row);
+      },
+      // Where a text stands, [x, y, w, h], its top-left at (x, row), ascent high.
+      textBox(x, row, label, font = kLabelFont) {
+        context.font = font;
+        const metrics = context.measureText(label);
+        return [x, row, Math.round(metrics.width), Math.round(metrics.fontBoundingBoxAscent)];
+      },
+      // What the core needs of the results' font to plan the texts.
+      resultsMetrics(taken) {
+        const lineHeight = (bold) => {
+          context.font = resultsFont(bold);
+          const metrics = context.measureText('0');
+          return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+        };
+        return {
+          lineHeight: lineHeight(false),
+          boldLineHeight: lineHeight(true),
+          measure: (text, bold) => {
+            context.font = resultsFont(bold);
+            return Math.round(context.measureText(text).width);
+          },
+          taken,
+        };
       },
       clear() {
         context.fillStyle = colour = kBackground;
@@ -120,6 +153,30 @@ const VemoLayout = (() => {
     drawRing(s, x, y, ringColour);
   }
 
+  // The results over the layout, item by item as planned, in surface pixels.
+  function overlay(s, items) {
+    for (const item of items) {
+      if (item.kind === 'text') {
+        s.text(item.x, item.y, item.text, item.colour, resultsFont(item.bold));
+      } else if (item.kind === 'bar') {
+        item.columns.forEach((fill, i) => {
+          for (let row = 0; row < item.height; ++row) s.pixel(item.x + i, item.y + row, fill);
+        });
+      } else if (item.kind === 'dashes') {
+        for (let x = 0; x < s.width; ++x) {
+          if (x % (item.dash + item.gap) < item.dash) s.pixel(x, item.y, item.colour);
+        }
+      } else if (item.kind === 'cross') {
+        for (let d = -item.reach; d <= item.reach; ++d) {
+          for (let w = 0; w <= 1; ++w) {
+            s.pixel(item.x + d + w, item.y + d, item.colour);
+            s.pixel(item.x + d + w, item.y - d, item.colour);
+          }
+        }
+      }
+    }
+  }
+
   // A zero span leaves that axis unbounded, so the other axis sets the scale.
   const axisScale = (room, span) => (span > 0 ? room / span : Infinity);
 
@@ -129,19 +186,35 @@ const VemoLayout = (() => {
   // coincide are one mark in the middle labelled "1~n". With a marked bolt
   // ({ bolt: its index, colour }: the governing bolt of a run), its ring (on
   // the one mark: the ring) takes the colour, and a halo in the same colour
-  // surrounds it; a mark of a bolt not in the table changes nothing.
-  function draw(canvas, points, labels, marked = null) {
+  // surrounds it; a mark of a bolt not in the table changes nothing. With
+  // results (a function from the font's metrics to vemo.resultsView for
+  // this canvas), every ring takes its bolt's colour on the scale, the
+  // governing bolt has its halo, and the results are written over the layout.
+  function draw(canvas, points, labels, marked = null, results = null) {
     const s = surface(canvas);
     s.clear();
     const count = points.length;
     if (count === 0) return;
-    const haloed = marked !== null && marked.bolt >= 0 && marked.bolt < count ? marked : null;
-    const ringColour = (i) => (haloed && haloed.bolt === i ? haloed.colour : kMarkGreen);
+    const valid = (m) => m !== null && m.bolt >= 0 && m.bolt < count;
+    // A view of other bolts than these (none should come) is not drawn.
+    const viewOf = (taken) => {
+      const view = results ? results(s.resultsMetrics(taken)) : null;
+      return view && view.bolts.length === count ? view : null;
+    };
+    const haloOf = (view) => {
+      if (valid(marked)) return marked;
+      return view && valid(view.governing) ? view.governing : null;
+    };
     const single = (label) => {
+      const view = viewOf([]);
+      const haloed = haloOf(view);
       const x = Math.trunc(s.width / 2);
       const y = Math.trunc(s.height / 2);
-      mark(s, x, y, label, haloed ? haloed.colour : kMarkGreen);
+      const named = view && view.governing.bolt >= 0 ? view.governing.bolt : 0;
+      const ring = valid(marked) ? marked.colour : view ? view.bolts[named].colour : kMarkGreen;
+      mark(s, x, y, label, ring);
       if (haloed) halo(s, x, y, haloed.colour);
+      if (view) overlay(s, view.items);
     };
     if (count === 1) {
       single(labels(0));
@@ -172,8 +245,16 @@ const VemoLayout = (() => {
     const offX = truncate((s.width - (xMax - xMin) * scale) / 2.0);
     const offY = truncate((s.height - (yMax - yMin) * scale) / 2.0);
     const centre = ({ x, y }) => [truncate((x - xMin) * scale) + offX, truncate((y - yMin) * scale) + offY];
-    relative.forEach((point, i) => mark(s, ...centre(point), labels(i), ringColour(i)));
-    if (haloed) halo(s, ...centre(relative[haloed.bolt]), haloed.colour);
+    const centres = relative.map(centre);
+    const view = viewOf(centres.map(([x, y], i) => s.textBox(x + kLabelOffset, s.height - y, labels(i))));
+    const haloed = haloOf(view);
+    const ringColour = (i) => {
+      if (valid(marked) && marked.bolt === i) return marked.colour;
+      return view ? view.bolts[i].colour : kMarkGreen;
+    };
+    centres.forEach(([x, y], i) => mark(s, x, y, labels(i), ringColour(i)));
+    if (haloed) halo(s, ...centres[haloed.bolt], haloed.colour);
+    if (view) overlay(s, view.items);
   }
 
   return Object.freeze({ draw });

@@ -10,7 +10,9 @@ function VemoMainDialog(vemo) {
   const { table, messages } = vemo;
   const kLayoutDelayMs = 500; // the layout is drawn this long after the last change
   const kCaseFileName = 'vemo-case.json';
+  const kCoordinateFileName = 'vemo-case.csv';
   const kGeneratedLoads = '由工况生成'; // the load fields' text while load cases generate the rows
+  const kShowResultsKey = 'vemo.showResults'; // localStorage: whether the layout shows a run's results
   const controls = {
     form: byId('main-dialog'),
     layout: byId('layout'),
@@ -42,8 +44,13 @@ function VemoMainDialog(vemo) {
     saveCase: byId('save-case'),
     caseFile: byId('case-file'),
     pasteBolts: byId('paste-bolts'),
+    importCoordinates: byId('import-coordinates'),
+    exportCoordinates: byId('export-coordinates'),
+    coordinateFile: byId('coordinate-file'),
+    reportInfo: byId('report-info'),
     undo: byId('undo'),
     redo: byId('redo'),
+    showResults: byId('show-results'),
   };
   const loadFields = [
     ['N', controls.n],
@@ -84,13 +91,35 @@ function VemoMainDialog(vemo) {
     return null;
   }
 
-  // The layout timer: drawn once, kLayoutDelayMs after the last start.
+  // The layout timer: drawn once, kLayoutDelayMs after the last start. With
+  // the mark of a run whose report is current, the run's results are drawn
+  // too, as the desktop draws them, unless 显示结果 is off.
   function drawLayout() {
     clearTimeout(layoutTimer);
     layoutTimer = 0;
-    VemoLayout.draw(controls.layout, table.points(), (i) => vemo.formatInt(i + 1), layoutMark);
+    const { width, height } = controls.layout;
+    const results =
+      layoutMark && controls.showResults.checked ? (metrics) => vemo.resultsView(width, height, metrics) : null;
+    // Over the results, as on the desktop, a mark of its own is the check's;
+    // without one the governing bolt keeps its colour on the scale.
+    const marked = results && !layoutMark.checked ? null : layoutMark;
+    VemoLayout.draw(controls.layout, table.points(), (i) => vemo.formatInt(i + 1), marked, results);
     controls.layout.dataset.drawn = String(table.size);
   }
+  // 显示结果, kept for the next visit as the desktop keeps it.
+  try {
+    controls.showResults.checked = localStorage.getItem(kShowResultsKey) !== 'false';
+  } catch {
+    // Storage refused: the results are shown.
+  }
+  controls.showResults.addEventListener('change', () => {
+    try {
+      localStorage.setItem(kShowResultsKey, String(controls.showResults.checked));
+    } catch {
+      // Storage refused: the choice holds for this visit.
+    }
+    drawLayout();
+  });
   function startLayoutTimer() {
     clearTimeout(layoutTimer);
     layoutTimer = setTimeout(drawLayout, kLayoutDelayMs);
@@ -234,12 +263,19 @@ function VemoMainDialog(vemo) {
     record();
   });
 
-  controls.remove.addEventListener('click', () => {
-    const index = boltList.selected();
-    if (index < 0 || !table.remove(index)) return;
+  // 删除, and the Delete key in the list: every selected bolt, one step.
+  function deleteSelected() {
+    const chosen = boltList.chosen(); // from the last up: each index still names its bolt
+    if (chosen.filter((index) => table.remove(index)).length === 0) return;
     refillList();
     startLayoutTimer();
     record();
+  }
+  controls.remove.addEventListener('click', deleteSelected);
+  controls.list.addEventListener('keydown', (event) => {
+    if (event.key !== 'Delete' || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    deleteSelected();
   });
 
   // At once, not after the layout delay: bolts that are gone are not shown.
@@ -314,16 +350,33 @@ function VemoMainDialog(vemo) {
   });
 
   // Coordinates from a spreadsheet: the paste dialog, or Ctrl+V anywhere
-  // outside a text field.
-  async function pasteCoordinates(text) {
+  // outside a text field; from a file: 导入坐标…, its name before the message.
+  async function pasteCoordinates(text, messageHead = '') {
     const pasted = table.paste(text);
     if (pasted.status === 'appended') {
       refillList();
       startLayoutTimer();
       record();
     }
-    await showMessage(pasted.message);
+    await showMessage(`${messageHead}${pasted.message}`);
   }
+  controls.importCoordinates.addEventListener('click', () => controls.coordinateFile.click());
+  controls.coordinateFile.addEventListener('change', async () => {
+    const file = controls.coordinateFile.files[0];
+    controls.coordinateFile.value = '';
+    if (!file) return;
+    const text = vemo.textFile(new Uint8Array(await file.arrayBuffer()));
+    await pasteCoordinates(text, `${messages.importHead}${file.name}${messages.importSeparator}`);
+  });
+  // 导出坐标…: the bolts as the desktop writes them, X and Y in mm.
+  controls.exportCoordinates.addEventListener('click', () => {
+    const csv = vemo.coordinateCsv();
+    if (csv === null) {
+      showMessage(messages.noBolts);
+      return;
+    }
+    download(csv, 'text/csv; charset=utf-8', kCoordinateFileName);
+  });
   const pasteDialog = byId('paste-dialog');
   controls.pasteBolts.addEventListener('click', () => {
     byId('paste-text').value = '';
@@ -345,6 +398,7 @@ function VemoMainDialog(vemo) {
     record();
   });
   VemoCapacityCheck(vemo, controls.capacityCheck, () => controls.ordinary.checked, record);
+  VemoReportInfo(vemo, controls.reportInfo, record);
   VemoCombinationDialog(vemo, [controls.combinations, controls.combinationsBeside], () => {
     showLoads();
     history.endTyping();

@@ -1,18 +1,20 @@
 // The results window: the report of the last run, shown as the desktop's
-// view shows it, marked out of date once the inputs no longer match it, and
-// downloaded as the bytes the core wrote.
+// view shows it, marked out of date once the inputs no longer match it,
+// downloaded as the bytes the core wrote or as the standalone HTML document
+// the desktop saves, and printed (or saved as PDF from the browser's print
+// dialog) with the desktop's page header and page numbers.
 'use strict';
 
 function VemoResultsWindow(vemo) {
   const { byId, download } = VemoShared;
   const kReportFileName = 'quenby.htm';
-  // The governing bolt's mark on the layout: the verdict's colour as the
-  // report writes it (green, red), black without a capacity check.
-  const kMarkColours = { passes: '#008000', fails: '#ff0000', none: '#000000' };
   const resultsWindow = byId('results');
   const view = byId('report-view');
   const staleNote = byId('report-stale');
   const downloadButton = byId('download-report');
+  const htmlButton = byId('download-html');
+  const printButton = byId('print-report');
+  const printView = byId('print-view');
   let shown = false; // whether a report is shown: the core's last run's
   let reportMark = null; // that run's governing bolt, as the layout marks it
 
@@ -27,18 +29,52 @@ function VemoResultsWindow(vemo) {
   view.addEventListener('load', () => {
     if (shown) performance.mark('vemo-report-shown');
   });
+  // The report shown is of the case as it stands (the core keeps the run with the case it ran).
+  const current = () => shown && vemo.runCurrent();
   downloadButton.addEventListener('click', () => {
-    if (shown && vemo.runCurrent()) {
-      download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
-    }
+    if (current()) download(vemo.lastReport(), 'text/html; charset=gbk', kReportFileName);
+  });
+  htmlButton.addEventListener('click', () => {
+    if (current()) download(vemo.standaloneReport(), 'text/html; charset=gbk', `${vemo.reportHeader().baseName}.htm`);
+  });
+
+  // Text for a CSS string in a style element: quotes and backslashes
+  // escaped, a line break as \A, "<" as \3C (no "</style>" ends it early).
+  const cssString = (text) =>
+    `"${text
+      .replace(/[\\"]/g, (c) => `\\${c}`)
+      .replace(/\n/g, '\\A ')
+      .replace(/</g, '\\3C ')}"`;
+  const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+  // The report as it is printed: A4, the title and the project block above
+  // every page, "第 k 页 / 共 n 页" below it, as the desktop prints it.
+  function printedReport() {
+    const { title, pageHeader, pageNumber } = vemo.reportHeader();
+    const [head, middle, tail] = pageNumber.map(cssString);
+    const header = pageHeader === '' ? title : `${title}\n${pageHeader}`;
+    const body = withCssColours(new TextDecoder('gbk').decode(vemo.lastReport()));
+    return (
+      `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(title)}</title><style>` +
+      `@page{size:A4;margin:22mm 15mm 18mm;` +
+      `@top-center{content:${cssString(header)};white-space:pre;font-size:8pt;}` +
+      `@bottom-center{content:${head} counter(page) ${middle} counter(pages) ${tail};font-size:8pt;}}` +
+      `body{font-family:"SimHei","WenQuanYi Zen Hei","WenQuanYi Micro Hei",sans-serif;font-size:10pt;margin:0;}` +
+      `</style></head><body>${body}</body></html>`
+    );
+  }
+  printButton.addEventListener('click', () => {
+    if (!current()) return;
+    printView.addEventListener('load', () => printView.contentWindow.print(), { once: true });
+    printView.srcdoc = printedReport();
   });
 
   return Object.freeze({
     // Shows the report the last run wrote (bytes, GBK) for the case as it stands.
     show(bytes) {
       shown = true;
-      const { bolt, verdict } = vemo.lastLayoutMark();
-      reportMark = { bolt, colour: kMarkColours[verdict || 'none'] };
+      // The governing bolt's mark on the layout, in the verdict's colour.
+      const { bolt, verdict, colour } = vemo.lastLayoutMark();
+      reportMark = { bolt, colour, checked: verdict !== null };
       const html = withCssColours(new TextDecoder('gbk').decode(bytes));
       // Links in the report open apart from the page.
       view.srcdoc = `<base target="_blank">${html}`;
@@ -51,7 +87,7 @@ function VemoResultsWindow(vemo) {
       const stale = shown && !vemo.runCurrent();
       staleNote.hidden = !stale;
       resultsWindow.classList.toggle('outdated', stale);
-      downloadButton.disabled = stale;
+      for (const button of [downloadButton, htmlButton, printButton]) button.disabled = stale;
       return stale;
     },
     // The mark the layout shows: the run's governing bolt while its report is current.

@@ -474,4 +474,29 @@ describe('load combinations on the page', () => {
     );
     assert.equal(await note(page), null);
   });
+  // GB 50009's ψc and ψE of a floor live load, 0.7 and 0.5, and of wind, 0.6
+  // and none: each row keeps its action's defaults, greyed, as rows are
+  // added, deleted and moved around it.
+  it('the load cases keep their ψc and ψE defaults shown as rows are added', async () => {
+    await openDialog(page);
+    await page.click('#load-case-tab');
+    const defaults = () =>
+      page.$$eval('#load-case-rows tr', (rows) =>
+        rows.map((row) => ['psiC', 'psiE'].map((key) => row.querySelector(`[data-key="${key}"]`).placeholder)),
+      );
+    await page.click('#load-case-add');
+    await page.select('#load-case-rows tr:nth-child(1) [data-key="action"]', 'Q');
+    assert.deepEqual(await defaults(), [['0.7', '0.5']]);
+    await page.click('#load-case-add');
+    await page.select('#load-case-rows tr:nth-child(2) [data-key="action"]', 'W');
+    assert.deepEqual(await defaults(), [['0.7', '0.5'], ['0.6', '']]);
+    await page.click('#load-case-add');
+    assert.deepEqual(await defaults(), [['0.7', '0.5'], ['0.6', ''], ['', '']]);
+    await page.click('#load-case-rows tr:nth-child(1) td');
+    await page.click('#load-case-down');
+    assert.deepEqual(await defaults(), [['0.6', ''], ['0.7', '0.5'], ['', '']]);
+    await page.click('#load-case-delete');
+    assert.deepEqual(await defaults(), [['0.6', ''], ['', '']]);
+    await closeDialog(page, '#combination-cancel');
+  });
 });

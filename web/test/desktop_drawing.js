@@ -1,7 +1,9 @@
 // The desktop's layout drawing as the browser tests hold the page's canvas
 // against it: every pixel of the dots, rings, arms and marks the same.
 // Labels are text in either's own font; their boxes are left out of the
-// comparison, and each must show some ink.
+// comparison, and each must show some ink. So are the boxes of the results'
+// texts, when the results are drawn, a pixel around each for the glyphs'
+// edges.
 //
 // Environment: VEMO_LAYOUT_DUMP (the desktop drawing as a picture file,
 // tests/drawing/layout_dump.cpp) and VEMO_ARTIFACTS (browser.js).
@@ -38,10 +40,29 @@ function desktopDrawing(width, height, bolts, mark = null) {
   return data.subarray(header.length);
 }
 
+// The desktop's drawing after 计算 of the case file, with the run's results
+// shown: { pixels (RGB rows), boxes ([x, y, w, h] of each text of the
+// results) }.
+function desktopResults(width, height, caseFile) {
+  const file = path.join(artifacts, `desktop-${++drawings}-${width}x${height}-results.ppm`);
+  const run = spawnSync(process.env.VEMO_LAYOUT_DUMP, ['--results', caseFile, width, height, file].map(String), {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_QPA_PLATFORMTHEME: '' },
+  });
+  assert.equal(run.status, 0, run.stderr.toString());
+  const data = fs.readFileSync(file);
+  const header = `P6\n${width} ${height}\n255\n`;
+  assert.equal(data.subarray(0, header.length).toString('latin1'), header);
+  return { pixels: data.subarray(header.length), boxes: JSON.parse(run.stdout.toString()) };
+}
+
 // RGBA canvas pixels against the desktop's RGB: differences outside the label
-// boxes of the marks (centres in canvas pixels), and boxes without ink.
-function compare(width, height, canvas, desktop, centres) {
+// boxes of the marks (centres in canvas pixels) and the text boxes given
+// ([x, y, w, h], each widened by a pixel), and label boxes without ink.
+function compare(width, height, canvas, desktop, centres, textBoxes = []) {
+  const inText = (x, row) =>
+    textBoxes.some(([left, top, w, h]) => x >= left - 1 && x <= left + w && row >= top - 1 && row <= top + h);
   const inLabel = (x, row) =>
+    inText(x, row) ||
     centres.some(([cx, crow]) => {
       const left = cx + kLabelBox.left;
       if (x < left || x >= left + kLabelBox.width || row < crow || row >= crow + kLabelBox.height) return false;
@@ -68,4 +89,4 @@ function compare(width, height, canvas, desktop, centres) {
   return { differences, unlabelled };
 }
 
-module.exports = { kGreen, kBlack, desktopDrawing, compare };
+module.exports = { kGreen, kBlack, desktopDrawing, desktopResults, compare };

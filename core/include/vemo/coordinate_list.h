@@ -23,6 +23,10 @@ namespace vemo {
 // A UTF-8 byte-order mark in front is skipped.
 
 inline constexpr const char* kCoordinateCsvHeading = "X(mm),Y(mm)";
+// Before a list's own message (CoordinateAppend::message) when it came from
+// a file: the head, the file's name, the separator.
+inline constexpr const char* kMsgImportHead = "导入“";
+inline constexpr const char* kMsgImportSeparator = "”：";
 
 struct CoordinateRow {
     int line = 0;

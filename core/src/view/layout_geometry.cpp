@@ -1,4 +1,4 @@
-#include "drawing/layout_geometry.h"
+#include "vemo/layout_geometry.h"
 
 #include <cassert>
 #include <cmath>
@@ -19,7 +19,7 @@ constexpr Coord kOffSurface = Coord{1} << 40;  // beyond any surface, whatever i
 
 }  // namespace
 
-LayoutGeometry::LayoutGeometry(QSize area, const BoltTable& bolts) : area_(area) {
+LayoutGeometry::LayoutGeometry(int width, int height, const BoltTable& bolts) : width_(width), height_(height) {
     assert(!bolts.empty());
     first_ = bolts[0];
     double xMax = 0.0, yMax = 0.0;
@@ -31,24 +31,24 @@ LayoutGeometry::LayoutGeometry(QSize area, const BoltTable& bolts) : area_(area)
         if (ry < yMin_) yMin_ = ry;
         if (ry > yMax) yMax = ry;
     }
-    const double width = area.width();
-    const double height = area.height();
-    const double sx = AxisScale(width - 2 * kMargin, xMax - xMin_);
-    const double sy = AxisScale(height - 2 * kMargin, yMax - yMin_);
+    const double w = width;
+    const double h = height;
+    const double sx = AxisScale(w - 2 * kMargin, xMax - xMin_);
+    const double sy = AxisScale(h - 2 * kMargin, yMax - yMin_);
     scale_ = sx < sy ? sx : sy;
     scaled_ = std::isfinite(scale_);
     if (!scaled_) return;
-    offX_ = IntFromFixed3((width - (xMax - xMin_) * scale_) / 2.0);
-    offY_ = IntFromFixed3((height - (yMax - yMin_) * scale_) / 2.0);
+    offX_ = IntFromFixed3((w - (xMax - xMin_) * scale_) / 2.0);
+    offY_ = IntFromFixed3((h - (yMax - yMin_) * scale_) / 2.0);
 }
 
 Coord LayoutGeometry::X(double x) const {
-    if (!scaled_) return x == first_.x ? Coord{area_.width()} / 2 : kOffSurface;
+    if (!scaled_) return x == first_.x ? Coord{width_} / 2 : kOffSurface;
     return IntFromFixed3((x - first_.x - xMin_) * scale_) + offX_;
 }
 
 Coord LayoutGeometry::Y(double y) const {
-    if (!scaled_) return y == first_.y ? Coord{area_.height()} / 2 : kOffSurface;
+    if (!scaled_) return y == first_.y ? Coord{height_} / 2 : kOffSurface;
     return IntFromFixed3((y - first_.y - yMin_) * scale_) + offY_;
 }
 

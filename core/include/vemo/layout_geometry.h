@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QSize>
-
 #include <cstdint>
-#include <vector>
 
 #include "vemo/bolt_table.h"
 
@@ -14,19 +11,22 @@ namespace vemo {
 // its way to the surface, where everything off the image is dropped.
 using Coord = std::int64_t;
 
-// Where the layout puts the points of a bolt group: in drawing coordinates
-// (origin at the bottom-left, y upward), the group scaled to fit the area
-// less a margin on every side and centred in it. Positions are taken from
-// the first bolt, so moving the whole group moves nothing. A group with no
-// extent (one bolt, or all on one point) has no scale: its bolts stand at
-// the centre of the area, and so does any point that coincides with them.
+// Where the layout puts the points of a bolt group on an area of width x
+// height pixels: in drawing coordinates (origin at the bottom-left, y
+// upward), the group scaled to fit the area less a margin on every side and
+// centred in it. Positions are taken from the first bolt, so moving the
+// whole group moves nothing. A group with no extent (one bolt, or all on one
+// point) has no scale: its bolts stand at the centre of the area, and so
+// does any point that coincides with them.
 class LayoutGeometry {
 public:
     static constexpr int kMargin = 50;  // per side; it only shrinks the scale
 
     // bolts holds at least one bolt.
-    LayoutGeometry(QSize area, const BoltTable& bolts);
+    LayoutGeometry(int width, int height, const BoltTable& bolts);
 
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool scaled() const { return scaled_; }
     // The drawing coordinate of a table coordinate, mm. Without a scale,
     // the centre for the group's own coordinate; anything else lies off
@@ -35,7 +35,8 @@ public:
     Coord Y(double y) const;
 
 private:
-    QSize area_;
+    int width_ = 0;
+    int height_ = 0;
     BoltPoint first_;
     bool scaled_ = false;
     double xMin_ = 0.0, yMin_ = 0.0;  // relative to the first bolt

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vemo/bolt_table.h"
+#include "vemo/calc_outcome.h"
+#include "vemo/layout_geometry.h"
+
+namespace vemo {
+
+// A colour as the front ends draw it: red, green, blue, 0 to 255.
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The colours of the capacity check's verdict, as the report writes them
+// ("color=green", "color=red"), and the mark's colour without a check.
+inline constexpr Rgb kVerdictPasses{0, 128, 0};
+inline constexpr Rgb kVerdictFails{255, 0, 0};
+inline constexpr Rgb kNoVerdict{0, 0, 0};
+// The results' texts, the centroid's cross and the rotation axis.
+inline constexpr Rgb kResultsText{0, 0, 0};
+inline constexpr Rgb kCentroidColour{128, 0, 160};
+inline constexpr Rgb kAxisColour{96, 96, 96};
+
+// The bolt a run marks on the layout: with the capacity check the check's
+// governing bolt in its verdict's colour, else the bolt the report's result
+// line names, black. bolt is an index into the table, -1 when no bolt's
+// force exceeds 0.
+struct GoverningMark {
+    int bolt = -1;
+    Rgb colour = kNoVerdict;
+    std::optional<bool> passes;  // the verdict; nullopt without a check
+};
+// outcome is Done.
+GoverningMark GoverningMarkOf(const CalcOutcome& outcome);
+
+// What the layout shows of a run, copied from the run's outcome: nothing
+// here is computed again, so the drawing says what the report says.
+struct ResultsView {
+    CalcType type = CalcType::Shear;
+    // Each bolt's named force (the shear type's resultant, the tension
+    // type's tension), kN, in table order.
+    std::vector<double> forces;
+    // With the capacity check: each bolt's utilisation, in table order;
+    // the colours then follow it. Empty without the check.
+    std::vector<double> utilisations;
+    // The governing bolt and the colour of its ring and halo.
+    GoverningMark governing;
+    Centroid centroid;
+    // Ordinary bolts in tension: the rotation axis, y as the table gives it.
+    std::optional<double> rotationAxis;
+    // With combinations, the governing row's name; empty with one row.
+    std::string rowName;
+};
+
+// The results of a run that is Done.
+ResultsView ResultsViewOf(const CalcOutcome& outcome);
+
+// A colour of the legend's scale, t from 0 (blue, least) to 1 (red, most);
+// t outside is held to the ends.
+Rgb ScaleColour(double t);
+// A bolt's colour on the legend's scale: by utilisation with the check
+// (0 to 1, a failing bolt at the top), else by force from the lowest (or 0)
+// to the highest.
+Rgb ScaleColourOf(const ResultsView& results, int bolt);
+
+// The legend: its title (the unit in it) and the texts at the ends of its
+// colour bar.
+struct Legend {
+    std::string title;
+    std::string low;
+    std::string high;
+};
+Legend LegendOf(const ResultsView& results);
+
+// A rectangle of surface pixels: left, top (rows run down), width, height.
+// Two overlap when they share a pixel.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// What the front end's font says of a text: its advance in pixels, and the
+// height of a line, in the results' small font (bold for the governing
+// bolt's force).
+struct TextMetrics {
+    std::function<int(std::string_view text, bool bold)> width;
+    int lineHeight = 0;
+    int boldLineHeight = 0;
+};
+
+// One thing the results overlay draws, in surface pixels, in drawing order:
+// - Text: text at (x, y), its top-left; box is where it stands.
+// - Bar: the legend's colour bar from (x, y), one column per colour of
+//   columns, height rows high.
+// - DashedRow: surface row y, dashes of kDash pixels kGap apart from x 0.
+// - Cross: the centroid's cross about (x, y), arms kCrossReach long, two
+//   pixels wide.
+struct OverlayItem {
+    enum class Kind { Text, Bar, DashedRow, Cross };
+    static constexpr int kDash = 6;
+    static constexpr int kGap = 4;
+    static constexpr int kCrossReach = 4;
+
+    Kind kind = Kind::Text;
+    int x = 0, y = 0;
+    Rgb colour = kResultsText;
+    std::string text;
+    bool bold = false;
+    PixelRect box;
+    std::vector<Rgb> columns;
+    int height = 0;
+};
+
+// Every text the overlay of results may write, and whether in bold: what
+// a front end measures for TextMetrics when it cannot measure as it goes.
+struct OverlayText {
+    std::string text;
+    bool bold = false;
+    bool operator==(const OverlayText&) const = default;
+};
+std::vector<OverlayText> OverlayTexts(const ResultsView& results);
+
+// The results written over a layout on an area of geometry's size: each
+// bolt's force beside it where it has room (the governing bolt's first),
+// the centroid, the rotation axis (or a note when it lies off the area) and
+// the legend. taken holds the rectangles already written (the bolt
+// numbers); a text goes only where it runs into none of them.
+std::vector<OverlayItem> PlanResultsOverlay(const ResultsView& results, const LayoutGeometry& geometry,
+                                            const BoltTable& bolts, const TextMetrics& metrics,
+                                            std::vector<PixelRect> taken);
+
+}  // namespace vemo

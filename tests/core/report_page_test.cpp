@@ -1,0 +1,69 @@
+// The report as a 计算书 is assembled from it: its title, page header and
+// file name from the project block, and the standalone HTML document.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vemo/gbk.h"
+#include "vemo/report_page.h"
+#include "vemo/text_file.h"
+
+namespace vemo {
+namespace {
+
+const ProjectBlock kFilled{"某厂房", "GJ-1", "张三", "李四", "2026-12-01"};
+
+TEST(ReportPage, TitleAndHeaderNameTheFilledFields) {
+    EXPECT_EQ(ReportTitle({}), "螺栓计算书");
+    EXPECT_EQ(ReportTitle(kFilled), "螺栓计算书 – 某厂房 GJ-1");
+    EXPECT_EQ(ReportTitle({"", "GJ-1", "", "", ""}), "螺栓计算书 – GJ-1");
+    EXPECT_EQ(ProjectBlockLine({}), "");
+    EXPECT_EQ(ProjectBlockLine(kFilled),
+              "工程名称：某厂房　节点/构件编号：GJ-1　设计：张三　校对：李四　日期：2026-12-01");
+    EXPECT_EQ(ProjectBlockLine({"", "", "张三", "", "2026-12-01"}), "设计：张三　日期：2026-12-01");
+}
+
+TEST(ReportPage, BaseNameFromTheMemberOrTheProject) {
+    EXPECT_EQ(ReportBaseName({}), "螺栓计算书");
+    EXPECT_EQ(ReportBaseName(kFilled), "GJ-1");
+    EXPECT_EQ(ReportBaseName({"A/B: \"C\"?", "", "", "", ""}), "A_B_ _C__");
+    EXPECT_EQ(ReportBaseName({"厂房", "GJ|1\t*", "", "", ""}), "GJ_1__");
+}
+
+// Only the style attributes' "color=" becomes "color:", wherever it stands in them.
+TEST(ReportPage, ColoursInValidCss) {
+    EXPECT_EQ(WithCssColours("<b style='color=red'>满足</b> color=x <i style='font-size:13px;color=Brown'>"),
+              "<b style='color:red'>满足</b> color=x <i style='font-size:13px;color:Brown'>");
+    EXPECT_EQ(WithCssColours("<p style='x"), "<p style='x");
+}
+
+TEST(ReportPage, StandaloneHtmlDeclaresItsCharacterSet) {
+    const std::string body = *EncodeGbk("<p>验算<span style='color=green'>满足要求</span></p>");
+    const std::string page = StandaloneHtml(body, "螺栓计算书 – A&B <1> \xF0\x9F\x98\x80");
+    const std::string text = DecodeGbk(page);
+    EXPECT_TRUE(
+        text.starts_with("<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>"
+                         "螺栓计算书 – A&amp;B &lt;1&gt; &#128512;</title>"))
+        << text;
+    EXPECT_NE(text.find("<body><p>验算<span style='color:green'>满足要求</span></p></body></html>\n"),
+              std::string::npos);
+}
+
+TEST(TextFile, ReadInItsEncoding) {
+    const std::string utf8 = "X,Y\n螺栓,1\n";
+    const std::string gbk = *EncodeGbk(utf8);
+    EXPECT_EQ(TextFileToUtf8(utf8), utf8);
+    EXPECT_EQ(TextFileToUtf8("\xEF\xBB\xBF" + utf8), utf8);
+    EXPECT_EQ(TextFileToUtf8(gbk), utf8);
+    // "X,螺" in UTF-16, each way round, with a byte-order mark.
+    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFEX\0,\0\xBA\x87", 8)), "X,螺");
+    EXPECT_EQ(TextFileToUtf8(std::string("\xFE\xFF\0X\0,\x87\xBA", 8)), "X,螺");
+    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFE\0\0X\0\0\0\xBA\x87\0\0", 12)), "X螺");
+    EXPECT_EQ(TextFileToUtf8(std::string("\0\0\xFE\xFF\0\0\0X\0\0\x87\xBA", 12)), "X螺");
+    // A character beyond the first plane, as a surrogate pair; half a unit at the end.
+    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFE\x3D\xD8\x00\xDE\x31", 7)), "\xF0\x9F\x98\x80\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace vemo

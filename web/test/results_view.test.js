@@ -1,0 +1,158 @@
+// The run's results over the page's layout after 计算, as the desktop's main
+// dialog shows them with 显示结果 on: every ring in its bolt's colour on the
+// legend's scale, the governing bolt's halo, the legend's colour bar, the
+// centroid's cross and the rotation axis, pixel for pixel as the desktop
+// draws the same case (vemo_layout_dump --results). Texts are each side's
+// own font: the boxes of the bolt numbers and of the results' texts (the
+// desktop's and the page's, a pixel around each) are left out of the
+// comparison, and every one of them must show ink. The results go with the
+// report: at once when an input changes, and with 显示结果 off.
+//
+// Environment: VEMO_LAYOUT_DUMP and what desktop_drawing.js and browser.js
+// read. Leaves pictures of the page's layout in VEMO_ARTIFACTS.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { describe, it } = require('node:test');
+
+const browser = require('./browser.js');
+const { artifacts, uploadCase, calculated, typeInto } = browser;
+const { desktopResults, compare } = require('./desktop_drawing.js');
+const { kWidth, kHeight, line, cases } = require('./layout_cases.js');
+
+// Beside the layout tests' cases, ordinary bolts in tension, which turn
+// about their lowest bolt under a positive moment (the axis y = 0, drawn
+// 50 px up) and about their top bolt under a negative one (y = 247, drawn
+// 297 px up).
+const resultCases = [
+  ...cases,
+  {
+    name: 'ordinary bolts in tension: the axis on the lowest bolt',
+    layout: line,
+    file: { type: 'tension', kind: 'ordinary', N: '0', V: '0', M: '20' },
+    axisRow: kHeight - 50,
+  },
+  {
+    name: 'ordinary bolts in tension under a negative moment: the axis on the top bolt',
+    layout: line,
+    file: { type: 'tension', kind: 'ordinary', N: '0', V: '0', M: '-20' },
+    axisRow: kHeight - 297,
+  },
+];
+
+const kAxisGrey = [96, 96, 96];
+const kCentroidPurple = [128, 0, 160];
+
+let written = 0;
+function caseFile(c) {
+  const file = path.join(artifacts, `results-case-${++written}.json`);
+  fs.writeFileSync(file, JSON.stringify({ ...c.file, bolts: c.layout.bolts }));
+  return file;
+}
+
+const canvasPixels = async (page) =>
+  Buffer.from(
+    await page.$eval('#layout', (canvas) =>
+      Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data),
+    ),
+  );
+
+// The boxes of the texts the page wrote over its layout for the case file's
+// text: the same run in a core of its own, planned with the page's font.
+const pageTextBoxes = (page, text) =>
+  page.evaluate(async (text) => {
+    const vemo = await VemoCore.load();
+    const read = vemo.readCase(text);
+    vemo.adoptCase();
+    const { type, kind, N, V, M } = read.fields;
+    vemo.calculate({ tension: type === 'tension', ordinary: kind === 'ordinary', n: N, v: V, m: M });
+    const canvas = document.createElement('canvas');
+    const layout = document.getElementById('layout');
+    canvas.width = layout.width;
+    canvas.height = layout.height;
+    let view = null;
+    VemoLayout.draw(canvas, vemo.table.points(), (i) => vemo.formatInt(i + 1), null, (metrics) => {
+      view = vemo.resultsView(canvas.width, canvas.height, metrics);
+      return view;
+    });
+    return view.items.filter((item) => item.kind === 'text').map((item) => item.box);
+  }, text);
+
+const rgbAt = (pixels, stride, x, row) => [...pixels.subarray((row * kWidth + x) * stride, (row * kWidth + x) * stride + 3)];
+
+function inked(pixels, stride, [x, y, w, h]) {
+  for (let row = y; row < y + h; ++row) {
+    for (let column = x; column < x + w; ++column) {
+      if (rgbAt(pixels, stride, column, row).some((value) => value < 160)) return true;
+    }
+  }
+  return false;
+}
+
+function countOf(pixels, stride, colour) {
+  let count = 0;
+  for (let i = 0; i < kWidth * kHeight; ++i) {
+    if ([0, 1, 2].every((k) => pixels[i * stride + k] === colour[k])) ++count;
+  }
+  return count;
+}
+
+describe('the results over the layout', () => {
+  let page;
+  browser.sharedPage((started) => {
+    page = started.page;
+  });
+
+  async function openAndCalculate(c) {
+    const file = caseFile(c);
+    await uploadCase(page, file);
+    await page.waitForFunction((count) => document.querySelectorAll('#bolt-rows tr').length === count, {}, c.layout.bolts.length);
+    await calculated(page, () => page.click('#calculate'));
+    return file;
+  }
+
+  for (const c of resultCases) {
+    it(`${c.name}: the desktop's pixels`, async () => {
+      const file = await openAndCalculate(c);
+      const canvas = await canvasPixels(page);
+      const desktop = desktopResults(kWidth, kHeight, file);
+      const pageBoxes = await pageTextBoxes(page, fs.readFileSync(file, 'utf8'));
+      await page.screenshot({ path: path.join(artifacts, `results-${written}.png`), clip: await (await page.$('#layout')).boundingBox() });
+
+      const centres = c.layout.centres.map(([x, y]) => [x, kHeight - y]);
+      const result = compare(kWidth, kHeight, canvas, desktop.pixels, centres, [...desktop.boxes, ...pageBoxes]);
+      assert.deepEqual(result.differences.slice(0, 10), []);
+      assert.deepEqual(result.unlabelled, []);
+      // Every text stands where it has ink: the legend's title and ends, the
+      // notes and the forces, on both sides, the same number of them.
+      assert.equal(pageBoxes.length, desktop.boxes.length);
+      assert.deepEqual(pageBoxes.filter((box) => !inked(canvas, 4, box)), []);
+      assert.deepEqual(desktop.boxes.filter((box) => !inked(desktop.pixels, 3, box)), []);
+      // What the comparison covers: the centroid's cross, the colour bar
+      // from blue to red, and the axis's dashes where there is an axis.
+      assert.ok(countOf(canvas, 4, kCentroidPurple) >= 18, 'the centroid is crossed');
+      assert.ok(countOf(canvas, 4, [0, 0, 255]) >= 8, 'the bar starts blue');
+      assert.ok(countOf(canvas, 4, [255, 0, 0]) >= 8, 'the bar ends red');
+      if (c.axisRow !== undefined) {
+        const greys = Array.from({ length: kWidth }, (_, x) => rgbAt(canvas, 4, x, c.axisRow)).filter(
+          (rgb) => rgb.every((value, k) => value === kAxisGrey[k]),
+        );
+        assert.ok(greys.length > kWidth / 2, `the axis is dashed along row ${c.axisRow}`);
+      }
+    });
+  }
+
+  it('the results go at once when an input changes, and with 显示结果 off', async () => {
+    await openAndCalculate(cases[0]);
+    const purple = async () => countOf(await canvasPixels(page), 4, kCentroidPurple);
+    assert.ok((await purple()) > 0);
+    await page.click('#show-results');
+    assert.equal(await purple(), 0);
+    await page.click('#show-results');
+    assert.ok((await purple()) > 0);
+    await typeInto(page, '#load-n', '21');
+    assert.equal(await purple(), 0);
+  });
+});
