@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScopedValueRollback>
-#include <QStringConverter>
 #include <QWidget>
 
 #include "case_edit.h"
@@ -17,8 +16,8 @@
 #include "recent_files.h"
 #include "vemo/case_file.h"
 #include "vemo/coordinate_list.h"
-#include "vemo/gbk.h"
 #include "vemo/messages.h"
+#include "vemo/text_file.h"
 
 namespace vemo::ui {
 
@@ -34,20 +33,6 @@ QString NativePath(const QString& path) { return QDir::toNativeSeparators(path);
 
 QString NotOpened(const QString& path, const QString& what) {
     return Utf8(texts::kMsgNotOpened) + NativePath(path) + Utf8(texts::kFileFaultSeparator) + what;
-}
-
-// A text file as Excel, WPS, CAD programs and editors write it: with a
-// byte-order mark (UTF-8, UTF-16), plain UTF-8, or else GBK, as Chinese
-// Windows saves a CSV file.
-QString DecodeTextFile(const QByteArray& bytes) {
-    if (const auto marked = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*marked);
-        return decoder.decode(bytes);
-    }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return QString::fromStdString(DecodeGbk(bytes.toStdString()));
 }
 
 // A file name in folder, or the name alone before any folder was used.
@@ -271,7 +256,7 @@ void CaseDocument::ImportCoordinates() {
 void CaseDocument::ImportCoordinatesFrom(const QString& path) {
     const auto bytes = ReadFile(path);
     if (!bytes) return;
-    AppendCoordinateText(Utf8(texts::kEditImport), DecodeTextFile(*bytes),
+    AppendCoordinateText(Utf8(texts::kEditImport), QString::fromStdString(DecodeTextFile(bytes->toStdString())),
                          Utf8(texts::kMsgImportHead) + QFileInfo(path).fileName() + Utf8(texts::kMsgImportSeparator));
 }
 

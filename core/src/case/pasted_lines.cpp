@@ -60,24 +60,34 @@ std::vector<std::string> Cells(std::string_view row, bool& separated) {
 
 }  // namespace
 
-std::vector<PastedLine> SplitPastedLines(std::string_view text) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    std::vector<PastedLine> lines;
-    int line = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view row = text.substr(start, end - start);
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-        ++line;
+PastedLineReader::PastedLineReader(std::string_view text, std::size_t offset, int line)
+    : text_(text), next_(offset), lineStart_(offset), line_(line - 1) {
+    if (offset == 0 && text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) next_ = kByteOrderMark.size();
+}
+
+bool PastedLineReader::Next(PastedLine& pasted) {
+    while (next_ <= text_.size()) {
+        lineStart_ = next_;
+        std::size_t end = text_.find_first_of("\r\n", next_);
+        if (end == std::string_view::npos) end = text_.size();
+        const std::string_view row = text_.substr(next_, end - next_);
+        next_ = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++line_;
 
         std::string ascii = AsciiNumberText(row);
         ReplaceAll(ascii, kFullWidthComma, ',');
         ReplaceAll(ascii, kFullWidthSemicolon, ';');
-        PastedLine pasted{line, TrimBlanks(row), {}, false};
+        pasted = PastedLine{line_, TrimBlanks(row), {}, false};
         pasted.cells = Cells(ascii, pasted.separated);
-        if (!pasted.cells.empty()) lines.push_back(std::move(pasted));
+        if (!pasted.cells.empty()) return true;
     }
+    return false;
+}
+
+std::vector<PastedLine> SplitPastedLines(std::string_view text) {
+    std::vector<PastedLine> lines;
+    PastedLineReader reader(text);
+    for (PastedLine pasted; reader.Next(pasted);) lines.push_back(std::move(pasted));
     return lines;
 }
 

@@ -29,6 +29,23 @@ struct PastedLine {
 // commas, else by runs of blanks.
 std::vector<PastedLine> SplitPastedLines(std::string_view text);
 
+// The same lines one at a time, for a table too long to hold split whole.
+// Next() gives the next line that holds a cell, false at the end; offset()
+// is where that line starts in the text the reader was given. Started at an
+// offset with the number of the line there, it reads on from that line.
+class PastedLineReader {
+public:
+    explicit PastedLineReader(std::string_view text, std::size_t offset = 0, int line = 1);
+    bool Next(PastedLine& pasted);
+    std::size_t offset() const { return lineStart_; }
+
+private:
+    std::string_view text_;
+    std::size_t next_ = 0;
+    std::size_t lineStart_ = 0;
+    int line_ = 0;
+};
+
 // A line or a cell for a message: at most 40 characters, then "…".
 std::string QuotedForMessage(std::string_view text);
 
