@@ -1,7 +1,8 @@
 // A building's joints: one 30-row joint of 20 bolts with the check, run in
 // process as the batch runs each joint (read from the force table, run, its
-// summary lines written), and a table of such joints through the pool with
-// one thread and with one for each core, per joint.
+// summary lines written); a table of 10 000 such joints read from its file's
+// bytes; and a table of 1000 through the pool with one thread and with one
+// for each core, per joint.
 //
 //   vemo_batch_bench --write DIR [JOINTS]   writes DIR/design.json and
 //   DIR/forces.csv (10 000 joints unless told) for timing vemo-calc batch.
@@ -16,6 +17,7 @@
 #include "batch_workload.h"
 #include "vemo/batch.h"
 #include "vemo/batch_summary.h"
+#include "vemo/text_file.h"
 
 namespace {
 
@@ -33,6 +35,17 @@ void BM_Joint30Rows20Bolts(benchmark::State& state) {
         const std::string lines = BatchSummaryJsonJoint(result, false) + BatchSummaryCsvRow(result);
         benchmark::DoNotOptimize(lines.data());
     }
+}
+
+// The table of 10 000 joints from its file's bytes to the joints found, per joint.
+void BM_ReadTable10000Joints(benchmark::State& state) {
+    constexpr int kJoints = 10000;
+    const std::string bytes = bench::ForceTableText(kJoints);
+    for (auto _ : state) {
+        const ForceTable table = ReadForceTable(DecodeTextFile(bytes));
+        benchmark::DoNotOptimize(table.jointCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kJoints);
 }
 
 // arg: threads (0: one for each core)
@@ -55,6 +68,7 @@ void BM_Table1000Joints(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Joint30Rows20Bolts)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadTable10000Joints)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Table1000Joints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 int WriteWorkload(const std::string& dir, int joints) {
