@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case/pasted_lines.h"
+
 #include <string>
 #include <vector>
 
@@ -67,6 +69,19 @@ TEST(ForceTable, ConvertsUnitsAndSignsAsThePastePreviewSetsThem) {
     conversion.moment = PastedMomentUnit::NewtonMillimetre;
     const ForceTable table = ReadForceTable("J1,c,,12500,-300,2500000\n", conversion);
     EXPECT_EQ(table.Joint(0).rows, Rows({{"c", S::Persistent, "-12.5", "-0.3", "2.5"}}));
+}
+
+// The table finds each line's joint from its first cell alone; that cell must
+// be the one the whole line's split gives.
+TEST(ForceTable, TheFirstCellAloneIsTheSplitLinesFirstCell) {
+    const char* rows[] = {
+        "J1,a,,1,2,3", " \"J 1\" ,a", "ＪＫ１，a,b", "J1；a,b",    "Ｊ１\ta;b,c", "１２　３ 4",
+        "  J1  a  b",  ",a,b",        "\"\",a",      "１.５e２;x", "J1",          "\"J1,a\"",
+    };
+    for (const char* row : rows) {
+        const PastedLine line = SplitPastedLine(row, 1);
+        EXPECT_EQ(FirstPastedCell(row), line.cells.empty() ? "" : line.cells.front()) << row;
+    }
 }
 
 struct BadJointCase {

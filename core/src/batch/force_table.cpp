@@ -120,16 +120,27 @@ ForceTable ReadForceTable(std::string text, const PasteConversion& conversion) {
     bool inHeadings = true;
     std::size_t above = 0;  // the joint of the row above
     PastedLineReader reader(table.text_);
-    for (PastedLine line; reader.Next(line);) {
-        if (inHeadings && !HasNumberCell(line)) {
-            table.headings_.emplace_back(line.text);
-            continue;
+    for (std::string_view row; reader.NextRow(row);) {
+        const ForceTable::RowStart start{reader.offset(), reader.line()};
+        // Each line is split whole only until the table shows its shape; after
+        // that its first cell alone tells the joint, and a thread that runs the
+        // joint splits the rest.
+        std::string name;
+        if (inHeadings || !anyFullLine) {
+            const PastedLine line = SplitPastedLine(row, start.line);
+            if (line.cells.empty()) continue;
+            if (inHeadings && !HasNumberCell(line)) {
+                table.headings_.emplace_back(line.text);
+                continue;
+            }
+            inHeadings = false;
+            anyFullLine = line.cells.size() == static_cast<std::size_t>(kForceTableColumns);
+            name = line.cells.front();
+        } else {
+            name = FirstPastedCell(row);
+            if (name.empty() && SplitPastedLine(row, start.line).cells.empty()) continue;
         }
-        inHeadings = false;
-        const ForceTable::RowStart start{reader.offset(), line.line};
-        anyFullLine = anyFullLine || line.cells.size() == static_cast<std::size_t>(kForceTableColumns);
         // A row without its joint stays with the joint above, which refuses it.
-        std::string name = line.cells.front();
         if (name.empty() && !table.joints_.empty()) name = table.joints_[above].name;
         auto [at, added] = jointIndex.try_emplace(std::move(name), table.joints_.size());
         if (added) table.joints_.push_back({at->first, {}});
@@ -137,8 +148,8 @@ ForceTable ReadForceTable(std::string text, const PasteConversion& conversion) {
         table.joints_[above].rows.push_back(start);
         ++table.lineCount_;
         // The lines a quoted cell runs on to belong to its row, which refuses them.
-        for (bool open = OpensQuotedCell(line.text); open && reader.Next(line);) {
-            open = OpensQuotedCell(line.text) ? !open : open;
+        for (bool open = OpensQuotedCell(row); open && reader.NextRow(row);) {
+            open = OpensQuotedCell(row) ? !open : open;
         }
     }
     if (table.joints_.empty() || !anyFullLine) {

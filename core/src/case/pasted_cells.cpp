@@ -50,9 +50,11 @@ PastedLoad ConvertPastedLoad(const std::string& cell, int field, const PasteConv
         const bool beyond = reading.error == DecimalTextError::OutOfRange;
         return {{}, PastedCellRefusal(where, beyond ? kMsgPasteBeyondRange : kMsgPasteNotNumber, cell)};
     }
-    const ExactDecimal factor = Factor(field, conversion);
-    if (factor == ExactDecimal::Of("1")) return {cell, {}};
-    return {(*reading.value * factor).ToText(), {}};
+    const bool asTyped = !conversion.negate[static_cast<std::size_t>(field)] &&
+                         (field < 2 ? conversion.force == PastedForceUnit::KiloNewton
+                                    : conversion.moment == PastedMomentUnit::KiloNewtonMetre);
+    if (asTyped) return {cell, {}};
+    return {(*reading.value * Factor(field, conversion)).ToText(), {}};
 }
 
 std::optional<Situation> ReadPastedSituation(std::string_view cell) {

@@ -37,7 +37,11 @@ class PastedLineReader {
 public:
     explicit PastedLineReader(std::string_view text, std::size_t offset = 0, int line = 1);
     bool Next(PastedLine& pasted);
+    // The next line as it stands, blank or not, for a reader that splits only
+    // some of them; line() is its number.
+    bool NextRow(std::string_view& row);
     std::size_t offset() const { return lineStart_; }
+    int line() const { return line_; }
 
 private:
     std::string_view text_;
@@ -45,6 +49,14 @@ private:
     std::size_t lineStart_ = 0;
     int line_ = 0;
 };
+
+// One line split as the readers split it.
+PastedLine SplitPastedLine(std::string_view row, int line);
+
+// The first cell of the line as SplitPastedLine gives it, found without
+// splitting the rest of the line; empty when that cell is empty or the line
+// has none.
+std::string FirstPastedCell(std::string_view row);
 
 // A line or a cell for a message: at most 40 characters, then "…".
 std::string QuotedForMessage(std::string_view text);
