@@ -235,8 +235,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
         Complain("vemo-calc: " + tablePath + ": cannot be read");
         return kExitBadInput;
     }
-    const ForceTable table = ReadForceTable(DecodeTextFile(text));
-    std::string().swap(text);
+    const ForceTable table = ReadForceTable(DecodeTextFile(std::move(text)));
     if (!table.error().empty()) {
         Complain("vemo-calc: " + tablePath + ": " + table.error());
         return kExitBadInput;

@@ -51,7 +51,10 @@ const DecodeCase kDecodeCases[] = {
 
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTable, GivesUtf8) { EXPECT_EQ(DecodeTextFile(GetParam().bytes), GetParam().text); }
+TEST_P(DecodeTable, GivesUtf8) {
+    EXPECT_EQ(DecodeTextFile(GetParam().bytes), GetParam().text);
+    EXPECT_EQ(DecodeTextFile(std::string(GetParam().bytes)), GetParam().text) << "the bytes given up";
+}
 
 INSTANTIATE_TEST_SUITE_P(TextFile, DecodeTable, testing::ValuesIn(kDecodeCases),
                          [](const auto& info) { return std::string(info.param.name); });

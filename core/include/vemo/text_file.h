@@ -11,5 +11,8 @@ namespace vemo {
 // The mark is dropped; a byte sequence the encoding cannot hold becomes
 // U+FFFD, so what cannot be read is seen, never guessed at.
 std::string DecodeTextFile(std::string_view bytes);
+// The same for bytes the caller gives up: plain UTF-8 is handed back as it is,
+// without a copy (a table of thousands of joints is megabytes).
+std::string DecodeTextFile(std::string&& bytes);
 
 }  // namespace vemo

@@ -67,7 +67,8 @@ std::string ReadRow(const PastedLine& line, const PasteConversion& conversion, L
     for (int field = 0; field < 3; ++field) {
         const std::size_t column = kFirstLoadColumn + static_cast<std::size_t>(field);
         if (cells[column].empty()) return CellName(line.line, column) + kMsgForceCellEmpty;
-        PastedLoad load = ConvertPastedLoad(cells[column], field, conversion, CellName(line.line, column));
+        PastedLoad load = ConvertPastedLoad(cells[column], field, conversion, line.line, static_cast<int>(column) + 1,
+                                            kFieldNames[column]);
         if (!load.error.empty()) return std::move(load.error);
         combination.loads.*fields[field] = std::move(load.text);
     }

@@ -91,9 +91,8 @@ PastedRows ReadPastedRows(std::string_view text, const PasteConversion& conversi
         }
         for (int field = 0; field < kLoadColumns; ++field) {
             const std::size_t column = firstLoad + static_cast<std::size_t>(field);
-            PastedLoad load =
-                ConvertPastedLoad(row.cells[column], field, conversion,
-                                  PastedCellName(line->line, static_cast<int>(column) + 1, kFieldNames[field]));
+            PastedLoad load = ConvertPastedLoad(row.cells[column], field, conversion, line->line,
+                                                static_cast<int>(column) + 1, kFieldNames[field]);
             if (!load.error.empty()) {
                 pasted.rows.clear();
                 pasted.error = std::move(load.error);

@@ -42,13 +42,15 @@ std::string PastedCellRefusal(const std::string& what, const char* fault, std::s
     return what + fault + QuotedForMessage(cell) + kMsgPasteQuoteTail;
 }
 
-PastedLoad ConvertPastedLoad(const std::string& cell, int field, const PasteConversion& conversion,
-                             const std::string& where) {
+PastedLoad ConvertPastedLoad(const std::string& cell, int field, const PasteConversion& conversion, int line,
+                             int column, const char* fieldName) {
     if (cell.empty()) return {};
     const DecimalReading reading = ExactDecimal::Read(cell);
     if (!reading.value) {
         const bool beyond = reading.error == DecimalTextError::OutOfRange;
-        return {{}, PastedCellRefusal(where, beyond ? kMsgPasteBeyondRange : kMsgPasteNotNumber, cell)};
+        return {{},
+                PastedCellRefusal(PastedCellName(line, column, fieldName),
+                                  beyond ? kMsgPasteBeyondRange : kMsgPasteNotNumber, cell)};
     }
     const bool asTyped = !conversion.negate[static_cast<std::size_t>(field)] &&
                          (field < 2 ? conversion.force == PastedForceUnit::KiloNewton

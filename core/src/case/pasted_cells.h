@@ -30,9 +30,10 @@ struct PastedLoad {
 
 // Field 0, 1, 2 is N, V, M. An empty cell stays empty; a cell neither
 // negated nor converted keeps its digits as typed; a converted one is
-// written as ExactDecimal writes it. where names the cell in a refusal.
-PastedLoad ConvertPastedLoad(const std::string& cell, int field, const PasteConversion& conversion,
-                             const std::string& where);
+// written as ExactDecimal writes it. A refusal names the cell as
+// PastedCellName(line, column, fieldName) does.
+PastedLoad ConvertPastedLoad(const std::string& cell, int field, const PasteConversion& conversion, int line,
+                             int column, const char* fieldName);
 
 // 非抗震, 抗震, 仅竖向地震 or their case-file keys; empty is 非抗震.
 std::optional<Situation> ReadPastedSituation(std::string_view cell);

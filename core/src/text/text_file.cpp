@@ -110,4 +110,12 @@ std::string DecodeTextFile(std::string_view bytes) {
     return DecodeGbk(bytes);
 }
 
+std::string DecodeTextFile(std::string&& bytes) {
+    // Every byte-order mark begins with a byte that is no ASCII text: 00, EF, FE or FF.
+    const bool mayBeMarked =
+        !bytes.empty() && (bytes.front() == '\0' || static_cast<unsigned char>(bytes.front()) >= 0x80);
+    if (!mayBeMarked && IsValidUtf8(bytes)) return std::move(bytes);
+    return DecodeTextFile(std::string_view(bytes));
+}
+
 }  // namespace vemo
