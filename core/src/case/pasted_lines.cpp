@@ -70,8 +70,8 @@ PastedLineReader::PastedLineReader(std::string_view text, std::size_t offset, in
 bool PastedLineReader::NextRow(std::string_view& row) {
     if (next_ > text_.size()) return false;
     lineStart_ = next_;
-    std::size_t end = text_.find_first_of("\r\n", next_);
-    if (end == std::string_view::npos) end = text_.size();
+    std::size_t end = next_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
     row = text_.substr(next_, end - next_);
     next_ = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
     ++line_;

@@ -76,10 +76,15 @@ std::string DecodeUtf32(std::string_view units, bool bigEndian) {
 }
 
 // A byte above 0x7F that DecodeUtf8Char reads as one byte is malformed.
+// Runs of ASCII, nearly all of a table, are stepped over a byte at a time.
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const Utf8Char c = DecodeUtf8Char(text.substr(at));
-        if (c.length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) return false;
+        if (c.length == 1) return false;
         at += c.length;
     }
     return true;
