@@ -1,6 +1,6 @@
 // A building's joints: one 30-row joint of 20 bolts with the check, run in
-// process as the batch runs each joint (read from the force table, run, its
-// summary lines written); a table of 10 000 such joints read from its file's
+// process as the batch runs each joint with no report (read from the force
+// table, run, its summary lines written); a table of 10 000 such joints read from its file's
 // bytes; and a table of 1000 through the pool with one thread and with one
 // for each core, per joint.
 //
@@ -26,13 +26,15 @@ using namespace vemo;
 void BM_Joint30Rows20Bolts(benchmark::State& state) {
     const CalcCase design = bench::EndPlateDesign();
     const ForceTable table = ReadForceTable(bench::ForceTableText(1));
+    const BatchOptions options{1, BatchReports::None, nullptr};
     for (auto _ : state) {
-        BatchJointInput input = ForceTableJoint(design, table, 0);
-        BatchJointResult result;
-        result.joint = std::move(input.joint);
-        result.outcome = Calculate(input.calcCase);
-        result.done = result.outcome.status == CalcOutcome::Status::Done;
-        const std::string lines = BatchSummaryJsonJoint(result, false) + BatchSummaryCsvRow(result);
+        std::string lines;
+        RunBatch(
+            1, [&](std::size_t i) { return ForceTableJoint(design, table, i); }, options,
+            [&](BatchJointResult&& result) {
+                lines = BatchSummaryJsonJoint(result, false) + BatchSummaryCsvRow(result);
+                return true;
+            });
         benchmark::DoNotOptimize(lines.data());
     }
 }

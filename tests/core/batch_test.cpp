@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "vemo/batch_summary.h"
@@ -64,13 +65,15 @@ std::vector<BatchJointResult> RunTable(const CalcCase& design, const ForceTable&
     return results;
 }
 
-class BatchJobs : public testing::TestWithParam<unsigned> {};
+// Threads, and which reports are written.
+class BatchJobs : public testing::TestWithParam<std::tuple<unsigned, BatchReports>> {};
 
 TEST_P(BatchJobs, EachJointAgreesWithASingleRunOfItsRows) {
+    const auto [jobs, reports] = GetParam();
     const CalcCase design = EndPlateDesign();
     const ForceTable table = ReadForceTable(kTable);
     ASSERT_EQ(table.error(), "");
-    const std::vector<BatchJointResult> results = RunTable(design, table, GetParam(), BatchReports::All);
+    const std::vector<BatchJointResult> results = RunTable(design, table, jobs, reports);
     ASSERT_EQ(results.size(), kJointOrder.size());
     bool anyFails = false, anyPasses = false;
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -91,15 +94,22 @@ TEST_P(BatchJobs, EachJointAgreesWithASingleRunOfItsRows) {
         ASSERT_TRUE(result.outcome.check);
         EXPECT_EQ(result.outcome.check->utilisation, expected.check->utilisation);
         EXPECT_EQ(result.outcome.check->passes, expected.check->passes);
-        EXPECT_EQ(result.outcome.report, expected.report);
-        EXPECT_NE(result.outcome.report.find(*EncodeGbk(result.joint)), std::string::npos)
-            << "the report names its joint";
+        EXPECT_EQ(result.outcome.rows.size(), expected.rows.size());
+        const bool kept = reports == BatchReports::All || (reports == BatchReports::Failing && result.fails());
+        EXPECT_EQ(result.outcome.report, kept ? expected.report : "");
+        if (kept) {
+            EXPECT_NE(result.outcome.report.find(*EncodeGbk(result.joint)), std::string::npos)
+                << "the report names its joint";
+        }
         (result.fails() ? anyFails : anyPasses) = true;
     }
     EXPECT_TRUE(anyFails && anyPasses) << "the table should hold a passing and a failing joint";
 }
 
-INSTANTIATE_TEST_SUITE_P(Batch, BatchJobs, testing::Values(1u, 3u));
+INSTANTIATE_TEST_SUITE_P(Batch, BatchJobs,
+                         testing::Combine(testing::Values(1u, 3u),
+                                          testing::Values(BatchReports::None, BatchReports::Failing,
+                                                          BatchReports::All)));
 
 std::string SummaryOf(const std::string& fileBytes) {
     const ForceTable table = ReadForceTable(DecodeTextFile(fileBytes));

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "vemo/batch.h"
+#include "vemo/calc_report.h"
+#include "vemo/calc_run.h"
+#include "vemo/group_analysis.h"
 
 namespace vemo {
 
@@ -25,6 +28,8 @@ bool Cancelled(const BatchOptions& options) {
     return options.cancel && options.cancel->load(std::memory_order_relaxed);
 }
 
+// The joint's run, and its report only where it is kept: a run that writes
+// no text costs a fraction of one that does.
 BatchJointResult RunJoint(std::size_t index, BatchJointInput input, BatchReports reports) {
     BatchJointResult result;
     result.index = index;
@@ -34,15 +39,27 @@ BatchJointResult RunJoint(std::size_t index, BatchJointInput input, BatchReports
         result.message = std::move(input.refusal);
         return result;
     }
-    result.outcome = Calculate(input.calcCase);
-    if (result.outcome.status != CalcOutcome::Status::Done) {
-        result.message = JointRefusal(result.joint, result.outcome.message);
-        result.outcome = {};
+    CalcRun run = RunCalculation(input.calcCase);
+    if (run.status != CalcOutcome::Status::Done) {
+        result.message = JointRefusal(result.joint, run.message);
         return result;
     }
+    const RowOutcome& governing = run.rows[run.governing];
+    const bool fails = governing.check && !governing.check->passes;
+    // A single row's forces are checked as its derivation is written; one
+    // that is not a number throughout is refused as Calculate refuses it.
+    const bool wanted = reports == BatchReports::All || (reports == BatchReports::Failing && fails);
+    std::string report;
+    if (wanted || !AllFinite(run.analyses[run.governing])) {
+        CalcReport written = WriteCalcReport(input.calcCase, run);
+        if (written.refusal) {
+            result.message = JointRefusal(result.joint, *written.refusal);
+            return result;
+        }
+        if (wanted) report = std::move(written.bytes);
+    }
     result.done = true;
-    const bool keep = reports == BatchReports::All || (reports == BatchReports::Failing && result.fails());
-    if (!keep) std::string().swap(result.outcome.report);
+    result.outcome = OutcomeOfRun(std::move(run), std::move(report));
     return result;
 }
 
