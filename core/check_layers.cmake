@@ -10,19 +10,20 @@
 # are the exception, shared by every layer that writes numbers or text.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers text analysis check case run report view calculate model)
+set(layers text analysis check case run report view calculate model batch)
 
 set(public_text control_escape.h gbk.h messages.h number_format.h number_parse.h text_file.h)
 set(public_analysis bolt_forces.h bolt_point.h calc_type.h group_analysis.h)
 set(public_check capacity_check.h capacity_check_names.h capacity_tables.h)
 set(public_case
-    bolt_table.h calc_case.h case_file.h combination_paste.h coordinate_list.h grid.h load_cases.h
+    batch_messages.h bolt_table.h calc_case.h case_file.h combination_paste.h coordinate_list.h force_table.h grid.h load_cases.h
     load_combination.h load_texts.h native_file.h paste_messages.h project_block.h)
 set(public_run calc_outcome.h calc_run.h)
-set(public_report calc_report.h case_summary.h report_file.h report_page.h)
+set(public_report calc_report.h case_summary.h refused_report.h report_file.h report_page.h)
 set(public_view layout_geometry.h results_view.h)
 set(public_calculate calculation.h)
 set(public_model case_model.h check_fields.h number_fields.h)
+set(public_batch batch.h batch_summary.h)
 
 if(NOT CORE_DIR)
   message(FATAL_ERROR "check_layers.cmake needs -DCORE_DIR=<the core's folder>")

@@ -25,11 +25,14 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     if (run.status != CalcOutcome::Status::Done) return Failed(run.status, std::move(run.message));
     CalcReport report = WriteCalcReport(calcCase, run);
     if (report.refusal) return Failed(CalcOutcome::Status::Refused, std::move(*report.refusal));
+    return OutcomeOfRun(std::move(run), std::move(report.bytes));
+}
 
+CalcOutcome OutcomeOfRun(CalcRun run, std::string report) {
     const RowOutcome& governingRow = run.rows[run.governing];
     CalcOutcome outcome;
     outcome.status = CalcOutcome::Status::Done;
-    outcome.report = std::move(report.bytes);
+    outcome.report = std::move(report);
     outcome.governingRow = governingRow.row;
     outcome.governingRowByForce = run.rows[run.governingByForce].row;
     outcome.governingBolt = governingRow.governingBolt;

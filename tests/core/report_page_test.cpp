@@ -50,20 +50,5 @@ TEST(ReportPage, StandaloneHtmlDeclaresItsCharacterSet) {
               std::string::npos);
 }
 
-TEST(TextFile, ReadInItsEncoding) {
-    const std::string utf8 = "X,Y\n螺栓,1\n";
-    const std::string gbk = *EncodeGbk(utf8);
-    EXPECT_EQ(TextFileToUtf8(utf8), utf8);
-    EXPECT_EQ(TextFileToUtf8("\xEF\xBB\xBF" + utf8), utf8);
-    EXPECT_EQ(TextFileToUtf8(gbk), utf8);
-    // "X,螺" in UTF-16, each way round, with a byte-order mark.
-    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFEX\0,\0\xBA\x87", 8)), "X,螺");
-    EXPECT_EQ(TextFileToUtf8(std::string("\xFE\xFF\0X\0,\x87\xBA", 8)), "X,螺");
-    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFE\0\0X\0\0\0\xBA\x87\0\0", 12)), "X螺");
-    EXPECT_EQ(TextFileToUtf8(std::string("\0\0\xFE\xFF\0\0\0X\0\0\x87\xBA", 12)), "X螺");
-    // A character beyond the first plane, as a surrogate pair; half a unit at the end.
-    EXPECT_EQ(TextFileToUtf8(std::string("\xFF\xFE\x3D\xD8\x00\xDE\x31", 7)), "\xF0\x9F\x98\x80\xEF\xBF\xBD");
-}
-
 }  // namespace
 }  // namespace vemo

@@ -269,7 +269,7 @@ void CaseDocument::ImportCoordinates() {
 void CaseDocument::ImportCoordinatesFrom(const QString& path) {
     const auto bytes = ReadFile(path);
     if (!bytes) return;
-    AppendCoordinateText(Utf8(texts::kEditImport), QString::fromStdString(TextFileToUtf8(bytes->toStdString())),
+    AppendCoordinateText(Utf8(texts::kEditImport), QString::fromStdString(DecodeTextFile(bytes->toStdString())),
                          Utf8(kMsgImportHead) + QFileInfo(path).fileName() + Utf8(kMsgImportSeparator));
 }
 

@@ -522,9 +522,9 @@ EMSCRIPTEN_KEEPALIVE void vemo_standalone_report() {
 EMSCRIPTEN_KEEPALIVE void vemo_coordinate_csv() { result = Bolts().empty() ? "" : vemo::WriteCoordinateCsv(Bolts()); }
 
 // A text file's bytes as UTF-8, read in the encoding it is in
-// (TextFileToUtf8), in the result.
+// (DecodeTextFile), in the result.
 EMSCRIPTEN_KEEPALIVE void vemo_text_file(const char* bytes, int size) {
-    result = vemo::TextFileToUtf8(std::string_view(bytes, static_cast<std::size_t>(size)));
+    result = vemo::DecodeTextFile(std::string_view(bytes, static_cast<std::size_t>(size)));
 }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "vemo/calc_case.h"
 #include "vemo/calc_outcome.h"
+#include "vemo/calc_run.h"
 
 namespace vemo {
 
@@ -11,5 +14,9 @@ namespace vemo {
 // then the governing row's derivation (every row's with allRows). Writes no file and keeps no
 // state: the caller decides what to do with the report.
 CalcOutcome Calculate(const CalcCase& calcCase);
+
+// The Done outcome of a run whose report was written (or, for a caller that
+// needs no text, not: report is then empty), as Calculate hands it back.
+CalcOutcome OutcomeOfRun(CalcRun run, std::string report);
 
 }  // namespace vemo

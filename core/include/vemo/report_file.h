@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,5 +34,34 @@ struct WriteResult {
 // - a directory or a block device: a failure, and it is left alone.
 // A failure names the path and the system's reason.
 WriteResult WriteReportFile(const std::filesystem::path& path, std::string_view bytes);
+
+// A file written piece by piece and put in place in one step, for an output
+// too long to be held whole (the summary of thousands of joints): Open makes
+// the new file beside path as WriteReportFile does for a regular file (and
+// fails on a directory or a former file marked read-only), Append writes to
+// it, Commit puts it on disk and renames it over path. Dropped without a
+// Commit, the new file is removed and path is left as it was.
+class ReplacingFile {
+public:
+    static ReplacingFile Open(const std::filesystem::path& path);
+    ReplacingFile(ReplacingFile&& other) noexcept;
+    ReplacingFile& operator=(ReplacingFile&&) = delete;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ~ReplacingFile();
+
+    // Empty while every step so far succeeded; else the path and the reason.
+    const std::string& error() const { return error_; }
+    bool Append(std::string_view bytes);
+    WriteResult Commit();
+
+private:
+    ReplacingFile() = default;
+    bool Fail(int error);
+    void Discard();
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+    std::string error_;
+};
 
 }  // namespace vemo

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "case/pasted_cells.h"
 #include "case/pasted_lines.h"
-#include "text/exact_decimal.h"
 #include "vemo/messages.h"
 #include "vemo/paste_messages.h"
 #include "vemo/number_format.h"
@@ -22,59 +22,7 @@ constexpr int kMostCombinationColumns = 5;
 constexpr int kFullLoadCaseColumns = 8;
 constexpr const char* kFieldNames[] = {"N", "V", "M"};
 
-bool HasNumber(const PastedLine& line) {
-    return std::any_of(line.cells.begin(), line.cells.end(),
-                       [](const std::string& cell) { return ParseWholeNumber(cell).has_value(); });
-}
-
-// The factor that brings a pasted value of this field to kN or kN·m, sign included.
-ExactDecimal Factor(int field, const PasteConversion& conversion) {
-    const char* scale = "1";
-    if (field < 2) {
-        if (conversion.force == PastedForceUnit::Newton) scale = "0.001";
-    } else if (conversion.moment == PastedMomentUnit::KiloNewtonMillimetre) {
-        scale = "0.001";
-    } else if (conversion.moment == PastedMomentUnit::NewtonMillimetre) {
-        scale = "0.000001";
-    }
-    const ExactDecimal factor = ExactDecimal::Of(scale);
-    return conversion.negate[static_cast<std::size_t>(field)] ? -factor : factor;
-}
-
 std::string LineName(int line) { return kMsgOrdinal + FormatInt(line) + kMsgRowUnit; }
-
-std::string CellName(int line, int column, const char* field) {
-    return LineName(line) + kMsgOrdinal + FormatInt(column) + kMsgColumnUnit + "（" + field + "）";
-}
-
-std::string Refusal(const std::string& what, const char* fault, std::string_view text) {
-    return what + fault + QuotedForMessage(text) + kMsgPasteQuoteTail;
-}
-
-// The load as the table takes it, or the refusal.
-struct LoadCell {
-    std::string text;
-    std::string error;
-};
-
-LoadCell ConvertLoad(const std::string& cell, const ExactDecimal& factor, const std::string& where) {
-    if (cell.empty()) return {};
-    const DecimalReading reading = ExactDecimal::Read(cell);
-    if (!reading.value) {
-        const bool beyond = reading.error == DecimalTextError::OutOfRange;
-        return {{}, Refusal(where, beyond ? kMsgPasteBeyondRange : kMsgPasteNotNumber, cell)};
-    }
-    if (factor == ExactDecimal::Of("1")) return {cell, {}};
-    return {(*reading.value * factor).ToText(), {}};
-}
-
-std::optional<Situation> ReadSituation(std::string_view cell) {
-    if (cell.empty()) return Situation::Persistent;
-    for (Situation situation : kSituations) {
-        if (cell == SituationText(situation) || cell == SituationKey(situation)) return situation;
-    }
-    return std::nullopt;
-}
 
 std::optional<LoadAction> ReadAction(std::string_view cell) {
     for (LoadAction action : kLoadActions) {
@@ -106,7 +54,7 @@ PastedRows ReadPastedRows(std::string_view text, const PasteConversion& conversi
     PastedRows pasted;
     const std::vector<PastedLine> lines = SplitPastedLines(text);
     auto data = lines.begin();
-    for (; data != lines.end() && !HasNumber(*data); ++data) pasted.headings.emplace_back(data->text);
+    for (; data != lines.end() && !HasNumberCell(*data); ++data) pasted.headings.emplace_back(data->text);
     if (data == lines.end()) {
         pasted.error = noRows;
         return pasted;
@@ -143,8 +91,8 @@ PastedRows ReadPastedRows(std::string_view text, const PasteConversion& conversi
         }
         for (int field = 0; field < kLoadColumns; ++field) {
             const std::size_t column = firstLoad + static_cast<std::size_t>(field);
-            LoadCell load = ConvertLoad(row.cells[column], Factor(field, conversion),
-                                        CellName(line->line, static_cast<int>(column) + 1, kFieldNames[field]));
+            PastedLoad load = ConvertPastedLoad(row.cells[column], field, conversion, line->line,
+                                                static_cast<int>(column) + 1, kFieldNames[field]);
             if (!load.error.empty()) {
                 pasted.rows.clear();
                 pasted.error = std::move(load.error);
@@ -193,9 +141,10 @@ PastedCombinations ReadPastedCombinations(std::string_view text, const PasteConv
         LoadCombination combination{{}, Situation::Persistent, std::move(row.loads)};
         if (rows.columns > kLoadColumns) combination.name = row.cells[0];
         if (rows.columns == kMostCombinationColumns) {
-            const auto situation = ReadSituation(row.cells[1]);
+            const auto situation = ReadPastedSituation(row.cells[1]);
             if (!situation) {
-                return refuse(Refusal(CellName(row.line, 2, kPasteSituationField), kMsgPasteSituation, row.cells[1]));
+                return refuse(PastedCellRefusal(PastedCellName(row.line, 2, kPasteSituationField), kMsgPasteSituation,
+                                                row.cells[1]));
             }
             combination.situation = *situation;
         }
@@ -226,7 +175,9 @@ PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion
     pasted.columns = rows.columns;
     for (PastedRow& row : rows.rows) {
         const auto action = ReadAction(row.cells[1]);
-        if (!action) return refuse(Refusal(CellName(row.line, 2, kPasteActionField), kMsgPasteAction, row.cells[1]));
+        if (!action)
+            return refuse(
+                PastedCellRefusal(PastedCellName(row.line, 2, kPasteActionField), kMsgPasteAction, row.cells[1]));
         LoadCase loadCase = NewLoadCase(row.cells[0], *action);
         loadCase.loads = std::move(row.loads);
         if (rows.columns == kFullLoadCaseColumns) {
@@ -238,7 +189,7 @@ PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion
                 if (cell.empty()) continue;
                 const auto [member, field] = factors[i];
                 if (!ParseWholeNumber(cell)) {
-                    return refuse(Refusal(CellName(row.line, 4 + i, field), kMsgPasteNotNumber, cell));
+                    return refuse(PastedCellRefusal(PastedCellName(row.line, 4 + i, field), kMsgPasteNotNumber, cell));
                 }
                 loadCase.*member = cell;
             }

@@ -1,5 +1,7 @@
 #include "case/pasted_lines.h"
 
+#include <algorithm>
+
 #include "vemo/number_parse.h"
 
 namespace vemo {
@@ -60,24 +62,64 @@ std::vector<std::string> Cells(std::string_view row, bool& separated) {
 
 }  // namespace
 
-std::vector<PastedLine> SplitPastedLines(std::string_view text) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-    std::vector<PastedLine> lines;
-    int line = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view row = text.substr(start, end - start);
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-        ++line;
+PastedLineReader::PastedLineReader(std::string_view text, std::size_t offset, int line)
+    : text_(text), next_(offset), lineStart_(offset), line_(line - 1) {
+    if (offset == 0 && text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) next_ = kByteOrderMark.size();
+}
 
-        std::string ascii = AsciiNumberText(row);
-        ReplaceAll(ascii, kFullWidthComma, ',');
-        ReplaceAll(ascii, kFullWidthSemicolon, ';');
-        PastedLine pasted{line, TrimBlanks(row), {}, false};
-        pasted.cells = Cells(ascii, pasted.separated);
-        if (!pasted.cells.empty()) lines.push_back(std::move(pasted));
+bool PastedLineReader::NextRow(std::string_view& row) {
+    if (next_ > text_.size()) return false;
+    lineStart_ = next_;
+    std::size_t end = next_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    row = text_.substr(next_, end - next_);
+    next_ = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
+    ++line_;
+    return true;
+}
+
+bool PastedLineReader::Next(PastedLine& pasted) {
+    for (std::string_view row; NextRow(row);) {
+        pasted = SplitPastedLine(row, line_);
+        if (!pasted.cells.empty()) return true;
     }
+    return false;
+}
+
+PastedLine SplitPastedLine(std::string_view row, int line) {
+    std::string ascii = AsciiNumberText(row);
+    ReplaceAll(ascii, kFullWidthComma, ',');
+    ReplaceAll(ascii, kFullWidthSemicolon, ';');
+    PastedLine pasted{line, TrimBlanks(row), {}, false};
+    pasted.cells = Cells(ascii, pasted.separated);
+    return pasted;
+}
+
+std::string FirstPastedCell(std::string_view row) {
+    // AsciiNumberText maps one character at a time and makes no separator, so
+    // the separator Cells would split by is found in the row as it stands.
+    const auto first = [row](char ascii, std::string_view fullWidth) {
+        return std::min(row.find(ascii), fullWidth.empty() ? std::string_view::npos : row.find(fullWidth));
+    };
+    std::size_t end = first('\t', {});
+    if (end == std::string_view::npos) end = first(';', kFullWidthSemicolon);
+    if (end == std::string_view::npos) end = first(',', kFullWidthComma);
+    if (end == std::string_view::npos) {
+        const std::string ascii = AsciiNumberText(row);
+        const std::string_view cells = TrimBlanks(ascii);
+        return std::string(cells.substr(0, std::find_if(cells.begin(), cells.end(), IsBlank) - cells.begin()));
+    }
+    const std::string ascii = AsciiNumberText(row.substr(0, end));
+    std::string_view cell = TrimBlanks(ascii);
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+        cell = TrimBlanks(cell.substr(1, cell.size() - 2));
+    return std::string(cell);
+}
+
+std::vector<PastedLine> SplitPastedLines(std::string_view text) {
+    std::vector<PastedLine> lines;
+    PastedLineReader reader(text);
+    for (PastedLine pasted; reader.Next(pasted);) lines.push_back(std::move(pasted));
     return lines;
 }
 

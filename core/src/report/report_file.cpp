@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #ifndef _WIN32
 #include <signal.h>
@@ -110,10 +111,9 @@ private:
 #endif
 
 // Writes the bytes and closes the file; the errno of the first failure, or 0.
-int WriteAndClose(std::FILE* file, std::string_view bytes, bool sync) {
+int WriteAndClose(std::FILE* file, std::string_view bytes) {
     int error = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) error = errno;
-    if (error == 0 && sync) error = FlushToDisk(file);
     if (std::fclose(file) != 0 && error == 0) error = errno;
     return error;
 }
@@ -126,7 +126,7 @@ WriteResult WriteIntoStream(const fs::path& path, std::string_view bytes) {
     // a device or a pipe has no end to truncate.
     std::FILE* file = OpenFileForWriting(path, OpenForWriting::Append);
     if (!file) return Failure(path, ErrnoText(errno));
-    const int error = WriteAndClose(file, bytes, false);
+    const int error = WriteAndClose(file, bytes);
     if (error != 0) return Failure(path, ErrnoText(error));
     return {true, {}};
 }
@@ -168,36 +168,6 @@ bool IsReadOnlyFile(const fs::path& path) {
 #endif
 }
 
-WriteResult ReplaceAtomically(const fs::path& path, std::string_view bytes) {
-    std::error_code ec;
-    const fs::path directory = path.parent_path();
-    if (!directory.empty()) {
-        fs::create_directories(directory, ec);
-        if (ec) return Failure(directory, ErrorText(ec));
-    }
-
-    if (IsReadOnlyFile(path)) return Failure(path, ErrnoText(EACCES));
-
-    fs::path temporary;
-    int error = 0;
-    std::FILE* file = CreateTemporaryBeside(path, temporary, error);
-    if (!file) return Failure(path, ErrnoText(error));
-
-    error = WriteAndClose(file, bytes, true);
-    if (error != 0) {
-        fs::remove(temporary, ec);
-        return Failure(path, ErrnoText(error));
-    }
-
-    ec = ReplaceFileWith(temporary, path);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return Failure(path, ErrorText(ec));
-    }
-    return {true, {}};
-}
-
 }  // namespace
 
 WriteResult WriteReportFile(const fs::path& path, std::string_view bytes) {
@@ -211,7 +181,85 @@ WriteResult WriteReportFile(const fs::path& path, std::string_view bytes) {
         case Target::Replace:
             break;
     }
-    return ReplaceAtomically(path, bytes);
+    ReplacingFile file = ReplacingFile::Open(path);
+    file.Append(bytes);
+    return file.Commit();
+}
+
+ReplacingFile ReplacingFile::Open(const fs::path& path) {
+    ReplacingFile opened;
+    opened.path_ = path;
+    std::error_code ec;
+    const fs::path directory = path.parent_path();
+    if (!directory.empty()) {
+        fs::create_directories(directory, ec);
+        if (ec) {
+            opened.error_ = Failure(directory, ErrorText(ec)).error;
+            return opened;
+        }
+    }
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+        opened.Fail(EISDIR);
+        return opened;
+    }
+    if (IsReadOnlyFile(path)) {
+        opened.Fail(EACCES);
+        return opened;
+    }
+    int error = 0;
+    opened.file_ = CreateTemporaryBeside(path, opened.temporary_, error);
+    if (!opened.file_) opened.Fail(error);
+    return opened;
+}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      temporary_(std::move(other.temporary_)),
+      file_(std::exchange(other.file_, nullptr)),
+      error_(std::move(other.error_)) {}
+
+ReplacingFile::~ReplacingFile() { Discard(); }
+
+bool ReplacingFile::Fail(int error) {
+    if (error_.empty()) error_ = Failure(path_, ErrnoText(error)).error;
+    Discard();
+    return false;
+}
+
+void ReplacingFile::Discard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+}
+
+bool ReplacingFile::Append(std::string_view bytes) {
+    if (!file_) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return Fail(errno);
+    return true;
+}
+
+WriteResult ReplacingFile::Commit() {
+    if (!file_) return {false, error_};
+    int error = 0;
+    if (std::fflush(file_) != 0) error = errno;
+    if (error == 0) error = FlushToDisk(file_);
+    const int closed = std::fclose(file_) == 0 ? 0 : errno;
+    file_ = nullptr;
+    if (error == 0) error = closed;
+    std::error_code ignored;
+    if (error != 0) {
+        fs::remove(temporary_, ignored);
+        error_ = Failure(path_, ErrnoText(error)).error;
+        return {false, error_};
+    }
+    if (const std::error_code ec = ReplaceFileWith(temporary_, path_)) {
+        fs::remove(temporary_, ignored);
+        error_ = Failure(path_, ErrorText(ec)).error;
+        return {false, error_};
+    }
+    return {true, {}};
 }
 
 }  // namespace vemo
