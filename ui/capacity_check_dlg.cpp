@@ -108,7 +108,7 @@ Enum DataOf(const QComboBox* list) {
 
 CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host,
                                      QWidget* parent)
-    : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host) {
+    : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host), detailing_(initial.inputs.detailing) {
     for (int d : kBoltDiameters) List(kDiameter)->addItem(QStringLiteral("M") + Whole(d), d);
     for (PlateSteel s : PlateSteels()) List(kSteel)->addItem(Latin(SteelKey(s)), static_cast<int>(s));
     for (HoleType h : HoleTypes()) List(kHole)->addItem(QString::fromUtf8(HoleText(h)), static_cast<int>(h));
@@ -234,6 +234,7 @@ CapacityCheckSettings CCapacityCheckDlg::settings() const {
     in.threadsInShearPlane = IsDlgButtonChecked(kThreads);
     in.frictionPlanes = WholeCount(GetDlgItemText(kFrictionPlanes));
     in.hole = DataOf<HoleType>(List(kHole));
+    in.detailing = detailing_;
     const int surface = List(kSurface)->currentData().toInt();
     if (surface != kTypedSlip) {
         in.surface = static_cast<FayingSurface>(surface);

@@ -2,6 +2,7 @@
 // row of loads, the capacity check, the governing row, and the report
 // written from their results.
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "report/capacity_section.h"
 #include "report/combination_sections.h"
+#include "report/detailing_section.h"
 #include "report/load_case_sections.h"
 #include "report/report_frame.h"
 #include "report/typed_text_markup.h"
@@ -71,6 +73,18 @@ CheckFactors FactorsOf(Situation situation, Gamma0 gamma0) {
     return {1.0, GammaRE(situation)};
 }
 
+// Every row's bolt forces as vectors, for the shear type's ends taken by the force.
+std::vector<std::vector<ForceDirection>> ForceDirections(const std::vector<GroupAnalysis>& analyses) {
+    std::vector<std::vector<ForceDirection>> directions;
+    directions.reserve(analyses.size());
+    for (const GroupAnalysis& analysis : analyses) {
+        std::vector<ForceDirection>& row = directions.emplace_back();
+        row.reserve(analysis.bolts.size());
+        for (const BoltAnalysis& bolt : analysis.bolts) row.push_back({bolt.componentX, bolt.componentY});
+    }
+    return directions;
+}
+
 // The first row with the strictly largest value; rows must not be empty.
 template <typename Value>
 int FirstLargest(const std::vector<RowOutcome>& rows, Value value) {
@@ -126,6 +140,9 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     }
     if (calcCase.check) {
         if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
+            return fail(CalcOutcome::Status::Stopped, std::move(*message));
+        }
+        if (auto message = ValidateDetailing(*calcCase.check, calcCase.type, bolts)) {
             return fail(CalcOutcome::Status::Stopped, std::move(*message));
         }
     }
@@ -184,14 +201,22 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
         outcome.rows.push_back(std::move(row));
     }
 
+    // The layout's detailing, then every row's bolts with its η and factor;
+    // a row passes only when the detailing does too.
+    std::optional<DetailingResult> detailing;
     const auto checkRow = [&](std::size_t i) {
         RowOutcome& row = outcome.rows[i];
-        row.check = CheckBolts(*calcCase.check, analyses[i].checkForces(), FactorsOf(row.situation, calcCase.gamma0));
+        row.check = CheckBolts(*calcCase.check, analyses[i].checkForces(), FactorsOf(row.situation, calcCase.gamma0),
+                               detailing->reduction());
+        row.check->passes = row.check->strengthPasses && detailing->passes();
     };
     // Every row is checked before the report is written, which opens with
     // the governing row's result. A row whose forces are not all numbers is
     // not checked: its derivation refuses the run, naming where.
     if (calcCase.check && (manyRows || AllFinite(analyses[0]))) {
+        const bool byForce = calcCase.type == CalcType::Shear && calcCase.check->detailing.ends == EndRule::ByForce;
+        detailing = CheckDetailing(*calcCase.check, calcCase.type, bolts,
+                                   byForce ? ForceDirections(analyses) : std::vector<std::vector<ForceDirection>>{});
         for (std::size_t i = 0; i < inputs.size(); ++i) checkRow(i);
     }
 
@@ -222,7 +247,10 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
     if (const RowOutcome& governingRow = outcome.rows[static_cast<std::size_t>(governing)]; governingRow.check) {
         AppendCheckConclusion(report, analyses[static_cast<std::size_t>(governing)].checkForces(), *governingRow.check,
-                              manyRows ? &governingRow : nullptr);
+                              *detailing, manyRows ? &governingRow : nullptr);
+        const bool shearLoaded = std::any_of(outcome.rows.begin(), outcome.rows.end(),
+                                             [](const RowOutcome& row) { return row.values.V != 0.0; });
+        if (ClassCBoltsInShear(*calcCase.check, calcCase.type, shearLoaded)) AppendClassCWarning(report);
     }
     if (generatedRows) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
@@ -238,11 +266,12 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     const auto appendCheck = [&](std::size_t i) {
         assert(outcome.rows[i].check && "a derivation written in full has finite forces, checked beforehand");
         AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, analyses[i].checkForces(),
-                                   *outcome.rows[i].check);
+                                   *outcome.rows[i].check, *detailing);
     };
+    const bool checked = calcCase.check.has_value();
     if (!manyRows) {
         appendSubstitution(0);
-        AppendDerivation(report, loads[0], bolts, analyses[0]);
+        AppendDerivation(report, loads[0], bolts, analyses[0], checked);
         if (const auto& part = report.notFinite()) return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
         if (calcCase.check) appendCheck(0);
     } else {
@@ -252,9 +281,19 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
             if (!calcCase.allRows && i != static_cast<std::size_t>(governing)) continue;
             AppendDerivationHeading(report, outcome.rows[i], calcCase.allRows);
             appendSubstitution(i);
-            AppendDerivation(report, loads[i], bolts, analyses[i]);
+            AppendDerivation(report, loads[i], bolts, analyses[i], checked);
             if (calcCase.check) appendCheck(i);
         }
+    }
+    // What holds for the case as a whole follows the last derivation.
+    if (checked && detailing) {
+        AppendDetailingSection(report, *calcCase.check, calcCase.type, *detailing);
+        const bool timesGamma0 = Gamma0Value(calcCase.gamma0) != 1.0 &&
+                                 std::any_of(outcome.rows.begin(), outcome.rows.end(), [](const RowOutcome& row) {
+                                     return row.situation == Situation::Persistent;
+                                 });
+        AppendMethodNote(report, calcCase.type, calcCase.kind, timesGamma0);
+        AppendScopeLine(report);
     }
     if (const auto& part = report.notFinite()) {
         std::string message = NotFiniteMessage(*part);
@@ -275,6 +314,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     outcome.maxForce = governingRow.maxForce;
     outcome.rotationAxis = governingRow.rotationAxis;
     outcome.check = governingRow.check;
+    outcome.detailing = std::move(detailing);
     outcome.analysis = std::move(analyses[static_cast<std::size_t>(governing)]);
     return outcome;
 }

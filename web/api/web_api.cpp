@@ -158,10 +158,12 @@ Enum Named(const json& settings, const char* key, std::optional<Enum> (*fromKey)
 
 // The settings CheckSettingsJson writes, read back; throws on a member that
 // is missing or names no choice. Whether the inputs can be checked is
-// ValidateCapacityCheck's question, not this one's.
+// ValidateCapacityCheck's question, not this one's. The case's detailing
+// inputs are not among the settings and stay as they are.
 std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view text) {
     const json settings = json::parse(text);
     vemo::CapacityCheckInputs in;
+    in.detailing = checkInputs.detailing;
     in.connection = Named(settings, "connection", vemo::ConnectionFromKey);
     in.grade = Named(settings, "grade", vemo::GradeFromKey);
     in.diameter = settings.at("diameter").get<int>();
