@@ -1,0 +1,319 @@
+#include "results/report_export.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "vemo/gbk.h"
+
+namespace vemo::ui {
+
+namespace {
+
+constexpr double kPointsPerCssPixel = 72.0 / 96.0;
+constexpr double kMarginMm = 15.0;
+constexpr double kRunningTextPoints = 8.0;  // the page header and footer
+
+QStringList ExtensionsOf(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::Html:
+            return {QStringLiteral("htm"), QStringLiteral("html")};
+        case ExportFormat::Pdf:
+            return {QStringLiteral("pdf")};
+        case ExportFormat::Odt:
+            break;
+    }
+    return {QStringLiteral("odt")};
+}
+
+QString GbkToText(const QByteArray& bytes) {
+    return QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+}
+
+// GBK bytes of text our own markup wraps; a character GBK cannot hold (none
+// of ours, and typed texts arrive escaped) becomes a character reference.
+QByteArray TextToGbk(const QString& text) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const std::optional<std::string> gbk = EncodeGbk(character.toStdString());
+        if (gbk) {
+            bytes.append(gbk->data(), qsizetype(gbk->size()));
+        } else {
+            bytes.append("&#" + QByteArray::number(character.toUcs4().value(0)) + ';');
+        }
+        i += length;
+    }
+    return bytes;
+}
+
+// XMP metadata naming the title and the author (dc:creator), which PDF
+// readers show as the document's properties.
+QByteArray XmpMetadata(const ReportExportInfo& info) {
+    const QString author = info.author.isEmpty()
+                               ? QString()
+                               : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>")
+                                     .arg(info.author.toHtmlEscaped());
+    return QStringLiteral(
+               "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+               "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+               "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">"
+               "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>%2"
+               "<xmp:CreatorTool>Vemo</xmp:CreatorTool><pdf:Producer>Vemo</pdf:Producer>"
+               "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
+        .arg(info.title.toHtmlEscaped(), author)
+        .toUtf8();
+}
+
+// The lines above every page: the title, then the project block when filled.
+QStringList HeaderLines(const ReportExportInfo& info) {
+    QStringList lines{info.title};
+    if (!info.pageHeader.isEmpty()) lines << info.pageHeader;
+    return lines;
+}
+
+// Where each page of the laid out document ends, in its coordinates, the
+// last at its end. A page ends early rather than inside a paragraph (a bolt's
+// lines are one) or a table row; a paragraph longer than a page breaks
+// between two of its lines.
+std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const double end = layout->documentSize().height();
+    std::vector<double> ends;
+    double start = 0.0;
+    while (end - start > pageHeight) {
+        const double full = start + pageHeight;
+        double cut = full;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            if (!(box.top() < full && box.bottom() > full)) continue;
+            if (box.top() > start && box.height() < pageHeight) {
+                cut = std::min(cut, box.top());
+                continue;
+            }
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QRectF line = lines->lineAt(i).rect().translated(box.topLeft());
+                if (line.top() > start && line.top() < full && line.bottom() > full) cut = std::min(cut, line.top());
+            }
+        }
+        ends.push_back(cut);
+        start = cut;
+    }
+    ends.push_back(end);
+    return ends;
+}
+
+}  // namespace
+
+QString ProjectBlockLine(const ProjectBlock& project) {
+    QStringList fields;
+    const auto add = [&](const char* label, const std::string& value) {
+        if (!value.empty()) fields << QString::fromUtf8(label) + QString::fromStdString(value);
+    };
+    add("工程名称：", project.project);
+    add("节点/构件编号：", project.member);
+    add("设计：", project.designer);
+    add("校对：", project.checker);
+    add("日期：", project.date);
+    return fields.join(QStringLiteral("　"));
+}
+
+ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
+    static const QRegularExpression notInFileNames(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    ReportExportInfo info;
+    const QString caseName = QFileInfo(caseFilePath).completeBaseName();
+    const QString member = QString::fromStdString(project.member).replace(notInFileNames, QStringLiteral("_"));
+    const QString projectName = QString::fromStdString(project.project).replace(notInFileNames, QStringLiteral("_"));
+    if (!caseName.isEmpty()) {
+        info.baseName = caseName;
+    } else if (!member.isEmpty()) {
+        info.baseName = member;
+    } else if (!projectName.isEmpty()) {
+        info.baseName = projectName;
+    }
+    QStringList naming{QString::fromStdString(project.project), QString::fromStdString(project.member)};
+    naming.removeAll(QString());
+    if (!naming.isEmpty()) info.title += QStringLiteral(" – ") + naming.join(QLatin1Char(' '));
+    info.author = QString::fromStdString(project.designer);
+    info.pageHeader = ProjectBlockLine(project);
+    return info;
+}
+
+QString WithExtension(const QString& path, ExportFormat format) {
+    const QStringList extensions = ExtensionsOf(format);
+    if (extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) return path;
+    return path + QLatin1Char('.') + extensions.front();
+}
+
+QString WithCssColours(const QString& html) {
+    static const QRegularExpression styleAttribute(QStringLiteral("style='[^']*'"));
+    QString shown = html;
+    qsizetype offset = 0;
+    for (QRegularExpressionMatchIterator it = styleAttribute.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString attribute = match.captured();
+        attribute.replace(QStringLiteral("color="), QStringLiteral("color:"));
+        shown.replace(match.capturedStart() + offset, match.capturedLength(), attribute);
+        offset += attribute.size() - match.capturedLength();
+    }
+    return shown;
+}
+
+QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
+    QByteArray page = "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>";
+    page += TextToGbk(title.toHtmlEscaped());
+    page +=
+        "</title><style>body{font-family:\"SimHei\",\"Heiti SC\",\"WenQuanYi Zen Hei\",sans-serif;"
+        "font-size:13px;max-width:72em;margin:1em auto;padding:0 1em;}"
+        // In the tables of values, the ones with a heading row, numbers line up
+        // on the right and no cell breaks its name or verdict into a column of
+        // single characters; the project block's texts stay on the left.
+        "table{border-collapse:collapse;}td,th{padding:2px 6px;}"
+        "table:has(th) td{text-align:right;white-space:nowrap;}</style></head><body>";
+    page += TextToGbk(WithCssColours(GbkToText(reportGbk)));
+    page += "</body></html>\n";
+    return page;
+}
+
+std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
+    std::unique_ptr<QTextDocument> copy(shown.clone());
+    // Long sums have no blank to wrap at: a line may break anywhere, as the
+    // window breaks it.
+    QTextOption wrapping = shown.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(wrapping);
+    const auto inPoints = [&](QTextCharFormat format) {
+        const double points = format.intProperty(QTextFormat::FontPixelSize) * kPointsPerCssPixel;
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(points);
+        return format;
+    };
+    QFont font = copy->defaultFont();
+    if (font.pixelSize() > 0) {
+        font.setPointSizeF(font.pixelSize() * kPointsPerCssPixel);
+        copy->setDefaultFont(font);
+    }
+
+    // Collected first: a new format can merge fragments under an iterator.
+    struct Span {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Span> spans;
+    std::vector<std::pair<int, QTextCharFormat>> blockFormats;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+            blockFormats.emplace_back(block.position(), inPoints(block.charFormat()));
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+                spans.push_back({fragment.position(), fragment.length(), inPoints(fragment.charFormat())});
+            }
+        }
+    }
+    QTextCursor cursor(copy.get());
+    for (const auto& [position, format] : blockFormats) {
+        cursor.setPosition(position);
+        cursor.setBlockCharFormat(format);
+    }
+    for (const Span& span : spans) {
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(span.format);
+    }
+    return copy;
+}
+
+bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+    QPdfWriter writer(&device);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    writer.setTitle(info.title);
+    writer.setCreator(QStringLiteral("Vemo"));
+    writer.setDocumentXmpMetadata(XmpMetadata(info));
+    return PrintReport(shown, writer, info);
+}
+
+bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const ReportExportInfo& info) {
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    QFont running = shown.defaultFont();
+    running.setPointSizeF(kRunningTextPoints);
+    painter.setFont(running);
+    const QFontMetricsF metrics(running, &writer);
+    const QStringList header = HeaderLines(info);
+    const double width = writer.width();
+    const double gap = metrics.lineSpacing() * 0.6;
+    const double headerHeight = metrics.lineSpacing() * double(header.size()) + gap;
+    const double footerHeight = metrics.lineSpacing() + gap;
+    const QSizeF body(width, writer.height() - headerHeight - footerHeight);
+
+    const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
+    copy->documentLayout()->setPaintDevice(&writer);
+    copy->setTextWidth(body.width());
+    const std::vector<double> ends = PageEnds(*copy, body.height());
+    const int pages = static_cast<int>(ends.size());
+    double start = 0.0;
+    for (int page = 0; page < pages; ++page) {
+        if (page != 0) writer.newPage();
+        painter.setPen(Qt::black);
+        for (qsizetype line = 0; line < header.size(); ++line) {
+            const QRectF lineRect(0, metrics.lineSpacing() * double(line), width, metrics.lineSpacing());
+            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(header[line], Qt::ElideRight, width));
+        }
+        painter.drawLine(QPointF(0, headerHeight - gap / 2), QPointF(width, headerHeight - gap / 2));
+
+        const double pageEnd = ends[static_cast<std::size_t>(page)];
+        const QRectF slice(0, start, body.width(), pageEnd - start);
+        painter.save();
+        painter.translate(0, headerHeight - start);
+        painter.setClipRect(slice);
+        // Blocks that only touch the slice are not drawn at all, so that the
+        // page holds no hidden text for a reader to find or copy.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = slice.adjusted(0, 1, 0, -1);
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+        start = pageEnd;
+
+        const QRectF footer(0, writer.height() - metrics.lineSpacing(), width, metrics.lineSpacing());
+        painter.drawText(footer, Qt::AlignCenter, QStringLiteral("第 %1 页 / 共 %2 页").arg(page + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+    const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
+    copy->setMetaInformation(QTextDocument::DocumentTitle, info.title);
+    // The writer closes the device it was given when it is done; a file
+    // written atomically must stay open until it is committed.
+    QBuffer odt;
+    QTextDocumentWriter writer(&odt, "odf");
+    if (!writer.write(copy.get())) return false;
+    return device.write(odt.data()) == odt.data().size();
+}
+
+}  // namespace vemo::ui
