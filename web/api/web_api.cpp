@@ -174,7 +174,10 @@ std::pair<bool, vemo::CapacityCheckInputs> ReadCheckSettings(std::string_view te
     in.frictionPlanes = settings.at("frictionPlanes").get<int>();
     if (!settings.at("surface").is_null()) in.surface = Named(settings, "surface", vemo::SurfaceFromKey);
     in.slipCoefficient = NumberOf(settings.at("slipCoefficient"));
-    in.hole = Named(settings, "hole", vemo::HoleFromKey);
+    // The dialog shows the hole for the friction type alone; the others take
+    // standard holes, the only ones the bearing type may have (11.5.1).
+    const vemo::HoleType hole = Named(settings, "hole", vemo::HoleFromKey);
+    in.hole = in.connection == vemo::Connection::Friction ? hole : vemo::HoleType::Standard;
     return {settings.at("enabled").get<bool>(), in};
 }
 

@@ -64,7 +64,7 @@ struct CapacityCheckInputs {
     HoleType hole = HoleType::Standard;    // the friction type's k; every type's d0
 
     // The detailing check beside the capacities (DetailingInputs).
-    DetailingInputs detailing;
+    DetailingInputs detailing{};
 
     bool operator==(const CapacityCheckInputs&) const = default;
 };
