@@ -157,15 +157,17 @@ private slots:
         QTest::addColumn<QRgb>("ring");
         // 5.6 M20: N_t^b = 244.8 × 210 / 1000 = 51.408 kN, 44.642 / 51.408 = 0.8684;
         // d0 = 20.5, and the rows 70 mm apart meet 3d0 = 61.5.
-        QTest::newRow("5.6 M20 passes") << "5.6" << "M20" << QStringLiteral("1号螺栓利用率最大，为0.869 ≤ 1，满足要求")
+        QTest::newRow("5.6 M20 passes") << "5.6"
+                                        << "M20" << QStringLiteral("1号螺栓利用率最大，为0.869 ≤ 1，满足要求")
                                         << kVerdictPasses;
-        QTest::newRow("M20 fails") << "4.6" << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
+        QTest::newRow("M20 fails") << "4.6"
+                                   << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
                                    << kVerdictFails;
         // The strength passes, but class C M22's d0 = 23.5 needs rows 70.5 mm
         // apart: the verdict, and so the ring, fails.
-        QTest::newRow("M22 detailing fails") << "4.6" << "M22"
-                                             << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求")
-                                             << kVerdictFails;
+        QTest::newRow("M22 detailing fails")
+            << "4.6"
+            << "M22" << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求") << kVerdictFails;
     }
 
     void runWithTheCheck() {

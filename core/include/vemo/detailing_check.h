@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vemo/bolt_table.h"
+#include "vemo/bolt_point.h"
 #include "vemo/calc_type.h"
 #include "vemo/capacity_check.h"
 #include "vemo/detailing_inputs.h"
@@ -99,6 +99,9 @@ struct LongJoint {
     LongJointRule rule = LongJointRule::Off;  // as applied: never ByType
     double l1 = 0.0;                          // mm; 0 when not applied
     int eta1000 = 1000;                       // η in thousandths, rounded down
+    // 15d0 and 60d0, mm, between which η falls from 1.0 to 0.7.
+    double fullUpTo = 0.0;
+    double floorFrom = 0.0;
     bool applied() const { return rule != LongJointRule::Off; }
 };
 

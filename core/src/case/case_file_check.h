@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "vemo/calculation.h"
+#include "vemo/calc_case.h"
 
 namespace vemo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
-#include "check/capacity_tables.h"
 #include "check/thousandths.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 

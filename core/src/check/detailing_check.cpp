@@ -251,6 +251,8 @@ DetailingItem PairItem(DetailingItemKind kind, const Pair& pair, const Limit& li
 
 LongJoint LongJointOf(const DetailingInputs& d, CalcType type, std::span<const BoltPoint> bolts, double d0) {
     LongJoint joint;
+    joint.fullUpTo = TenthsMultiple(d0, 150);
+    joint.floorFrom = TenthsMultiple(d0, 600);
     joint.rule = d.longJoint;
     if (joint.rule == LongJointRule::ByType) {
         joint.rule = type == CalcType::Shear ? LongJointRule::AlongX : LongJointRule::Off;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "check/capacity_tables.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/detailing_check.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"

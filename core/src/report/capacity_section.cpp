@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "check/capacity_tables.h"
 #include "report/detailing_section.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"

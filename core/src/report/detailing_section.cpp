@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "check/thousandths.h"
 #include "report/capacity_section.h"
 #include "vemo/detailing_names.h"
 #include "vemo/gbk.h"
@@ -122,7 +121,7 @@ void AppendLongJointRow(ReportText& body, const CapacityCheckInputs& in, const D
     body += "）</td><td>"_gbk;
     body.AppendFixed3(joint.l1);
     body += "</td><td>15d0＝"_gbk;
-    body.AppendFixed3(TenthsMultiple(detailing.hole.d0, 150));
+    body.AppendFixed3(joint.fullUpTo);
     body += "</td><td>第11.4.5条</td><td>η＝"_gbk;
     body.AppendFixed3(joint.eta1000 / 1000.0);
     body += "</td></tr>"_gbk;
@@ -183,9 +182,8 @@ void AppendLongJointLine(ReportText& body, const CapacityCheckInputs& in, const 
     body += LongJointBasis(joint.rule);
     body += "，l1＝"_gbk;
     body.AppendFixed3(joint.l1);
-    const double d0 = detailing.hole.d0;
-    const double fifteen = TenthsMultiple(d0, 150);
-    const double sixty = TenthsMultiple(d0, 600);
+    const double fifteen = joint.fullUpTo;
+    const double sixty = joint.floorFrom;
     if (joint.eta1000 == 1000 && joint.l1 <= fifteen) {
         body += "mm ≤ 15d0＝"_gbk;
         body.AppendFixed3(fifteen);
