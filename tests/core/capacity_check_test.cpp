@@ -199,6 +199,27 @@ TEST(Capacities, GrossShearAreaFollowsPi) {
     }
 }
 
+// Ordinary bolts make the ordinary connection, high-strength bolts the
+// friction or bearing type; nothing else fits.
+TEST(ConnectionFit, EachKindHasItsConnections) {
+    const struct {
+        Connection connection;
+        BoltKind kind;
+        bool fits;
+    } table[] = {{Connection::Ordinary, BoltKind::Ordinary, true},
+                 {Connection::Friction, BoltKind::Ordinary, false},
+                 {Connection::Bearing, BoltKind::Ordinary, false},
+                 {Connection::Ordinary, BoltKind::HighStrength, false},
+                 {Connection::Friction, BoltKind::HighStrength, true},
+                 {Connection::Bearing, BoltKind::HighStrength, true},
+                 {static_cast<Connection>(7), BoltKind::HighStrength, false},
+                 {static_cast<Connection>(7), BoltKind::Ordinary, false}};
+    for (const auto& row : table) {
+        EXPECT_EQ(ConnectionFitsKind(row.connection, row.kind), row.fits)
+            << static_cast<int>(row.connection) << " " << static_cast<int>(row.kind);
+    }
+}
+
 struct ValidationCase {
     const char* name;
     BoltKind kind;

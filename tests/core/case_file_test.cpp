@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "slipCoefficient": 0.4)"),
                 "check: \"surface\" and \"slipCoefficient\" disagree"},
         // What ValidateCapacityCheck refuses is a case error too.
-        BadCase{WithCheck("ordinary", kFrictionCheck), "check: 承载力验算：主界面选择的是普通螺栓"},
-        BadCase{WithCheck("high-strength", kOrdinaryCheck), "check: 承载力验算：主界面选择的是高强度螺栓"},
+        BadCase{WithCheck("ordinary", kFrictionCheck), "check: 承载力验算：螺栓为普通螺栓"},
+        BadCase{WithCheck("high-strength", kOrdinaryCheck), "check: 承载力验算：螺栓为高强度螺栓"},
         BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "grade": "10.9S")"),
                 "check: 承载力验算：普通螺栓的性能等级"},
         BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"

@@ -4,21 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "shared_worked_cases.h"
 #include "vemo/load_cases.h"
 
 namespace vemo {
 namespace {
 
+using testing_support::T1LoadCases;
+
 LoadCase Case(const char* name, LoadAction action, const char* n, const char* v, const char* m) {
     LoadCase c = NewLoadCase(name, action);
     c.loads = {n, v, m};
     return c;
-}
-
-// T1 of the shared load-combination facts: dead, roof live and two wind directions.
-std::vector<LoadCase> T1Cases() {
-    return {Case("D", LoadAction::Permanent, "-20", "30", "40"), Case("L", LoadAction::RoofLive, "-8", "12", "16"),
-            Case("W1", LoadAction::Wind, "40", "-10", "-100"), Case("W2", LoadAction::Wind, "-6", "4", "12")};
 }
 
 struct Row {
@@ -46,7 +43,7 @@ std::vector<std::string> NamesOf(const GeneratedTable& table) {
 }
 
 TEST(CombinationGenerator, T1GivesItsFifteenRowsInOrder) {
-    const GeneratedTable table = GenerateCombinations(T1Cases(), GeneratorOptions{});
+    const GeneratedTable table = GenerateCombinations(T1LoadCases(), GeneratorOptions{});
     ASSERT_EQ(table.error, "");
     const std::vector<Row> expected = {
         {"1.3D", {"-26.000", "39.000", "52.000"}},
@@ -201,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1.0D+1.4EX+0.3W2", "1.0D-1.4EX+0.3W2"}},
         // The former factors: rows led by 1.35G first, with every choice of the groups.
         NamedRows{"FormerFactors",
-                  T1Cases(),
+                  T1LoadCases(),
                   {.rules = CombinationRules::Gb50009_2012},
                   {"1.35D",
                    "1.35D+0.84W1",

@@ -5,20 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "shared_worked_cases.h"
 #include "vemo/gbk.h"
 
 namespace vemo {
 namespace {
 
+using testing_support::T1LoadCases;
+
 LoadCase Case(const char* name, LoadAction action, const char* n, const char* v, const char* m) {
     LoadCase c = NewLoadCase(name, action);
     c.loads = {n, v, m};
     return c;
-}
-
-std::vector<LoadCase> T1Cases() {
-    return {Case("D", LoadAction::Permanent, "-20", "30", "40"), Case("L", LoadAction::RoofLive, "-8", "12", "16"),
-            Case("W1", LoadAction::Wind, "40", "-10", "-100"), Case("W2", LoadAction::Wind, "-6", "4", "12")};
 }
 
 std::string Decoded(const ReportText& body) {
@@ -40,7 +38,7 @@ std::string SubstitutionOf(const std::vector<LoadCase>& cases, const std::string
 }
 
 TEST(LoadCaseSections, GoverningRowOfT1WrittenOut) {
-    EXPECT_EQ(SubstitutionOf(T1Cases(), "1.0D+1.5W1"),
+    EXPECT_EQ(SubstitutionOf(T1LoadCases(), "1.0D+1.5W1"),
               "<p>控制组合的内力（各荷载工况标准值乘以分项系数）："
               "<br>N ＝ 1.0×(-20.000)＋1.5×40.000 ＝ 40.000 kN"
               "<br>V ＝ 1.0×30.000＋1.5×(-10.000) ＝ 15.000 kN"
@@ -68,7 +66,7 @@ TEST(LoadCaseSections, NegativeEarthquakeFactorWrittenAsMinus) {
 }
 
 TEST(LoadCaseSections, CasesAsTypedAndTheFactorsOfT1) {
-    std::vector<LoadCase> cases = T1Cases();
+    std::vector<LoadCase> cases = T1LoadCases();
     cases[1].psiE = "";  // shown as the default
     cases[2].loads.v = "－１０";
     cases[3].loads.m = "";

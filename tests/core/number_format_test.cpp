@@ -9,8 +9,6 @@
 #include <random>
 #include <string>
 
-#include "vemo/work_matrix.h"
-
 namespace vemo {
 namespace {
 
@@ -108,26 +106,6 @@ TEST(FormatInt, DecimalDigitsWithSign) {
     EXPECT_EQ(FormatInt(-12), "-12");
     EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::max()), "2147483647");
     EXPECT_EQ(FormatInt(std::numeric_limits<std::int32_t>::min()), "-2147483648");
-}
-
-TEST(AllocMatrix, RowsAreConsecutiveInOneBlock) {
-    WorkMatrix m = AllocMatrix(0, 3, 0, 2);
-    EXPECT_EQ(m.rows(), 4);
-    EXPECT_EQ(m.columns(), 3);
-    m[3][2] = 42.5;
-    EXPECT_EQ(m[3][2], 42.5);
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(&m[r][0], m.data() + r * 3);
-    }
-    EXPECT_EQ(&m[3][2], m.data() + 11);
-}
-
-TEST(AllocMatrix, RangesNeedNotStartAtZero) {
-    WorkMatrix m = AllocMatrix(2, 4, 1, 2);
-    m[2][1] = 1.0;
-    m[4][2] = 6.0;
-    EXPECT_EQ(m.data()[0], 1.0);
-    EXPECT_EQ(m.data()[5], 6.0);
 }
 
 // A quotient of whole numbers prints its exact three truncated decimals,

@@ -17,6 +17,7 @@
 #include "capacity_check_steps.h"
 #include "results/html_view.h"
 #include "main/layout_area.h"
+#include "main/main_dialog_texts.h"
 #include "recording_host.h"
 #include "results/report_location.h"
 #include "results/results_window.h"
@@ -279,7 +280,7 @@ private slots:
         click(main_ids::kOrdinary);
         const std::string before = dlg_->lastReport();
         calculate();
-        QCOMPARE(host_.messages, QStringList{Utf8(kMsgCheckKindOrdinary)});
+        QCOMPARE(host_.messages, QStringList{Utf8(kMsgCheckKindOrdinary) + Utf8(ui::texts::kCheckKindHint)});
         QVERIFY(!host_.modalTitles.contains(QStringLiteral("计算结果")));
         QCOMPARE(dlg_->lastReport(), before);
     }

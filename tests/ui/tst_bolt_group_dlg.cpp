@@ -22,6 +22,7 @@
 #include "main/bolt_group_dlg.h"
 #include "main/bolt_group_dlg_ids.h"
 #include "main/layout_area.h"
+#include "main/main_dialog_texts.h"
 #include "kit/number_field_note.h"
 #include "vemo/messages.h"
 #include "recording_host.h"
@@ -32,6 +33,7 @@
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;
 namespace ids = vemo::ui::bolt_group_ids;
+namespace texts = vemo::ui::texts;
 
 namespace {
 
@@ -326,10 +328,10 @@ private slots:
     void conventionsShowAsTooltips_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("N") << ids::kN << Utf8(vemo::kTipLoadN);
-        QTest::newRow("V") << ids::kV << Utf8(vemo::kTipLoadV);
-        QTest::newRow("M") << ids::kM << Utf8(vemo::kTipLoadM);
-        QTest::newRow("普通螺栓") << ids::kOrdinary << Utf8(vemo::kTipOrdinary);
+        QTest::newRow("N") << ids::kN << Utf8(texts::kTipLoadN);
+        QTest::newRow("V") << ids::kV << Utf8(texts::kTipLoadV);
+        QTest::newRow("M") << ids::kM << Utf8(texts::kTipLoadM);
+        QTest::newRow("普通螺栓") << ids::kOrdinary << Utf8(texts::kTipOrdinary);
     }
 
     void conventionsShowAsTooltips() {
@@ -353,15 +355,15 @@ private slots:
         QTest::addColumn<QString>("note");  // empty: not marked
         QTest::addColumn<QString>("ownTip");
         QTest::newRow("N with letters after") << ids::kN << "12abc"
-                                              << "按 12 计算" << Utf8(vemo::kTipLoadN);
+                                              << "按 12 计算" << Utf8(texts::kTipLoadN);
         QTest::newRow("V a thousands separator") << ids::kV << "1,000"
-                                                 << "按 1 计算" << Utf8(vemo::kTipLoadV);
+                                                 << "按 1 计算" << Utf8(texts::kTipLoadV);
         QTest::newRow("M a number") << ids::kM << "-25.5"
-                                    << "" << Utf8(vemo::kTipLoadM);
+                                    << "" << Utf8(texts::kTipLoadM);
         QTest::newRow("M full-width digits") << ids::kM << "１００"
-                                             << "" << Utf8(vemo::kTipLoadM);
+                                             << "" << Utf8(texts::kTipLoadM);
         QTest::newRow("N blanks around") << ids::kN << " 5 "
-                                         << "" << Utf8(vemo::kTipLoadN);
+                                         << "" << Utf8(texts::kTipLoadN);
         QTest::newRow("X letters") << ids::kX << "abc"
                                    << "按 0 计算"
                                    << "";

@@ -717,7 +717,7 @@ private slots:
         QVERIFY(QDir().mkpath(path("taken.json")));
         saveAs(path("taken.json"));
         QCOMPARE(host_.messages.size(), 1);
-        QVERIFY(host_.messages[0].startsWith(Utf8(vemo::kMsgFileNotSaved)));
+        QVERIFY(host_.messages[0].startsWith(Utf8(texts::kMsgFileNotSaved)));
         QVERIFY(dlg_->isWindowModified());
         QCOMPARE(dlg_->document().filePath(), QString());
         // Closing then offers to save again; cancelling the file dialog keeps the window.

@@ -253,7 +253,7 @@ bool CaseDocument::WriteFile(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
         !file.commit()) {
-        host_.ShowMessage(&window_, Utf8(kMsgFileNotSaved) + NativePath(path) + QStringLiteral("（") +
+        host_.ShowMessage(&window_, Utf8(texts::kMsgFileNotSaved) + NativePath(path) + QStringLiteral("（") +
                                         file.errorString() + QStringLiteral("）"));
         return false;
     }

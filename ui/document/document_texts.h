@@ -58,4 +58,9 @@ inline constexpr const char* kEditCombinations = "荷载组合";
 // Followed by the field's name: N, V or M.
 inline constexpr const char* kEditLoad = "输入";
 
+// The report file or a saved file refused: followed by the path and the
+// system's reason.
+inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
+inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
+
 }  // namespace vemo::ui::texts

@@ -29,6 +29,7 @@
 #include "document/document_texts.h"
 #include "vemo/calculation.h"
 #include "main/layout_area.h"
+#include "main/main_dialog_texts.h"
 #include "vemo/messages.h"
 #include "kit/modal_host.h"
 #include "vemo/number_format.h"
@@ -185,7 +186,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
             });
 
     const std::pair<int, const char*> tips[] = {
-        {kN, kTipLoadN}, {kV, kTipLoadV}, {kM, kTipLoadM}, {kOrdinary, kTipOrdinary}};
+        {kN, texts::kTipLoadN}, {kV, texts::kTipLoadV}, {kM, texts::kTipLoadM}, {kOrdinary, texts::kTipOrdinary}};
     for (const auto& [id, tip] : tips) control(id)->setToolTip(QString::fromUtf8(tip));
     for (int id : {kX, kY, kN, kV, kM}) WatchNumberField(controlAs<QLineEdit>(id));
 
@@ -426,7 +427,12 @@ void CBoltGroupDlg::OnCalculate() {
     governingRow_ = outcome.status == CalcOutcome::Status::Done ? outcome.governingRow : 0;
     ShowCombinationNote();
     if (outcome.status != CalcOutcome::Status::Done) {
-        host_.ShowMessage(this, Text(outcome.message));
+        // The core's message names no dialog; the desktop says where the connection is chosen.
+        const CalcCase& calcCase = document_->calcCase();
+        const bool kindMismatch = calcCase.check && !ConnectionFitsKind(calcCase.check->connection, calcCase.kind) &&
+                                  ValidateCapacityCheck(*calcCase.check, calcCase.kind) == outcome.message;
+        host_.ShowMessage(
+            this, Text(outcome.message) + (kindMismatch ? QString::fromUtf8(texts::kCheckKindHint) : QString()));
         return;
     }
     lastReport_ = std::move(outcome.report);

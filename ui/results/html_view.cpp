@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "vemo/gbk.h"
-#include "vemo/messages.h"
+#include "document/document_texts.h"
 #include "kit/modal_host.h"
 #include "results/report_export.h"
 
@@ -53,7 +53,7 @@ void HtmlView::Navigate(const QString& filePath) {
         return;
     }
     filePath_ = filePath;
-    setPlainText(FailureText(kMsgReportNotReadable, filePath, file.errorString()));
+    setPlainText(FailureText(texts::kMsgReportNotReadable, filePath, file.errorString()));
     emit navigated();
 }
 
@@ -109,7 +109,7 @@ void HtmlView::SaveExport(const QString& target, const std::function<bool(QIODev
     QSaveFile saved(target);
     const bool written = saved.open(QIODevice::WriteOnly) && write(saved);
     if (!written) saved.cancelWriting();
-    if (!saved.commit()) host_.ShowMessage(this, FailureText(kMsgFileNotSaved, target, saved.errorString()));
+    if (!saved.commit()) host_.ShowMessage(this, FailureText(texts::kMsgFileNotSaved, target, saved.errorString()));
 }
 
 void HtmlView::ExportPdf() {
@@ -132,7 +132,7 @@ void HtmlView::SaveHtml() {
     if (target.isEmpty()) return;
     QFile source(filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        host_.ShowMessage(this, FailureText(kMsgReportNotReadable, filePath_, source.errorString()));
+        host_.ShowMessage(this, FailureText(texts::kMsgReportNotReadable, filePath_, source.errorString()));
         return;
     }
     const QByteArray page = StandaloneHtml(source.readAll(), exportInfo_.title);

@@ -227,7 +227,7 @@ describe('capacity check dialog', () => {
     await page.click('#calculate');
     assert.equal(
       await takeMessage(page),
-      '承载力验算：主界面选择的是普通螺栓，连接类型须为普通螺栓。请在“承载力验算…”中重新选择。计算书未生成。',
+      '承载力验算：螺栓为普通螺栓，连接类型须为普通螺栓。计算书未生成。',
     );
     assert.equal(await page.$eval('#capacity-check', (button) => button.textContent.replace(/\s/g, '')), '承载力验算…');
     assert.equal(await page.$eval('#capacity-check', (button) => !button.disabled && button.offsetParent !== null), true);

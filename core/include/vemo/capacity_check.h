@@ -70,9 +70,13 @@ struct CapacityCheckInputs {
     bool operator==(const CapacityCheckInputs&) const = default;
 };
 
+// Whether the connection is one of the bolt kind's: ordinary bolts make the
+// ordinary connection, high-strength bolts the friction or bearing type.
+bool ConnectionFitsKind(Connection connection, BoltKind kind);
+
 // The first thing wrong with the inputs, as a message for the user (UTF-8),
 // or nullopt when they can be checked. The connection must fit the bolt kind
-// of the main dialog; only the fields that apply to the connection are
+// (ConnectionFitsKind); only the fields that apply to the connection are
 // looked at. Enumerators out of their range are wrong, never undefined.
 std::optional<std::string> ValidateCapacityCheck(const CapacityCheckInputs& inputs, BoltKind kind);
 

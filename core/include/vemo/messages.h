@@ -39,10 +39,9 @@ inline constexpr const char* kTopicCapacityCheck = "螺栓承载力验算";
 inline constexpr const char* kTopicGeneratedCombination = "由荷载工况生成的荷载组合";
 
 // Refusals of a capacity check whose inputs do not fit together; no report.
-inline constexpr const char* kMsgCheckKindOrdinary =
-    "承载力验算：主界面选择的是普通螺栓，连接类型须为普通螺栓。请在“承载力验算…”中重新选择。计算书未生成。";
+inline constexpr const char* kMsgCheckKindOrdinary = "承载力验算：螺栓为普通螺栓，连接类型须为普通螺栓。计算书未生成。";
 inline constexpr const char* kMsgCheckKindHighStrength =
-    "承载力验算：主界面选择的是高强度螺栓，连接类型须为摩擦型或承压型。请在“承载力验算…”中重新选择。计算书未生成。";
+    "承载力验算：螺栓为高强度螺栓，连接类型须为摩擦型或承压型。计算书未生成。";
 inline constexpr const char* kMsgCheckGradeOrdinary =
     "承载力验算：普通螺栓的性能等级须为4.6、4.8、5.6或8.8级。计算书未生成。";
 inline constexpr const char* kMsgCheckGradeFriction =
@@ -119,34 +118,6 @@ inline constexpr const char* kMsgReasonBlockDevice = "这是块设备（磁盘�
 // The status text of the main dialog naming the chosen calculation type.
 inline constexpr const char* kTypeLeftText = "您选择了：第一种（左侧）类型计算；程序提醒您螺栓宜对称布置";
 inline constexpr const char* kTypeRightText = "您选择了：第二种（右侧）类型计算；程序提醒您螺栓宜对称布置";
-
-// Tooltips of the main dialog: the direction in which each load is positive,
-// as the two type pictures draw it, and what a negative value does.
-inline constexpr const char* kTipLoadN =
-    "N（kN）正方向如图中N箭头：\n"
-    "左图：水平向右，作用在螺栓形心处；\n"
-    "右图：垂直于端板向外，把端板拉离柱翼缘，螺栓受拉。\n"
-    "负值：左图按|N|计算，各分量取最不利方向（计算书中注明）；\n"
-    "右图为压力，把端板压向柱翼缘。";
-inline constexpr const char* kTipLoadV =
-    "V（kN）正方向如图中V箭头：竖直向下，作用在螺栓形心处。\n"
-    "负值：左图按|V|计算，各分量取最不利方向（计算书中注明）；\n"
-    "右图由各螺栓平均分担，正负结果相同。";
-inline constexpr const char* kTipLoadM =
-    "M（kN*m）正方向如图中M弧形箭头：顺时针。\n"
-    "左图：在螺栓群平面内绕形心转动；\n"
-    "右图：使上侧（y较大一侧）的螺栓受拉。\n"
-    "负值：左图按|M|计算，各分量取最不利方向（计算书中注明）；\n"
-    "右图为下侧受拉：螺栓群上下翻转后按|M|计算。";
-inline constexpr const char* kTipOrdinary =
-    "普通螺栓（右图类型）：某螺栓的 N/n－M·y₁/∑y² 小于零时，\n"
-    "按绕转动轴的规则计算：转动轴取 y＝0 与最低螺栓所在水平线中较低的一条（y_min）。\n"
-    "所以 y 坐标的原点应取在端板承压（转动）的位置。\n"
-    "M为负值时，指上下翻转（y 取 -y）后的螺栓群：转动轴在上方。";
-
-// Followed by the path and the system's reason.
-inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
-inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
 
 // Parts of the texts that name a row, a column or a bolt by its number:
 // kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").

@@ -77,11 +77,14 @@ std::optional<std::string> ValidateFriction(const CapacityCheckInputs& in) {
 
 }  // namespace
 
+bool ConnectionFitsKind(Connection connection, BoltKind kind) {
+    if (kind == BoltKind::Ordinary) return connection == Connection::Ordinary;
+    return connection == Connection::Friction || connection == Connection::Bearing;
+}
+
 std::optional<std::string> ValidateCapacityCheck(const CapacityCheckInputs& in, BoltKind kind) {
-    const bool ordinaryKind = kind == BoltKind::Ordinary;
-    if (ordinaryKind && in.connection != Connection::Ordinary) return kMsgCheckKindOrdinary;
-    if (!ordinaryKind && in.connection != Connection::Friction && in.connection != Connection::Bearing) {
-        return kMsgCheckKindHighStrength;
+    if (!ConnectionFitsKind(in.connection, kind)) {
+        return kind == BoltKind::Ordinary ? kMsgCheckKindOrdinary : kMsgCheckKindHighStrength;
     }
     if (!GradeFits(in.connection, in.grade)) return GradeMessage(in.connection);
     if (!ct::DiameterIndex(in.diameter)) return kMsgCheckDiameter;

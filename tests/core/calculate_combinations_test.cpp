@@ -5,7 +5,6 @@
 
 #include "shared_worked_cases.h"
 #include "vemo/calculation.h"
-#include "vemo/case_file.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -332,55 +331,6 @@ TEST(Combinations, Gamma0ChoicesNameTheirSafetyGrades) {
         EXPECT_EQ(std::string(Gamma0Text(grade.gamma0)).rfind(Gamma0Key(grade.gamma0), 0), 0u) << grade.text;
     }
 }
-
-TEST(CombinationCaseFile, Version2RoundTrip) {
-    CalcCase c = T1Case(true);
-    c.combinations[2].situation = Situation::VerticalSeismic;
-    c.combinations[3].situation = Situation::Seismic;
-    c.gamma0 = Gamma0::G1_1;
-    c.allRows = true;
-    const std::string text = WriteCase(c);
-    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
-    EXPECT_NE(text.find("\"gamma0\": \"1.1\""), std::string::npos);
-    EXPECT_EQ(text.find("\"N\": \"\""), std::string::npos);
-    EXPECT_EQ(ParseCase(text), c);
-}
-
-TEST(CombinationCaseFile, WithoutTheNewKeysVersion1) {
-    CalcCase c;
-    c.bolts = R4();
-    c.loads = {"1", "2", "3"};
-    EXPECT_NE(WriteCase(c).find("\"version\": 1,"), std::string::npos);
-}
-
-struct BadFile {
-    const char* name;
-    const char* json;
-    const char* english;
-};
-
-class CombinationFileErrors : public testing::TestWithParam<BadFile> {};
-
-TEST_P(CombinationFileErrors, NamesWhere) {
-    try {
-        ParseCase(GetParam().json);
-        FAIL() << "accepted";
-    } catch (const CaseError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().english), std::string::npos) << e.what();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CombinationFileErrors,
-    testing::Values(
-        BadFile{"LoadsAndCombinations", R"({"N": "1", "combinations": [{"N": "2"}]})", "not both"},
-        BadFile{"BadSituation", R"({"combinations": [{"N": "2", "situation": "wind"}]})",
-                "combinations[0].situation: must be"},
-        BadFile{"NumberNotText", R"({"combinations": [{"N": "2"}, {"V": 3}]})", "combinations[1].V: must be a text"},
-        BadFile{"UnknownRowKey", R"({"combinations": [{"N": "2", "T": "1"}]})", "combinations[0]: unknown key"},
-        BadFile{"BadGamma0", R"({"gamma0": "1.2"})", "gamma0: must be"},
-        BadFile{"AllRowsNotBool", R"({"allRows": "yes"})", "allRows: must be true or false"}),
-    [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vemo

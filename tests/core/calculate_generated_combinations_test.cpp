@@ -5,18 +5,17 @@
 
 #include "shared_worked_cases.h"
 #include "vemo/calculation.h"
-#include "vemo/case_file.h"
 #include "vemo/gbk.h"
 #include "vemo/load_cases.h"
 
 // A run whose combination table is generated from load cases: the rows, the
-// governing one, the report's load-case parts and the case file's keys.
+// governing one and the report's load-case parts.
 
 namespace vemo {
 namespace {
 
-using testing_support::FrictionM20;
 using testing_support::R4;
+using testing_support::T1FromLoadCases;
 
 LoadCase Case(const char* name, LoadAction action, LoadTexts loads, const char* group = "") {
     LoadCase c;
@@ -24,19 +23,6 @@ LoadCase Case(const char* name, LoadAction action, LoadTexts loads, const char* 
     c.action = action;
     c.group = group;
     c.loads = std::move(loads);
-    return c;
-}
-
-// T1 of the shared worked cases: D, roof live L, wind W1 and W2 in one group.
-CalcCase T1FromLoadCases() {
-    CalcCase c;
-    c.bolts = R4();
-    c.type = CalcType::Tension;
-    c.kind = BoltKind::HighStrength;
-    c.loadCases = {
-        Case("D", LoadAction::Permanent, {"-20", "30", "40"}), Case("L", LoadAction::RoofLive, {"-8", "12", "16"}),
-        Case("W1", LoadAction::Wind, {"40", "-10", "-100"}, "W"), Case("W2", LoadAction::Wind, {"-6", "4", "12"}, "W")};
-    c.check = FrictionM20();
     return c;
 }
 
@@ -167,57 +153,6 @@ TEST(GeneratedCombinations, TheCasesNotTheTableAreRun) {
     EXPECT_EQ(outcome.rows.size(), 15u);
     EXPECT_EQ(outcome.governingRow, 12);
 }
-
-TEST(LoadCaseFile, SavedAndReopenedAsVersion2WithoutLoadsOrTable) {
-    CalcCase c = T1FromLoadCases();
-    c.generator.designLife = 100;
-    c.generator.windInSeismic = "0.2";
-    c.loadCases[1].psiC = "0.9";
-    const std::string text = WriteCase(c);
-    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
-    EXPECT_NE(text.find("\"loadCases\": ["), std::string::npos);
-    EXPECT_NE(text.find("\"generator\": {\"rules\": \"GB55001-2021\", \"designLife\": 100"), std::string::npos);
-    EXPECT_EQ(text.find("\"N\": \"\""), std::string::npos);
-    EXPECT_EQ(text.find("\"combinations\""), std::string::npos);
-    EXPECT_EQ(ParseCase(text), c);
-}
-
-struct LoadCaseFileError {
-    const char* name;
-    const char* json;
-    const char* english;  // part of what vemo-calc says
-};
-
-class LoadCaseFileErrors : public testing::TestWithParam<LoadCaseFileError> {};
-
-TEST_P(LoadCaseFileErrors, NameWhatIsWrong) {
-    try {
-        ParseCase(GetParam().json);
-        FAIL() << "read";
-    } catch (const CaseError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().english), std::string::npos) << e.what();
-        EXPECT_FALSE(e.message().empty());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoadCaseFileErrors,
-    testing::Values(
-        LoadCaseFileError{"WithLoadFields", R"({"version": 2, "N": "1", "loadCases": [{"name": "D", "action": "G"}]})",
-                          "case: a case with \"loadCases\" has its combinations generated"},
-        LoadCaseFileError{
-            "WithTable", R"({"version": 2, "combinations": [{"N": "1"}], "loadCases": [{"name": "D", "action": "G"}]})",
-            "case: a case with \"loadCases\" has its combinations generated"},
-        LoadCaseFileError{"NoCases", R"({"version": 2, "loadCases": []})", "loadCases: must hold at least one"},
-        LoadCaseFileError{"GeneratorAlone", R"({"version": 2, "N": "1", "generator": {"designLife": 50}})",
-                          "generator: applies only with \"loadCases\""},
-        LoadCaseFileError{"BadAction", R"({"version": 2, "loadCases": [{"name": "D", "action": "X"}]})",
-                          "loadCases[0].action: must be one of"},
-        LoadCaseFileError{
-            "BadLife",
-            R"({"version": 2, "loadCases": [{"name": "D", "action": "G"}], "generator": {"designLife": 25}})",
-            "generator.designLife: must be 5, 50 or 100"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vemo
