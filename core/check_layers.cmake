@@ -14,7 +14,8 @@ set(layers text analysis check case run report view calculate model batch)
 
 set(public_text control_escape.h gbk.h messages.h number_format.h number_parse.h text_file.h)
 set(public_analysis bolt_forces.h bolt_point.h calc_type.h group_analysis.h)
-set(public_check capacity_check.h capacity_check_names.h capacity_tables.h)
+set(public_check capacity_check.h capacity_check_names.h capacity_tables.h detailing_check.h detailing_inputs.h
+    detailing_names.h)
 set(public_case
     batch_messages.h bolt_table.h calc_case.h case_file.h combination_paste.h coordinate_list.h force_table.h grid.h load_cases.h
     load_combination.h load_texts.h native_file.h paste_messages.h project_block.h)

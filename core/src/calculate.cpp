@@ -39,6 +39,7 @@ CalcOutcome OutcomeOfRun(CalcRun run, std::string report) {
     outcome.maxForce = governingRow.maxForce;
     outcome.rotationAxis = governingRow.rotationAxis;
     outcome.check = governingRow.check;
+    outcome.detailing = std::move(run.detailing);
     outcome.analysis = std::move(run.analyses[run.governing]);
     outcome.rows = std::move(run.rows);
     return outcome;

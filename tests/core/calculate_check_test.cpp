@@ -36,6 +36,15 @@ CapacityCheckInputs OrdinaryC46(int diameter) {
     return in;
 }
 
+// Class C M22 on the end plate below, whose rows are 70 mm apart: d0 taken
+// as d + 1.0 = 23 mm, which the standard allows, so that the layout meets
+// 3d0 = 69 mm; the default d + 1.5 fails it (DefaultHoleFailsTheEndPlatesRows).
+CapacityCheckInputs OrdinaryC46OnTheEndPlate() {
+    CapacityCheckInputs in = OrdinaryC46(22);
+    in.detailing.holeDiameter = 23.0;
+    return in;
+}
+
 CalcCase WithBolts(const std::vector<BoltPoint>& bolts, CalcType type, BoltKind kind,
                    std::optional<CapacityCheckInputs> check) {
     CalcCase c;
@@ -108,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.475",
                    true},
         CheckedRun{"TensionOrdinaryM22Passes",
-                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46OnTheEndPlate()),
                    {"250", "0", "25"},
                    {"受拉力最大的螺栓为1号螺栓，N<sub>max</sub>=44.642 kN", "<br> ＝ 51.578 kN",
                     "<br> ＝ [(0.000/53.218)<sup>2</sup>＋(44.642/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.866 ≤ 1",
@@ -135,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.958",
                    true},
         CheckedRun{"TensionOrdinaryNegativeMoment",
-                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)),
+                   WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46OnTheEndPlate()),
                    {"250", "0", "-25"},
                    {"受拉力最大的螺栓为11号螺栓，N<sub>max</sub>=44.642 kN",
                     "利用率最大的螺栓为11号螺栓：N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN",
@@ -162,7 +171,7 @@ TEST(CheckedCalculation, ResultFirstSectionLastAndNoFootersSentence) {
     const LoadTexts loads{"250", "0", "25"};
     const CalcOutcome plain = RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, {}), loads);
     const CalcOutcome checked =
-        RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46(22)), loads);
+        RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, OrdinaryC46OnTheEndPlate()), loads);
     ASSERT_EQ(plain.status, CalcOutcome::Status::Done);
     ASSERT_EQ(checked.status, CalcOutcome::Status::Done);
     EXPECT_FALSE(plain.check.has_value());
@@ -220,7 +229,7 @@ TEST_P(CheckConclusion, OpensTheBody) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckConclusion,
     testing::Values(
-        ConclusionCase{"M22Passes", OrdinaryC46(22), Gamma0::G1_0,
+        ConclusionCase{"M22Passes", OrdinaryC46OnTheEndPlate(), Gamma0::G1_0,
                        "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大："
                        "N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>"
                        "<p>螺栓群受力如下"},
@@ -230,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
             "<p><strong><font style='color=red;font-size:16px;'>验算结论：1号螺栓利用率最大："
             "N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN，利用率1.073 ＞ 1，不满足要求</font></strong>"},
         // γ0 = 1.1: 49.107/51.578 = 0.9521, rounded up 0.953.
-        ConclusionCase{"Gamma0TimesTheForces", OrdinaryC46(22), Gamma0::G1_1,
+        ConclusionCase{"Gamma0TimesTheForces", OrdinaryC46OnTheEndPlate(), Gamma0::G1_1,
                        "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大："
                        "γ<sub>0</sub>N<sub>v</sub>＝0.000 kN，γ<sub>0</sub>N<sub>t</sub>＝49.107 kN，利用率0.953 ≤ 1，"
                        "满足要求</font></strong>"}),

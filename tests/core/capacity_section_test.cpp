@@ -13,10 +13,12 @@
 namespace vemo {
 namespace {
 
-// The section as UTF-8; empty when a fragment had no GBK form.
-std::string SectionOf(const CapacityCheckInputs& in, CalcType type, const std::vector<BoltForces>& forces) {
+// The section as UTF-8; empty when a fragment had no GBK form. The layout
+// leaves the capacities as they are unless a detailing result says otherwise.
+std::string SectionOf(const CapacityCheckInputs& in, CalcType type, const std::vector<BoltForces>& forces,
+                      const DetailingResult& detailing = {}) {
     ReportText body;
-    AppendCapacityCheckSection(body, in, type, forces, CheckBolts(in, forces));
+    AppendCapacityCheckSection(body, in, type, forces, CheckBolts(in, forces, {}, detailing.reduction()), detailing);
     EXPECT_FALSE(body.notFinite().has_value());
     return body.complete() ? DecodeGbk(body.bytes()) : std::string();
 }
@@ -47,27 +49,28 @@ TEST(CapacitySection, OrdinaryBoltsWrittenOut) {
     EXPECT_EQ(
         SectionOf(OrdinaryC46(22), CalcType::Tension, forces),
         "<hr><p>螺栓承载力验算（GB 50017-2017《钢结构设计标准》第11.4.1条，表4.4.6）："
-        "<br>N、V、M为荷载设计值；未考虑第11.4.4条（螺栓数目的增加）和第11.4.5条（长连接承载力的折减）。"
+        "<br>N、V、M为荷载设计值；长连接的折减（第11.4.5条）和螺栓数目的增加（第11.4.4条）见下，构造见“构造检查”。"
         "<br>C级普通螺栓，性能等级4.6，M22，构件钢材Q235，受剪面数n<sub>v</sub>＝1，∑t＝12.000 mm"
         "<br>f<sub>v</sub><sup>b</sup>＝140 N/mm<sup>2</sup>，f<sub>t</sub><sup>b</sup>＝170 N/mm<sup>2</sup>，"
         "f<sub>c</sub><sup>b</sup>＝305 N/mm<sup>2</sup>（表4.4.6）"
         "<br>A<sub>e</sub>＝303.400 mm<sup>2</sup>（螺栓螺纹处的有效截面面积，粗牙螺纹按A<sub>e</sub>＝πd<sub>e</sub>"
         "<sup>2</sup>/4的表列值）"
+        "<p>长连接（第11.4.5条）：端板连接，不考虑长连接的折减。"
         "<p>一个螺栓的承载力设计值："
         "<br>N<sub>v</sub><sup>b</sup> ＝ n<sub>v</sub>×πd<sup>2</sup>/4×f<sub>v</sub><sup>b</sup>（式11.4.1-1）"
         "<br> ＝ 1×π×22<sup>2</sup>/4×140/1000<br> ＝ 53.218 kN"
-        "<br>N<sub>c</sub><sup>b</sup> ＝ d×∑t×f<sub>c</sub><sup>b</sup>（式11.4.1-2）<br> ＝ 22×12.000×305/1000"
+        "<br>N<sub>c</sub><sup>b</sup> ＝ d×∑t×f<sub>c</sub><sup>b</sup>（式11.4.1-3）<br> ＝ 22×12.000×305/1000"
         "<br> ＝ 80.520 kN"
         "<br>N<sub>min</sub><sup>b</sup> ＝ min(N<sub>v</sub><sup>b</sup>, N<sub>c</sub><sup>b</sup>) ＝ min(53.218, "
         "80.520) ＝ 53.218 kN"
         "<br>N<sub>t</sub><sup>b</sup> ＝ πd<sub>e</sub><sup>2</sup>/4×f<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>×"
-        "f<sub>t</sub><sup>b</sup>（式11.4.1-3）<br> ＝ 303.400×170/1000<br> ＝ 51.578 kN"
+        "f<sub>t</sub><sup>b</sup>（式11.4.1-5）<br> ＝ 303.400×170/1000<br> ＝ 51.578 kN"
         "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"
         "<p>利用率最大的螺栓为1号螺栓：N<sub>v</sub>＝20.000 kN，N<sub>t</sub>＝15.000 kN"
         "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
-        "<sup>2</sup>]<sup>1/2</sup> ≤ 1（式11.4.1-4）"
+        "<sup>2</sup>]<sup>1/2</sup> ≤ 1（式11.4.1-8）"
         "<br> ＝ [(20.000/53.218)<sup>2</sup>＋(15.000/51.578)<sup>2</sup>]<sup>1/2</sup><br> ＝ 0.476 ≤ 1"
-        "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>（式11.4.1-5）：N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "
+        "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>（式11.4.1-9）：N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "
         "20.000/80.520 ＝ 0.249 ≤ 1"
         "<p>各螺栓的利用率：<table border=1 cellspacing=0 cellpadding=3>"
         "<tr><th>螺栓</th><th>N<sub>v</sub> (kN)</th><th>N<sub>t</sub> (kN)</th><th>利用率</th></tr>"
@@ -82,11 +85,10 @@ TEST(CapacitySection, FrictionBoltsInShear) {
     const std::vector<BoltForces> forces = {{40.0, 0.0}, {60.149, 0.0}, {60.149, 0.0}};
     const std::string section = SectionOf(Friction109S(), CalcType::Shear, forces);
     for (const char* piece : {
-             "第11.4.2条，表11.4.2-1、表11.4.2-2）：<br>N、V、M为荷载设计值；未考虑第11.4.4条（螺栓数目的增加）和第11."
-             "4.5条"
-             "（长连接承载力的折减）。<br>摩擦型高强度螺栓，性能等级10.9S，M20，构件钢材Q235，"
+             "第11.4.2条，表11.4.2-1、表11.4.2-2）：<br>N、V、M为荷载设计值；长连接的折减（第11.4.5条）和螺栓数目的增加"
+             "（第11.4.4条）见下，构造见“构造检查”。<br>摩擦型高强度螺栓，性能等级10.9S，M20，构件钢材Q235，"
              "传力摩擦面数n<sub>f</sub>＝1，标准孔，k＝1.0"
-             "<br>接触面喷硬质石英砂或铸钢棱角砂，μ＝0.45（表11.4.2-1），P＝155 kN（表11.4.2-2）<p>",
+             "<br>接触面喷硬质石英砂或铸钢棱角砂，μ＝0.45（表11.4.2-1），P＝155 kN（表11.4.2-2）<p>长连接",
              "<br>N<sub>v</sub><sup>b</sup> ＝ 0.9×k×n<sub>f</sub>×μ×P（式11.4.2-1）<br> ＝ 0.9×1.0×1×0.45×155"
              "<br> ＝ 62.775 kN",
              "<br>N<sub>t</sub><sup>b</sup> ＝ 0.8×P（式11.4.2-2）<br> ＝ 0.8×155<br> ＝ 124.000 kN",

@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"version": "1"})", "version: must be", "version：须为正整数"},
         BadCase{R"({"version": 1.5})", "version: must be", "version：须为正整数"},
         BadCase{R"({"version": 1, "labels": []})", "case: unknown key \"labels\"", "未知的键“labels”"},
-        BadCase{R"({"format": "vemo-case", "version": 3, "labels": []})",
-                "case: unknown key \"labels\" (the file is case file version 3; this program reads version 2)",
-                "未知的键“labels”（文件为第3版格式，本程序只能读取第2版）"},
-        BadCase{R"({"version": 3, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
+        BadCase{R"({"format": "vemo-case", "version": 4, "labels": []})",
+                "case: unknown key \"labels\" (the file is case file version 4; this program reads version 3)",
+                "未知的键“labels”（文件为第4版格式，本程序只能读取第3版）"},
+        BadCase{R"({"version": 4, "grid": {"rows": "1", "columns": "1", "rowSpacing": "1",
                                 "columnSpacing": "1", "pattern": "staggered"}})",
-                "grid: unknown key \"pattern\" (the file is case file version 3",
-                "grid：未知的键“pattern”（文件为第3版"},
+                "grid: unknown key \"pattern\" (the file is case file version 4",
+                "grid：未知的键“pattern”（文件为第4版"},
         // A coordinate text beyond the range of a double, never a bolt at infinity.
         BadCase{R"({"N": "1", "bolts": [[0, 0], ["1e999", 0]]})", "bolts[1][0]: \"1e999\" is beyond",
                 "第2个螺栓的X坐标（bolts[1][0]）：“1e999”超出了数值范围"},
@@ -272,6 +272,126 @@ INSTANTIATE_TEST_SUITE_P(
                                            R"("steel": "Q235", "frictionPlanes": 1e12, "surface": "grit", )"
                                            R"("hole": "standard")"),
                 "check.frictionPlanes: must be a whole number"}));
+
+// The detailing keys of version 3, each read as written.
+TEST(CaseFile, DetailingInFull) {
+    const CalcCase c = ParseCase(
+        R"({"bolts": [[0, 0], [80, 0], [0, 66], [80, 66]],
+            "check": {"connection": "bearing", "grade": "10.9", "diameter": 20, "steel": "Q235", "shearPlanes": 1,
+                      "bearingThickness": 12, "threadsInShearPlane": false, "hole": "standard",
+                      "detailing": {"holeDiameter": 22.0, "plateThickness": 10,
+                                    "plate": {"left": -40, "right": 120, "bottom": -45, "top": 111},
+                                    "edges": "rolled", "member": "tension", "stiffenedEdge": true, "ends": "force",
+                                    "longJoint": 780.0, "increase": ["filler", "single-sided", "short-angle"]}}})");
+    ASSERT_TRUE(c.check.has_value());
+    const DetailingInputs& d = c.check->detailing;
+    EXPECT_EQ(d.holeDiameter, 22.0);
+    EXPECT_EQ(d.plateThickness, 10.0);
+    EXPECT_EQ(d.plate, (PlateOutline{-40, 120, -45, 111}));
+    EXPECT_EQ(d.edges, EdgeKind::Rolled);
+    EXPECT_EQ(d.member, MemberStress::Tension);
+    EXPECT_TRUE(d.stiffenedEdge);
+    EXPECT_EQ(d.ends, EndRule::ByForce);
+    EXPECT_EQ(d.longJoint, LongJointRule::Typed);
+    EXPECT_EQ(d.longJointLength, 780.0);
+    EXPECT_EQ(d.increases, (BoltCountIncreases{true, true, true}));
+
+    for (const auto& [key, rule] : {std::pair{"x", LongJointRule::AlongX}, std::pair{"y", LongJointRule::AlongY},
+                                    std::pair{"extent", LongJointRule::Extent}, std::pair{"off", LongJointRule::Off}}) {
+        const CalcCase named = ParseCase(WithCheck(
+            "high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"longJoint": ")" + key + "\"}"));
+        EXPECT_EQ(named.check->detailing.longJoint, rule) << key;
+    }
+    // Without the member, every default.
+    EXPECT_EQ(ParseCase(WithCheck("high-strength", kFrictionCheck)).check->detailing, DetailingInputs{});
+}
+
+// A case with detailing inputs is version 3 and reopens as it was; one
+// without them keeps the version and the bytes it had.
+TEST(CaseFile, DetailingSavedAsVersionThree) {
+    CalcCase c;
+    c.loads = {"0", "100", "25"};
+    c.bolts.Replace(std::vector<BoltPoint>{{0, 0}, {80, 0}, {0, 66}, {80, 66}});
+    CapacityCheckInputs check;
+    check.surface = FayingSurface::Grit;
+    check.slipCoefficient = 0.45;
+    c.check = check;
+    const std::string without = WriteCase(c);
+    EXPECT_NE(without.find("\"version\": 1,"), std::string::npos) << without;
+    EXPECT_EQ(without.find("detailing"), std::string::npos) << without;
+    EXPECT_EQ(WriteCase(ParseCase(without)), without);
+
+    DetailingInputs& d = c.check->detailing;
+    d.plateThickness = 10;
+    d.plate = PlateOutline{-40, 120, -45, 111.5};
+    d.edges = EdgeKind::Rolled;
+    d.ends = EndRule::ByForce;
+    d.longJoint = LongJointRule::Extent;
+    d.increases.shortAngle = true;
+    const std::string with = WriteCase(c);
+    EXPECT_NE(with.find("\"version\": 3,"), std::string::npos) << with;
+    EXPECT_NE(with.find(R"("detailing": {"plateThickness": 10, "plate": {"left": -40, "right": 120, "bottom": -45, )"
+                        R"("top": 111.5},)"
+                        "\n      "
+                        R"("edges": "rolled", "member": "compression", "stiffenedEdge": false, "ends": "force", )"
+                        R"("longJoint": "extent", "increase": ["short-angle"]}})"),
+              std::string::npos)
+        << with;
+    const CalcCase reopened = ParseCase(with);
+    EXPECT_TRUE(reopened == c) << with;
+    EXPECT_EQ(Calculate(reopened).report, Calculate(c).report);
+
+    d = DetailingInputs{};
+    d.holeDiameter = 21.5;
+    d.longJoint = LongJointRule::Typed;
+    d.longJointLength = 726;
+    const CalcCase typed = ParseCase(WriteCase(c));
+    EXPECT_TRUE(typed == c) << WriteCase(c);
+}
+
+// Before the detailing check the bearing type did not read "hole": an older
+// file's leftover hole is taken as the standard hole, which a version 3 file
+// may not replace by another.
+TEST(CaseFile, BearingTypeHoleOfOlderFiles) {
+    const std::string bearing =
+        R"("connection": "bearing", "grade": "10.9", "diameter": 20, "steel": "Q235", "shearPlanes": 1, )"
+        R"("bearingThickness": 12, "threadsInShearPlane": false, "hole": "oversized")";
+    EXPECT_EQ(ParseCase(WithCheck("high-strength", bearing)).check->hole, HoleType::Standard);
+    EXPECT_THROW(ParseCase(WithCheck("high-strength", bearing + R"(, "detailing": {})")), CaseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Detailing, InvalidCases,
+    testing::Values(
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": [])"),
+                "check.detailing: must be an object"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"hole": 22})"),
+                "check.detailing: unknown key \"hole\""},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"holeDiameter": "22"})"),
+                "check.detailing.holeDiameter: must be a number"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"edges": "cut"})"),
+                "check.detailing.edges: must be"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"longJoint": "z"})"),
+                "check.detailing.longJoint: must be"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"plate": {"left": 0}})"),
+                "check.detailing.plate.right: missing"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) +
+                                               R"(, "detailing": {"increase": ["short-angle", "short-angle"]})"),
+                "check.detailing.increase: \"short-angle\" is given twice"},
+        BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"increase": ["filler"]})"),
+                "check.detailing: 构造检查：第11.4.4条填板和单面连接的螺栓数目增加不适用于摩擦型"},
+        BadCase{R"({"type": "tension", "bolts": [[0, 0], [0, 100]], "check": {)" + std::string(kFrictionCheck) +
+                    R"(, "detailing": {"increase": ["short-angle"]}}})",
+                "check.detailing: 构造检查：第11.4.4条螺栓数目的增加不适用于端板连接"},
+        BadCase{R"({"bolts": [[0, 0], [0, 100]], "check": {)" + std::string(kFrictionCheck) +
+                    R"(, "detailing": {"plate": {"left": -40, "right": 40, "bottom": -40, "top": 100}}}})",
+                "check.detailing: "
+                "构造检查：第2个螺栓（0.000，100.000）在板件（左-40.000，右40.000，下-40.000，上100.000）"},
+        BadCase{
+            WithCheck("high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 20, "steel": "Q235", )"
+                                       R"("shearPlanes": 1, "bearingThickness": 12, "threadsInShearPlane": false, )"
+                                       R"("hole": "slot-parallel", "detailing": {"edges": "sheared"})"),
+            "check.detailing: 构造检查：承压型高强度螺栓连接只能采用标准孔"}));
 
 TEST(CaseFile, VersionOneHeaderAndByteOrderMarkAreRead) {
     const CalcCase c = ParseCase("\xEF\xBB\xBF{\"format\": \"vemo-case\", \"version\": 1, \"N\": \"1\"}");

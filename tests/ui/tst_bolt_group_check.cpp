@@ -152,21 +152,32 @@ private slots:
     }
 
     void runWithTheCheck_data() {
+        QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QRgb>("ring");
-        QTest::newRow("M22 passes") << "M22" << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求")
-                                    << QtColour(kVerdictPasses);
-        QTest::newRow("M20 fails") << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
+        // 5.6 M20: N_t^b = 244.8 × 210 / 1000 = 51.408 kN, 44.642 / 51.408 = 0.8684;
+        // d0 = 20.5, and the rows 70 mm apart meet 3d0 = 61.5.
+        QTest::newRow("5.6 M20 passes") << "5.6"
+                                        << "M20" << QStringLiteral("1号螺栓利用率最大，为0.869 ≤ 1，满足要求")
+                                        << QtColour(kVerdictPasses);
+        QTest::newRow("M20 fails") << "4.6"
+                                   << "M20" << QStringLiteral("1号螺栓利用率最大，为1.073 ＞ 1，不满足要求")
                                    << QtColour(kVerdictFails);
+        // The strength passes, but class C M22's d0 = 23.5 needs rows 70.5 mm
+        // apart: the verdict, and so the ring, fails.
+        QTest::newRow("M22 detailing fails")
+            << "4.6"
+            << "M22" << QStringLiteral("1号螺栓利用率最大，为0.866 ≤ 1，满足要求") << QtColour(kVerdictFails);
     }
 
     void runWithTheCheck() {
+        QFETCH(QString, grade);
         QFETCH(QString, diameter);
         QFETCH(QString, verdict);
         QFETCH(QRgb, ring);
         endPlate();
-        setCheck({"check on", "grade 4.6", "diameter " + diameter, "thickness 12"});
+        setCheck({"check on", "grade " + grade, "diameter " + diameter, "thickness 12"});
         const QString shown = calculate();
         QVERIFY(host_.messages.isEmpty());
         QVERIFY2(shown.contains(verdict), qPrintable(shown.right(300)));

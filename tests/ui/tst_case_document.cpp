@@ -564,8 +564,8 @@ private slots:
         QTest::newRow("damaged JSON") << QByteArray("{\n  \"N\": \"1\",\n  \"bolts\": [[0, 0], [1,") << "第3行第";
         QTest::newRow("101 bolts") << ("{\"bolts\": [" + QByteArray("[0, 0], ").repeated(100) + "[1, 1]]}")
                                    << "bolts：共有101个螺栓，最多100个";
-        QTest::newRow("newer version") << QByteArray(R"({"format": "vemo-case", "version": 3, "plates": []})")
-                                       << "未知的键“plates”（文件为第3版格式";
+        QTest::newRow("newer version") << QByteArray(R"({"format": "vemo-case", "version": 4, "plates": []})")
+                                       << "未知的键“plates”（文件为第4版格式";
         QTest::newRow("not a case") << QByteArray("[1, 2]") << Utf8(vemo::kCaseMsgNotObject);
         QTest::newRow("far too large") << QByteArray(8 * 1024 * 1024 + 1, ' ') << Utf8(texts::kMsgFileTooLarge);
     }

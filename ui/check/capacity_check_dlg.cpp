@@ -110,7 +110,7 @@ Enum DataOf(const QComboBox* list) {
 
 CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host,
                                      QWidget* parent)
-    : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host) {
+    : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host), detailing_(initial.inputs.detailing) {
     for (int d : kBoltDiameters) List(kDiameter)->addItem(QStringLiteral("M") + Whole(d), d);
     for (PlateSteel s : PlateSteels()) List(kSteel)->addItem(Latin(SteelKey(s)), static_cast<int>(s));
     for (HoleType h : HoleTypes()) List(kHole)->addItem(QString::fromUtf8(HoleText(h)), static_cast<int>(h));
@@ -232,7 +232,10 @@ CapacityCheckSettings CCapacityCheckDlg::settings() const {
     in.bearingThickness = Parse(GetDlgItemText(kThickness));
     in.threadsInShearPlane = IsDlgButtonChecked(kThreads);
     in.frictionPlanes = WholeCount(GetDlgItemText(kFrictionPlanes));
-    in.hole = DataOf<HoleType>(List(kHole));
+    // Only the friction type chooses its hole here; the others take standard
+    // holes, the only ones the bearing type may have (11.5.1).
+    in.hole = connection_ == Connection::Friction ? DataOf<HoleType>(List(kHole)) : HoleType::Standard;
+    in.detailing = detailing_;
     const int surface = List(kSurface)->currentData().toInt();
     if (surface != kTypedSlip) {
         in.surface = static_cast<FayingSurface>(surface);

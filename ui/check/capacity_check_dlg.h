@@ -39,6 +39,7 @@ private:
     BoltKind kind_;
     Connection connection_ = Connection::Friction;
     ModalHost& host_;
+    DetailingInputs detailing_;      // the case's, kept as they were: this dialog does not edit them
     double typedSlip_ = 0.0;         // kept while a table treatment is chosen
     bool showingTypedSlip_ = false;  // the μ field holds the typed value
 };

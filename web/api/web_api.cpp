@@ -147,6 +147,7 @@ Enum Named(const json& settings, const char* key, std::optional<Enum> (*fromKey)
 vemo::CheckSettings ReadCheckSettings(std::string_view text) {
     const json settings = json::parse(text);
     vemo::CapacityCheckInputs in;
+    in.detailing = model.check().inputs.detailing;
     in.connection = Named(settings, "connection", vemo::ConnectionFromKey);
     in.grade = Named(settings, "grade", vemo::GradeFromKey);
     in.diameter = settings.at("diameter").get<int>();
@@ -157,7 +158,10 @@ vemo::CheckSettings ReadCheckSettings(std::string_view text) {
     in.frictionPlanes = settings.at("frictionPlanes").get<int>();
     if (!settings.at("surface").is_null()) in.surface = Named(settings, "surface", vemo::SurfaceFromKey);
     in.slipCoefficient = NumberOf(settings.at("slipCoefficient"));
-    in.hole = Named(settings, "hole", vemo::HoleFromKey);
+    // The dialog shows the hole for the friction type alone; the others take
+    // standard holes, the only ones the bearing type may have (11.5.1).
+    const vemo::HoleType hole = Named(settings, "hole", vemo::HoleFromKey);
+    in.hole = in.connection == vemo::Connection::Friction ? hole : vemo::HoleType::Standard;
     return {settings.at("enabled").get<bool>(), in};
 }
 

@@ -18,7 +18,10 @@ const twelveBolts = [-50, 50].flatMap((x) => [35, -35, 105, -105, 175, -175].map
 const sixBolts = [-50, 50].flatMap((x) => [0, 100, -100].map((y) => [x, y]));
 
 // The shared document's cases; the dialog's inputs as a user sets them, the
-// case file's check as the document gives it, and the hand values.
+// case file's check as the document gives it, and the hand values. The
+// strength of class C M22 passes, but its default d0 = 23.5 needs rows
+// 3d0 = 70.5 mm apart, and these are 70: the verdict, which counts the
+// detailing, fails.
 const documentCases = [
   {
     name: 'shear, friction 10.9S M20, μ 0.45',
@@ -32,14 +35,14 @@ const documentCases = [
     loads: ['180', '240', '0'], tension: true, ordinary: true, bolts: twelveBolts,
     dialog: { connection: 'ordinary', grade: '4.6', diameter: '22', steel: 'Q235', shearPlanes: '1', thickness: '12' },
     check: { connection: 'ordinary', grade: '4.6', diameter: 22, steel: 'Q235', shearPlanes: 1, bearingThickness: 12 },
-    hand: { tensionCapacity: 51.578, shearCapacity: 53.218, bearingCapacity: 80.52, utilization: 0.475, passes: true },
+    hand: { tensionCapacity: 51.578, shearCapacity: 53.218, bearingCapacity: 80.52, utilization: 0.475, passes: false },
   },
   {
     name: 'tension, ordinary 4.6 M22, N 250, M 25',
     loads: ['250', '0', '25'], tension: true, ordinary: true, bolts: twelveBolts,
     dialog: { connection: 'ordinary', grade: '4.6', diameter: '22', steel: 'Q235', shearPlanes: '1', thickness: '12' },
     check: { connection: 'ordinary', grade: '4.6', diameter: 22, steel: 'Q235', shearPlanes: 1, bearingThickness: 12 },
-    hand: { maxForce: 44.642, tensionCapacity: 51.578, utilization: 0.865, passes: true },
+    hand: { maxForce: 44.642, tensionCapacity: 51.578, utilization: 0.865, passes: false },
   },
   {
     name: 'tension, ordinary 4.6 M20, N 250, M 25',

@@ -25,9 +25,12 @@ const frictionCheck = {
 const line = { bolts: [[0, 0], [0, 47], [0, 247]], centres: [[137, 50], [137, 97], [137, 297]] };
 // One bolt, which has no extent to scale, stands in the middle.
 const single = { bolts: [[-40, 70]], centres: [[137, 173]] };
+// Its bolts meet the detailing of M20 (3d0 = 66 mm apart at least, an
+// outer line's bolts 8d0 = 176 at most): bolt 3 stands 1 mm off bolt 1's
+// column, so that no line is 247 long.
 const quad = {
-  bolts: [[0, 0], [175, 0], [0, 247], [175, 40]],
-  centres: [[50, 50], [225, 50], [50, 297], [225, 90]],
+  bolts: [[0, 0], [175, 0], [1, 247], [175, 80]],
+  centres: [[50, 50], [225, 50], [51, 297], [225, 130]],
 };
 
 const cases = [

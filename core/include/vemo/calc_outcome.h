@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vemo/capacity_check.h"
+#include "vemo/detailing_check.h"
 #include "vemo/group_analysis.h"
 #include "vemo/load_combination.h"
 #include "vemo/load_texts.h"
@@ -56,6 +57,10 @@ struct CalcOutcome {
     // the verdict, as the report's check section gives them; the verdict of
     // the governing row passes only when every row passes.
     std::optional<CapacityCheckResult> check;
+    // For Done with a capacity check: the detailing check of the layout,
+    // whose η and factor every row's capacities take and whose verdict
+    // every row's verdict counts.
+    std::optional<DetailingResult> detailing;
     // For Done: the governing row's analysis, every bolt's forces in table
     // order, the centroid and the ordinary path's rotation axis, for the
     // front ends that show them beside the bolts.

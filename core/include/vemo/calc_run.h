@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vemo/calc_case.h"
 #include "vemo/calc_outcome.h"
+#include "vemo/detailing_check.h"
 #include "vemo/group_analysis.h"
 #include "vemo/load_cases.h"
 
@@ -27,6 +29,9 @@ struct CalcRun {
     // Every row run, in table order, and the group's analysis under each.
     std::vector<RowOutcome> rows;
     std::vector<GroupAnalysis> analyses;
+    // With the capacity check: the layout's detailing, whose η and factor
+    // every row's capacities take and whose verdict every row's counts.
+    std::optional<DetailingResult> detailing;
     // Indexes into rows: the governing row (by utilisation with the check
     // and two rows or more, else by force) and the governing row by force.
     std::size_t governing = 0;

@@ -7,6 +7,7 @@
 
 #include "vemo/bolt_forces.h"
 #include "vemo/calc_type.h"
+#include "vemo/detailing_inputs.h"
 
 // The design capacity of one bolt to GB 50017-2017 (clauses 11.4.1 to 11.4.3)
 // and the check of every bolt of a group against it. Capacities come from
@@ -61,7 +62,10 @@ struct CapacityCheckInputs {
     int frictionPlanes = 1;                // n_f
     std::optional<FayingSurface> surface;  // the table's μ; none: slipCoefficient as typed
     double slipCoefficient = 0.0;          // μ, 0 < μ ≤ kMaxSlipCoefficient
-    HoleType hole = HoleType::Standard;
+    HoleType hole = HoleType::Standard;    // the friction type's k; every type's d0
+
+    // The detailing check beside the capacities (DetailingInputs).
+    DetailingInputs detailing{};
 
     bool operator==(const CapacityCheckInputs&) const = default;
 };
@@ -125,18 +129,37 @@ struct CheckFactors {
 BoltForces FactoredForces(const BoltForces& forces, const CheckFactors& factors);
 BoltCapacities FactoredCapacities(const BoltCapacities& capacities, const CheckFactors& factors);
 
+// What the layout makes of one bolt's shear and bearing capacities: times η
+// of a long joint (11.4.5) and over the factor of 11.4.4 on the number of
+// bolts, both in thousandths so that a printed capacity is the hand value.
+// N_t^b is neither.
+struct CapacityReduction {
+    int eta1000 = 1000;
+    int increase1000 = 1000;
+    bool reduces() const { return eta1000 != 1000 || increase1000 != 1000; }
+    bool operator==(const CapacityReduction&) const = default;
+};
+
+// The capacities times η over the factor (N_v^b, N_c^b and N_c^b/1.2).
+BoltCapacities ReducedCapacities(const BoltCapacities& capacities, const CapacityReduction& reduction);
+
 struct CapacityCheckResult {
-    BoltCapacities capacities;           // R, as the tables give them
+    BoltCapacities tabulated;            // as the formulas give them from the tables
+    CapacityReduction reduction;         // η and the factor of 11.4.4
+    BoltCapacities capacities;           // R: tabulated, reduced; the values used
     CheckFactors factors;                // the conditions take γ0·S against R/γRE
     std::vector<BoltUtilisation> bolts;  // in table order
     int governingBolt = 0;               // 1-based; the first in table order among equals
     double utilisation = 0.0;            // the governing bolt's
-    bool passes = false;                 // every condition of every bolt ≤ 1
+    bool strengthPasses = false;         // every condition of every bolt ≤ 1
+    // The verdict: strength, and the detailing where a run checks it too.
+    bool passes = false;
 };
 
-// Checks every bolt, with its forces and the capacities factored; forces
-// must be finite and hold at least one bolt.
+// Checks every bolt, with its forces and the capacities reduced and
+// factored; forces must be finite and hold at least one bolt. The verdict is
+// the strength's.
 CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces,
-                               const CheckFactors& factors = {});
+                               const CheckFactors& factors = {}, const CapacityReduction& reduction = {});
 
 }  // namespace vemo

@@ -31,7 +31,15 @@ inline constexpr const char* kCaseFormatName = "vemo-case";
 // "seismic" | "vertical-seismic", "N": "-38", "V": "57", "M": "76"}] (at most
 // kMaxCombinations rows, never beside top-level N, V or M) and "allRows":
 // false | true. A case that uses none of them is written as version 1.
-inline constexpr int kCaseFormatVersion = 2;
+//
+// Version 3 adds the detailing check under "check": "detailing":
+// {"holeDiameter": 22.0, "plateThickness": 10, "plate": {"left": -40,
+// "right": 120, "bottom": -45, "top": 111}, "edges": "sheared" | "rolled",
+// "member": "compression" | "tension", "stiffenedEdge": false, "ends": "all"
+// | "force", "longJoint": "x" | "y" | "extent" | "off" | 780.0, "increase":
+// ["filler", "single-sided", "short-angle"]}, every member optional. A case
+// whose detailing inputs are all defaults is written as before them.
+inline constexpr int kCaseFormatVersion = 3;
 
 // A case file that is not valid. what() names where and what in English, as
 // vemo-calc prints it ("bolts[1][0]: empty coordinate text"); message() says

@@ -85,6 +85,28 @@ inline constexpr const char* kFieldBearingThickness = "承压板厚∑t";
 inline constexpr const char* kFieldFrictionPlanes = "摩擦面数";
 inline constexpr const char* kFieldSlipCoefficient = "抗滑移系数μ";
 
+// Refusals of a detailing check whose inputs do not fit the case; no report.
+inline constexpr const char* kMsgDetailingChoice = "构造检查：有参数不在可选范围内。计算书未生成。";
+inline constexpr const char* kMsgDetailingHoleDiameter =
+    "构造检查：孔径d0须大于螺栓直径d，且不大于d＋10 mm。计算书未生成。";
+inline constexpr const char* kMsgDetailingThickness = "构造检查：外层较薄板件的厚度t须大于0 mm。计算书未生成。";
+inline constexpr const char* kMsgDetailingLongJoint = "构造检查：连接长度l1须大于0 mm。计算书未生成。";
+inline constexpr const char* kMsgDetailingPlateOrder =
+    "构造检查：板件的左边须在右边的左侧，下边须在上边的下方，且都是有限数。计算书未生成。";
+// Followed by the bolt's number, its coordinates, the plate's edges and kMsgDetailingBoltOutsideTail.
+inline constexpr const char* kMsgDetailingBoltOutsideHead = "构造检查：第";
+inline constexpr const char* kMsgDetailingBoltOutsideTail =
+    "上或板件以外。请检查板件各边到螺栓的距离或螺栓坐标。计算书未生成。";
+inline constexpr const char* kMsgDetailingBearingHole =
+    "构造检查：承压型高强度螺栓连接只能采用标准孔（第11.5.1条），不能采用大圆孔或槽孔。计算书未生成。";
+inline constexpr const char* kMsgDetailingStiffenedEdge =
+    "构造检查：“外排沿型钢加强的边缘”只适用于高强度螺栓（表11.5.2注2）。计算书未生成。";
+inline constexpr const char* kMsgDetailingIncreaseEndPlate =
+    "构造检查：第11.4.4条螺栓数目的增加不适用于端板连接（螺栓受拉）。计算书未生成。";
+inline constexpr const char* kMsgDetailingIncreaseFriction =
+    "构造检查：第11.4.4条填板和单面连接的螺栓数目增加不适用于摩擦型高强度螺栓连接。计算书未生成。";
+
+
 // The capacity check dialog's slip coefficient: the surface list's entry for
 // a μ typed in, and the note beside the μ field.
 inline constexpr const char* kTextTypedSlip = "自行输入抗滑移系数μ";

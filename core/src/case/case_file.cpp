@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "case/case_file_check.h"
+#include "case/case_file_detailing.h"
 #include "case/case_file_project.h"
 #include "case/case_file_load_cases.h"
 #include "vemo/capacity_check_names.h"
@@ -281,7 +282,9 @@ std::string CheckText(const CapacityCheckInputs& check) {
     const bool slipAgrees = check.connection != Connection::Friction || !check.surface ||
                             TabulatedSlipCoefficient(*check.surface, check.steel) == check.slipCoefficient;
     if (slipAgrees) out += ", \"slipCoefficient\": " + CoordinateText(check.slipCoefficient);
-    out += ", \"hole\": " + JsonText(HoleKey(check.hole)) + "}";
+    out += ", \"hole\": " + JsonText(HoleKey(check.hole));
+    if (check.detailing != DetailingInputs{}) out += ",\n    \"detailing\": " + DetailingText(check.detailing);
+    out += "}";
     return out;
 }
 
@@ -363,7 +366,8 @@ CalcCase ParseCase(std::string_view text, std::vector<LenientNumber>* lenient) {
     if (hasBolts && hasGrid) Fail(kWholeCase, "give either \"bolts\" or \"grid\", not both", kCaseMsgBoltsOrGrid);
     if (hasBolts) ReadBolts(root["bolts"], result.bolts, lenient);
     if (hasGrid) ReadGrid(root["grid"], result.bolts, version, lenient);
-    if (root.contains("check")) result.check = ReadCheck(root["check"], result.kind);
+    if (root.contains("check"))
+        result.check = ReadCheck(root["check"], result.kind, result.type, result.bolts.points());
     if (root.contains("project")) result.project = ReadProject(root["project"]);
     return result;
 }
@@ -398,11 +402,13 @@ std::string CombinationsText(const std::vector<LoadCombination>& rows) {
 
 std::string WriteCase(const CalcCase& calcCase) {
     // A case without combinations, γ0, allRows or a project block is written
-    // as version 1, byte for byte as before them.
+    // as version 1, and one without detailing inputs as version 2 at most,
+    // byte for byte as before them.
     const bool version2 = UsesCombinationKeys(calcCase) || !calcCase.project.empty();
+    const bool version3 = calcCase.check && calcCase.check->detailing != DetailingInputs{};
     std::string out = "{\n";
     out += "  \"format\": " + JsonText(kCaseFormatName) + ",\n";
-    out += "  \"version\": " + FormatInt(version2 ? kCaseFormatVersion : 1) + ",\n";
+    out += "  \"version\": " + FormatInt(version3 ? kCaseFormatVersion : version2 ? 2 : 1) + ",\n";
     out += "  \"type\": " + JsonText(CalcTypeKey(calcCase.type)) + ",\n";
     out += "  \"kind\": " + JsonText(BoltKindKey(calcCase.kind)) + ",\n";
     if (!calcCase.project.empty()) out += "  \"project\": " + ProjectText(calcCase.project) + ",\n";
@@ -412,7 +418,7 @@ std::string WriteCase(const CalcCase& calcCase) {
         out += "  \"V\": " + JsonText(calcCase.loads.v) + ",\n";
         out += "  \"M\": " + JsonText(calcCase.loads.m) + ",\n";
     }
-    if (version2) {
+    if (version2 || version3) {
         out += "  \"gamma0\": " + JsonText(Gamma0Key(calcCase.gamma0)) + ",\n";
         if (generated) {
             out += "  \"loadCases\": " + LoadCasesText(calcCase.loadCases) + ",\n";

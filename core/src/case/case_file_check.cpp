@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "case/case_file_detailing.h"
 #include "case/case_json.h"
+#include "vemo/detailing_check.h"
 #include "vemo/capacity_check_names.h"
 
 namespace vemo {
@@ -101,18 +103,30 @@ void RequireWhatTheConnectionUses(const json& check, Connection connection) {
 
 }  // namespace
 
-CapacityCheckInputs ReadCheck(const json& check, BoltKind kind) {
+CapacityCheckInputs ReadCheck(const json& check, BoltKind kind, CalcType type, std::span<const BoltPoint> bolts) {
     if (!check.is_object()) Fail("check", "must be an object");
-    case_json::RejectUnknownKeys(check, "check",
-                                 {"connection", "grade", "diameter", "steel", "shearPlanes", "bearingThickness",
-                                  "threadsInShearPlane", "frictionPlanes", "surface", "slipCoefficient", "hole"});
+    case_json::RejectUnknownKeys(
+        check, "check",
+        {"connection", "grade", "diameter", "steel", "shearPlanes", "bearingThickness", "threadsInShearPlane",
+         "frictionPlanes", "surface", "slipCoefficient", "hole", "detailing"});
     CapacityCheckInputs in = ReadMembers(check);
+    if (const json* v = Member(check, "detailing")) {
+        in.detailing = ReadDetailing(*v);
+    } else if (in.connection == Connection::Bearing) {
+        // Before the detailing check the bearing type did not read "hole",
+        // and a file may hold whatever the dialog last showed for the
+        // friction type; its holes are standard ones (11.5.1).
+        in.hole = HoleType::Standard;
+    }
     RequireWhatTheConnectionUses(check, in.connection);
     if (const std::optional<std::string> message = ValidateCapacityCheck(in, kind)) Fail("check", *message);
     if (in.connection == Connection::Friction && in.surface && Member(check, "slipCoefficient")) {
         if (in.slipCoefficient != TabulatedSlipCoefficient(*in.surface, in.steel)) {
             Fail("check", "\"surface\" and \"slipCoefficient\" disagree; give one of them");
         }
+    }
+    if (const std::optional<std::string> message = ValidateDetailing(in, type, bolts)) {
+        Fail("check.detailing", *message);
     }
     return in;
 }

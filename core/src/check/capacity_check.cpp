@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "check/thousandths.h"
 #include "vemo/capacity_tables.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
@@ -37,16 +38,6 @@ const char* GradeMessage(Connection connection) {
             break;
     }
     return kMsgCheckGradeBearing;
-}
-
-// A typed value with at most three decimals (as the report prints it) in
-// thousandths; nullopt for any other, which is then used as it is.
-std::optional<std::int64_t> WholeThousandths(double value) {
-    const double scaled = value * 1000.0;
-    if (!(std::fabs(scaled) < 1e12)) return std::nullopt;
-    const double whole = std::round(scaled);
-    if (std::fabs(scaled - whole) > 1e-6) return std::nullopt;
-    return static_cast<std::int64_t>(whole);
 }
 
 bool PlanesInRange(int planes) { return planes >= 1 && planes <= kMaxPlanes; }
@@ -200,10 +191,34 @@ BoltCapacities FactoredCapacities(const BoltCapacities& capacities, const CheckF
     return reduced;
 }
 
+namespace {
+
+// value × η / factor; exactly, in thousandths, where value is a whole number
+// of them, as the tables' capacities are.
+double Reduce(double value, const CapacityReduction& r) {
+    if (const auto value1000 = WholeThousandths(value)) {
+        return QuotientForFixed3(*value1000 * r.eta1000, std::int64_t{1000} * r.increase1000);
+    }
+    return value * r.eta1000 / r.increase1000;
+}
+
+}  // namespace
+
+BoltCapacities ReducedCapacities(const BoltCapacities& capacities, const CapacityReduction& reduction) {
+    if (!reduction.reduces()) return capacities;
+    BoltCapacities reduced = capacities;
+    reduced.shear = Reduce(capacities.shear, reduction);
+    if (capacities.bearing) reduced.bearing = Reduce(*capacities.bearing, reduction);
+    if (capacities.bearingReduced) reduced.bearingReduced = Reduce(*capacities.bearingReduced, reduction);
+    return reduced;
+}
+
 CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<const BoltForces> forces,
-                               const CheckFactors& factors) {
+                               const CheckFactors& factors, const CapacityReduction& reduction) {
     CapacityCheckResult result;
-    result.capacities = ComputeCapacities(inputs);
+    result.tabulated = ComputeCapacities(inputs);
+    result.reduction = reduction;
+    result.capacities = ReducedCapacities(result.tabulated, reduction);
     result.factors = factors;
     const BoltCapacities used = FactoredCapacities(result.capacities, factors);
     result.bolts.reserve(forces.size());
@@ -215,7 +230,8 @@ CapacityCheckResult CheckBolts(const CapacityCheckInputs& inputs, std::span<cons
             result.governingBolt = static_cast<int>(i) + 1;
         }
     }
-    result.passes = result.utilisation <= 1.0;
+    result.strengthPasses = result.utilisation <= 1.0;
+    result.passes = result.strengthPasses;
     return result;
 }
 

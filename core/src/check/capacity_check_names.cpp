@@ -2,44 +2,11 @@
 
 #include <algorithm>
 
+#include "check/named_choices.h"
+
 namespace vemo {
 
 namespace {
-
-template <typename Enum>
-struct Named {
-    Enum value;
-    const char* key;
-    const char* text;
-};
-
-template <typename Enum, std::size_t N>
-const Named<Enum>* Find(const Named<Enum> (&names)[N], Enum value) {
-    for (const Named<Enum>& n : names) {
-        if (n.value == value) return &n;
-    }
-    return nullptr;
-}
-
-template <typename Enum, std::size_t N>
-const char* KeyOf(const Named<Enum> (&names)[N], Enum value) {
-    const Named<Enum>* n = Find(names, value);
-    return n ? n->key : "";
-}
-
-template <typename Enum, std::size_t N>
-const char* TextOf(const Named<Enum> (&names)[N], Enum value) {
-    const Named<Enum>* n = Find(names, value);
-    return n ? n->text : "";
-}
-
-template <typename Enum, std::size_t N>
-std::optional<Enum> FromKey(const Named<Enum> (&names)[N], std::string_view key) {
-    for (const Named<Enum>& n : names) {
-        if (key == n.key) return n.value;
-    }
-    return std::nullopt;
-}
 
 constexpr Named<Connection> kConnections[] = {
     {Connection::Friction, "friction", "摩擦型高强度螺栓"},

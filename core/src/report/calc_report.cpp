@@ -4,6 +4,7 @@
 
 #include "vemo/calc_report.h"
 
+#include <algorithm>
 #include <cassert>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "report/capacity_section.h"
 #include "report/combination_sections.h"
+#include "report/detailing_section.h"
 #include "report/load_case_sections.h"
 #include "report/report_frame.h"
 #include "report/typed_text_markup.h"
@@ -59,8 +61,11 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
     AppendReportHeader(report);
     if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
     if (governingRow.check) {
-        AppendCheckConclusion(report, run.analyses[run.governing].checkForces(), *governingRow.check,
+        AppendCheckConclusion(report, run.analyses[run.governing].checkForces(), *governingRow.check, *run.detailing,
                               manyRows ? &governingRow : nullptr);
+        const bool shearLoaded =
+            std::any_of(run.rows.begin(), run.rows.end(), [](const RowOutcome& row) { return row.values.V != 0.0; });
+        if (ClassCBoltsInShear(*calcCase.check, calcCase.type, shearLoaded)) AppendClassCWarning(report);
     }
     if (!run.generated.empty()) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
@@ -75,11 +80,12 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
     const auto appendCheck = [&](std::size_t i) {
         assert(run.rows[i].check && "a derivation written in full has finite forces, checked beforehand");
         AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, run.analyses[i].checkForces(),
-                                   *run.rows[i].check);
+                                   *run.rows[i].check, *run.detailing);
     };
+    const bool checked = calcCase.check.has_value();
     if (!manyRows) {
         appendSubstitution(0);
-        AppendDerivation(report, run.rows[0].loads, bolts, run.analyses[0]);
+        AppendDerivation(report, run.rows[0].loads, bolts, run.analyses[0], checked);
         if (const auto& part = report.notFinite()) return Refused(NotFiniteMessage(*part));
         if (calcCase.check) appendCheck(0);
     } else {
@@ -90,9 +96,19 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
             if (!calcCase.allRows && i != run.governing) continue;
             AppendDerivationHeading(report, run.rows[i], calcCase.allRows);
             appendSubstitution(i);
-            AppendDerivation(report, run.rows[i].loads, bolts, run.analyses[i]);
+            AppendDerivation(report, run.rows[i].loads, bolts, run.analyses[i], checked);
             if (calcCase.check) appendCheck(i);
         }
+    }
+    // What holds for the case as a whole follows the last derivation.
+    if (checked) {
+        AppendDetailingSection(report, *calcCase.check, calcCase.type, *run.detailing);
+        const bool timesGamma0 = Gamma0Value(calcCase.gamma0) != 1.0 &&
+                                 std::any_of(run.rows.begin(), run.rows.end(), [](const RowOutcome& row) {
+                                     return row.situation == Situation::Persistent;
+                                 });
+        AppendMethodNote(report, calcCase.type, calcCase.kind, timesGamma0);
+        AppendScopeLine(report);
     }
     if (const auto& part = report.notFinite()) {
         std::string message = NotFiniteMessage(*part);

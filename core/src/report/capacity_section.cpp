@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/detailing_section.h"
 #include "vemo/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
@@ -152,8 +153,48 @@ void AppendDerivation(ReportText& body, GbkLiteral label, GbkLiteral formula, Wr
     body += " kN"_gbk;
 }
 
+// "<br>label ＝ η×R/f ＝ numbers ＝ value kN", the capacity the layout leaves
+// of a tabulated one.
+void AppendReducedCapacity(ReportText& body, GbkLiteral label, const CapacityReduction& r, double tabulated,
+                           double reduced) {
+    body += "<br>"_gbk;
+    body += label;
+    body += r.eta1000 != 1000 ? " ＝ η×"_gbk : " ＝ "_gbk;
+    body += label;
+    if (r.increase1000 != 1000) body += "/f"_gbk;
+    body += " ＝ "_gbk;
+    if (r.eta1000 != 1000) {
+        body.AppendFixed3(r.eta1000 / 1000.0);
+        body += "×"_gbk;
+    }
+    body.AppendFixed3(tabulated);
+    if (r.increase1000 != 1000) {
+        body += '/';
+        body.AppendFixed3(r.increase1000 / 1000.0);
+    }
+    body += " ＝ "_gbk;
+    body.AppendFixed3(reduced);
+    body += " kN"_gbk;
+}
+
+// The shear and bearing capacities after η and the factor of 11.4.4, where
+// either is not 1.
+void AppendReducedCapacities(ReportText& body, const CapacityCheckResult& result) {
+    const CapacityReduction& r = result.reduction;
+    if (!r.reduces()) return;
+    body += r.increase1000 == 1000 ? "<br>乘以长连接的折减系数η："_gbk
+            : r.eta1000 == 1000    ? "<br>除以螺栓数目的增加系数f："_gbk
+                                   : "<br>乘以长连接的折减系数η，除以螺栓数目的增加系数f："_gbk;
+    AppendReducedCapacity(body, "N<sub>v</sub><sup>b</sup>"_gbk, r, result.tabulated.shear, result.capacities.shear);
+    if (result.tabulated.bearing) {
+        AppendReducedCapacity(body, "N<sub>c</sub><sup>b</sup>"_gbk, r, *result.tabulated.bearing,
+                              *result.capacities.bearing);
+    }
+}
+
 void AppendFrictionCapacities(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t,
-                              const BoltCapacities& c) {
+                              const CapacityCheckResult& result) {
+    const BoltCapacities& c = result.tabulated;
     AppendDerivation(
         body, "N<sub>v</sub><sup>b</sup>"_gbk, "0.9×k×n<sub>f</sub>×μ×P（式11.4.2-1）"_gbk,
         [&] {
@@ -168,6 +209,7 @@ void AppendFrictionCapacities(ReportText& body, const CapacityCheckInputs& in, c
             body.AppendInt(t.preload);
         },
         c.shear);
+    AppendReducedCapacities(body, result);
     AppendDerivation(
         body, "N<sub>t</sub><sup>b</sup>"_gbk, "0.8×P（式11.4.2-2）"_gbk,
         [&] {
@@ -179,7 +221,8 @@ void AppendFrictionCapacities(ReportText& body, const CapacityCheckInputs& in, c
 }
 
 void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& in, const CapacityTerms& t,
-                                  const BoltCapacities& c) {
+                                  const CapacityCheckResult& result) {
+    const BoltCapacities& c = result.tabulated;
     if (in.connection == Connection::Bearing && in.threadsInShearPlane) {
         AppendDerivation(
             body, "N<sub>v</sub><sup>b</sup>"_gbk,
@@ -208,7 +251,7 @@ void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& i
             c.shear);
     }
     AppendDerivation(
-        body, "N<sub>c</sub><sup>b</sup>"_gbk, "d×∑t×f<sub>c</sub><sup>b</sup>（式11.4.1-2）"_gbk,
+        body, "N<sub>c</sub><sup>b</sup>"_gbk, "d×∑t×f<sub>c</sub><sup>b</sup>（式11.4.1-3）"_gbk,
         [&] {
             body.AppendInt(in.diameter);
             body += "×"_gbk;
@@ -218,17 +261,19 @@ void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& i
             body += "/1000"_gbk;
         },
         *c.bearing);
-    const double shearMin = std::min(c.shear, *c.bearing);
+    AppendReducedCapacities(body, result);
+    const BoltCapacities& used = result.capacities;
+    const double shearMin = std::min(used.shear, *used.bearing);
     body += "<br>N<sub>min</sub><sup>b</sup> ＝ min(N<sub>v</sub><sup>b</sup>, N<sub>c</sub><sup>b</sup>) ＝ min("_gbk;
-    body.AppendFixed3(c.shear);
+    body.AppendFixed3(used.shear);
     body += ", "_gbk;
-    body.AppendFixed3(*c.bearing);
+    body.AppendFixed3(*used.bearing);
     body += ") ＝ "_gbk;
     body.AppendFixed3(shearMin);
     body += " kN"_gbk;
     AppendDerivation(
         body, "N<sub>t</sub><sup>b</sup>"_gbk,
-        "πd<sub>e</sub><sup>2</sup>/4×f<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>×f<sub>t</sub><sup>b</sup>（式11.4.1-3）"_gbk,
+        "πd<sub>e</sub><sup>2</sup>/4×f<sub>t</sub><sup>b</sup> ＝ A<sub>e</sub>×f<sub>t</sub><sup>b</sup>（式11.4.1-5）"_gbk,
         [&] {
             AppendTenths(body, t.effectiveArea10);
             body += "×"_gbk;
@@ -245,7 +290,8 @@ void AppendForcesNote(ReportText& body, CalcType type) {
 }
 
 void AppendScopeNote(ReportText& body) {
-    body += "<br>N、V、M为荷载设计值；未考虑第11.4.4条（螺栓数目的增加）和第11.4.5条（长连接承载力的折减）。"_gbk;
+    body +=
+        "<br>N、V、M为荷载设计值；长连接的折减（第11.4.5条）和螺栓数目的增加（第11.4.4条）见下，构造见“构造检查”。"_gbk;
 }
 
 // "<br>label/γ<sub>RE</sub> ＝ R/γRE ＝ value kN".
@@ -326,7 +372,7 @@ void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const 
     body +=
         "<br>[(N<sub>v</sub>/N<sub>v</sub><sup>b</sup>)<sup>2</sup>＋(N<sub>t</sub>/N<sub>t</sub><sup>b</sup>)"
         "<sup>2</sup>]<sup>1/2</sup> ≤ 1"_gbk;
-    body += bearingType ? "（式11.4.3-1）"_gbk : "（式11.4.1-4）"_gbk;
+    body += bearingType ? "（式11.4.3-1）"_gbk : "（式11.4.1-8）"_gbk;
     body += "<br> ＝ [("_gbk;
     AppendRatio(body, nv, c.shear);
     body += ")<sup>2</sup>＋("_gbk;
@@ -346,7 +392,7 @@ void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const 
         body += ") ＝ "_gbk;
     } else {
         body +=
-            "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>（式11.4.1-5）：N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "_gbk;
+            "<br>N<sub>v</sub> ≤ N<sub>c</sub><sup>b</sup>（式11.4.1-9）：N<sub>v</sub>/N<sub>c</sub><sup>b</sup> ＝ "_gbk;
         AppendRatio(body, nv, *c.bearing);
         body += " ＝ "_gbk;
     }
@@ -357,7 +403,11 @@ void AppendGoverningBolt(ReportText& body, const CapacityCheckInputs& in, const 
 // One row a bolt, so that no page breaks inside a bolt's values.
 void AppendUtilisationTable(ReportText& body, std::span<const BoltForces> forces, const CapacityCheckResult& result) {
     body +=
-        "<p>各螺栓的利用率：<table border=1 cellspacing=0 cellpadding=3>"
+        result.factors.gamma0 != 1.0
+            ? "<p>各螺栓的利用率（N<sub>v</sub>、N<sub>t</sub>两列为算得的值，未乘γ<sub>0</sub>；利用率一列已乘γ<sub>0</sub>）："_gbk
+            : "<p>各螺栓的利用率："_gbk;
+    body +=
+        "<table border=1 cellspacing=0 cellpadding=3>"
         "<tr><th>螺栓</th><th>N<sub>v</sub> (kN)</th><th>N<sub>t</sub> (kN)</th><th>利用率</th></tr>"_gbk;
     for (std::size_t i = 0; i < result.bolts.size(); ++i) {
         body += "<tr><td>"_gbk;
@@ -373,39 +423,42 @@ void AppendUtilisationTable(ReportText& body, std::span<const BoltForces> forces
     body += "</table>"_gbk;
 }
 
-// The opening of a result line in the verdict's colour.
-void AppendVerdictOpening(ReportText& body, bool passes) {
-    body += passes ? "<p><strong><font style='color=green;font-size:16px;'>"_gbk
-                   : "<p><strong><font style='color=red;font-size:16px;'>"_gbk;
-}
-
+// The strength's verdict; the detailing has its own.
 void AppendVerdict(ReportText& body, const CapacityCheckResult& result) {
-    AppendVerdictOpening(body, result.passes);
+    AppendVerdictOpening(body, result.strengthPasses);
     body += "螺栓承载力验算："_gbk;
     body.AppendInt(result.governingBolt);
     body += "号螺栓利用率最大，为"_gbk;
     AppendUtilisation(body, result.utilisation);
     AppendVerdictSign(body, result.utilisation);
-    body += result.passes ? "，满足要求"_gbk : "，不满足要求"_gbk;
+    body += result.strengthPasses ? "，满足要求"_gbk : "，不满足要求"_gbk;
     body += "</font></strong>"_gbk;
 }
 
 }  // namespace
 
+void AppendVerdictOpening(ReportText& body, bool passes) {
+    body += passes ? "<p><strong><font style='color=green;font-size:16px;'>"_gbk
+                   : "<p><strong><font style='color=red;font-size:16px;'>"_gbk;
+}
+
 void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in, CalcType type,
-                                std::span<const BoltForces> forces, const CapacityCheckResult& result) {
+                                std::span<const BoltForces> forces, const CapacityCheckResult& result,
+                                const DetailingResult& detailing) {
     body.SetTopic({kTopicCapacityCheck});
     const CapacityTerms terms = LookUpCapacityTerms(in);
     const BoltCapacities& c = result.capacities;
     body += TitleOf(in.connection);
     AppendScopeNote(body);
     AppendParameters(body, in, terms);
+    AppendLongJointLine(body, in, detailing);
+    AppendIncreaseLine(body, in.detailing.increases, detailing.increase1000);
 
     body += "<p>一个螺栓的承载力设计值："_gbk;
     if (in.connection == Connection::Friction) {
-        AppendFrictionCapacities(body, in, terms, c);
+        AppendFrictionCapacities(body, in, terms, result);
     } else {
-        AppendShearBearingCapacities(body, in, terms, c);
+        AppendShearBearingCapacities(body, in, terms, result);
     }
 
     AppendFactorLines(body, c, result.factors);
@@ -420,7 +473,7 @@ void AppendCapacityCheckSection(ReportText& body, const CapacityCheckInputs& in,
 }
 
 void AppendCheckConclusion(ReportText& body, std::span<const BoltForces> forces, const CapacityCheckResult& result,
-                           const RowOutcome* governingRow) {
+                           const DetailingResult& detailing, const RowOutcome* governingRow) {
     AppendVerdictOpening(body, result.passes);
     body += "验算结论："_gbk;
     if (governingRow) {
@@ -442,6 +495,11 @@ void AppendCheckConclusion(ReportText& body, std::span<const BoltForces> forces,
     body += " kN，利用率"_gbk;
     AppendUtilisation(body, result.utilisation);
     AppendVerdictSign(body, result.utilisation);
+    if (!detailing.passes()) {
+        body += "；构造检查不满足（"_gbk;
+        body.AppendInt(detailing.failing);
+        body += "项）"_gbk;
+    }
     body += result.passes ? "，满足要求"_gbk : "，不满足要求"_gbk;
     body += "</font></strong>"_gbk;
 }

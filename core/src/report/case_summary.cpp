@@ -3,8 +3,37 @@
 #include <nlohmann/json.hpp>
 
 #include "vemo/case_file.h"
+#include "vemo/detailing_names.h"
 
 namespace vemo {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void AddDetailing(Json& check, const DetailingResult& detailing) {
+    check["eta"] = detailing.longJoint.eta1000 / 1000.0;
+    check["l1"] = detailing.longJoint.applied() ? Json(detailing.longJoint.l1) : Json();
+    check["increase"] = detailing.increase1000 / 1000.0;
+    Json items = Json::array();
+    for (const DetailingItem& item : detailing.items) {
+        Json entry;
+        entry["item"] = DetailingItemKey(item.kind);
+        entry["actual"] = item.actual;
+        entry["limit"] = item.limit;
+        entry["passes"] = item.passes;
+        if (item.kind == DetailingItemKind::MinSpacing) entry["bolts"] = {item.firstBolt, item.secondBolt};
+        if (item.edge) entry["edge"] = PlateEdgeKey(*item.edge);
+        items.push_back(std::move(entry));
+    }
+    Json part;
+    part["d0"] = detailing.hole.d0;
+    part["passes"] = detailing.passes();
+    part["items"] = std::move(items);
+    check["detailing"] = std::move(part);
+}
+
+}  // namespace
 
 std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome) {
     nlohmann::ordered_json summary;
@@ -24,6 +53,7 @@ std::string CaseSummaryJson(const CalcCase& calcCase, const CalcOutcome& outcome
         part["governingBolt"] = check.governingBolt;
         part["utilization"] = check.utilisation;
         part["passes"] = check.passes;
+        if (outcome.detailing) AddDetailing(part, *outcome.detailing);
         summary["check"] = std::move(part);
     }
     if (!calcCase.combinations.empty() || !calcCase.loadCases.empty()) {

@@ -157,14 +157,14 @@ void AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, 
 }
 
 void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
-                      const GroupAnalysis& analysis) {
+                      const GroupAnalysis& analysis, bool checked) {
     assert(analysis.refusal == AnalysisRefusal::None);
     AppendLoadEcho(body, loads);
     AppendCentroidSection(body, bolts);
     if (analysis.type == CalcType::Shear) {
         AppendShearSections(body, analysis);
     } else {
-        AppendTensionSections(body, analysis);
+        AppendTensionSections(body, analysis, checked);
     }
 }
 

@@ -42,13 +42,15 @@ void AppendProjectBlock(ReportText& report, const ProjectBlock& project);
 // The bolts' sections of the calculation type, from the centroid section's
 // end to the result lines, written from the analysis of a group that was not
 // refused.
+// A checked report states the high-strength end-plate rule as the envelope
+// it is, where the report without the check keeps the line it always had.
 void AppendShearSections(ReportText& body, const GroupAnalysis& analysis);
-void AppendTensionSections(ReportText& body, const GroupAnalysis& analysis);
+void AppendTensionSections(ReportText& body, const GroupAnalysis& analysis, bool checked = false);
 
 // The whole derivation of one row: the load echo, the centroid section and
 // the type's sections.
 void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
-                      const GroupAnalysis& analysis);
+                      const GroupAnalysis& analysis, bool checked = false);
 
 // The message naming the part of the report where a value was not a finite number.
 std::string NotFiniteMessage(const ReportTopic& part);

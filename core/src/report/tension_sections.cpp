@@ -30,9 +30,11 @@ void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLi
     body.AppendFixed3Text(t.scText, t.Sc);
 }
 
-// The first case, also the whole rule of high-strength bolts.
-void AppendFirstCase(ReportText& body, const TensionTerms& t, const BoltAnalysis& b) {
-    body += "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk;
+// The first case, also the whole rule of high-strength bolts, which a
+// checked report states as it is: the test is made for ordinary bolts only.
+void AppendFirstCase(ReportText& body, const TensionTerms& t, const BoltAnalysis& b, bool statesEnvelope) {
+    body += statesEnvelope ? "<br>∵ 高强度螺栓：各螺栓均绕形心线计算，y<sub>1</sub>取绝对值（M两个方向的包络）"_gbk
+                           : "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk;
     body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
     AppendCentroidFormulaNumbers(body, t, "＋"_gbk, b.dy);
     body += "<br> ＝"_gbk;
@@ -93,7 +95,7 @@ void AppendSecondCase(ReportText& body, const TensionTerms& t, const GroupAnalys
 
 }  // namespace
 
-void AppendTensionSections(ReportText& body, const GroupAnalysis& g) {
+void AppendTensionSections(ReportText& body, const GroupAnalysis& g, bool checked) {
     if (g.mirrored) {
         body += "<p>注：M 为负值，受拉侧在下方；以下按上下翻转的螺栓坐标（y 取 -y）及 M 的绝对值计算。"_gbk;
     }
@@ -135,7 +137,7 @@ void AppendTensionSections(ReportText& body, const GroupAnalysis& g) {
             }
         }
         if (b.aboutCentroidLine) {
-            AppendFirstCase(body, t, b);
+            AppendFirstCase(body, t, b, checked && !ordinary);
         } else {
             AppendSecondCase(body, t, g, yMinText, b);
         }

@@ -59,6 +59,18 @@ CheckFactors FactorsOf(Situation situation, Gamma0 gamma0) {
     return {1.0, GammaRE(situation)};
 }
 
+// Every row's bolt forces as vectors, for the shear type's ends taken by the force.
+std::vector<std::vector<ForceDirection>> ForceDirections(const std::vector<GroupAnalysis>& analyses) {
+    std::vector<std::vector<ForceDirection>> directions;
+    directions.reserve(analyses.size());
+    for (const GroupAnalysis& analysis : analyses) {
+        std::vector<ForceDirection>& row = directions.emplace_back();
+        row.reserve(analysis.bolts.size());
+        for (const BoltAnalysis& bolt : analysis.bolts) row.push_back({bolt.componentX, bolt.componentY});
+    }
+    return directions;
+}
+
 // The first row with the strictly largest value; rows must not be empty.
 template <typename Value>
 std::size_t FirstLargest(const std::vector<RowOutcome>& rows, Value value) {
@@ -114,6 +126,9 @@ CalcRun RunCalculation(const CalcCase& calcCase) {
     }
     if (calcCase.check) {
         if (auto message = ValidateCapacityCheck(*calcCase.check, calcCase.kind)) {
+            return Stopped(CalcOutcome::Status::Stopped, std::move(*message));
+        }
+        if (auto message = ValidateDetailing(*calcCase.check, calcCase.type, bolts)) {
             return Stopped(CalcOutcome::Status::Stopped, std::move(*message));
         }
     }
@@ -175,12 +190,19 @@ CalcRun RunCalculation(const CalcCase& calcCase) {
 
     // Every row is checked before the report is written, which opens with
     // the governing row's result. A row whose forces are not all numbers is
-    // not checked: its derivation refuses the run, naming where.
+    // not checked: its derivation refuses the run, naming where. The
+    // layout's detailing comes first: its η and factor enter every row's
+    // capacities, and a row passes only when the detailing does too.
     if (calcCase.check && (manyRows || AllFinite(run.analyses[0]))) {
+        const bool byForce = calcCase.type == CalcType::Shear && calcCase.check->detailing.ends == EndRule::ByForce;
+        run.detailing =
+            CheckDetailing(*calcCase.check, calcCase.type, bolts,
+                           byForce ? ForceDirections(run.analyses) : std::vector<std::vector<ForceDirection>>{});
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             RowOutcome& row = run.rows[i];
-            row.check =
-                CheckBolts(*calcCase.check, run.analyses[i].checkForces(), FactorsOf(row.situation, calcCase.gamma0));
+            row.check = CheckBolts(*calcCase.check, run.analyses[i].checkForces(),
+                                   FactorsOf(row.situation, calcCase.gamma0), run.detailing->reduction());
+            row.check->passes = row.check->strengthPasses && run.detailing->passes();
         }
     }
 
