@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t kFixedReportBytes = 2048;
 constexpr std::size_t kBytesPerBolt = 700;
 constexpr std::size_t kBytesPerSummaryRow = 600;
+// The 计算书's layout sketch: a bolt's ring, cross and number, in base64.
+constexpr std::size_t kSketchBytesPerBolt = 600;
 
 struct Refusal {
     CalcOutcome::Status status;
@@ -214,15 +216,23 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     }
     const ProjectBlock& project = calcCase.project;
     typed += project.project.size() + project.member.size() + project.designer.size() + project.checker.size() +
-             project.date.size();
+             project.date.size() + project.reviewer.size() + project.drawing.size();
     ReportText report;
     report.reserve(kFixedReportBytes + derivations * kBytesPerBolt * bolts.size() +
-                   (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed);
-    AppendReportHeader(report);
+                   (manyRows ? kBytesPerSummaryRow * inputs.size() : 0) + kMaxEscapedBytesPerByte * typed +
+                   (calcCase.check ? kSketchBytesPerBolt * bolts.size() : 0));
+    // With the capacity check the report is the 计算书: titled, with the sketch.
+    const ReportForm form = calcCase.check ? ReportForm::Sheet : ReportForm::Plain;
+    if (form == ReportForm::Sheet) {
+        AppendSheetTitle(report, calcCase.project);
+    } else {
+        AppendReportHeader(report);
+    }
     if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
     if (const RowOutcome& governingRow = outcome.rows[static_cast<std::size_t>(governing)]; governingRow.check) {
         AppendCheckConclusion(report, analyses[static_cast<std::size_t>(governing)].checkForces(), *governingRow.check,
                               manyRows ? &governingRow : nullptr);
+        AppendLayoutSketch(report, bolts, governingRow.check->governingBolt, governingRow.check->passes);
     }
     if (generatedRows) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
@@ -242,7 +252,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
     };
     if (!manyRows) {
         appendSubstitution(0);
-        AppendDerivation(report, loads[0], bolts, analyses[0]);
+        AppendDerivation(report, loads[0], bolts, analyses[0], form);
         if (const auto& part = report.notFinite()) return fail(CalcOutcome::Status::Refused, NotFiniteMessage(*part));
         if (calcCase.check) appendCheck(0);
     } else {
@@ -252,7 +262,7 @@ CalcOutcome Calculate(const CalcCase& calcCase) {
             if (!calcCase.allRows && i != static_cast<std::size_t>(governing)) continue;
             AppendDerivationHeading(report, outcome.rows[i], calcCase.allRows);
             appendSubstitution(i);
-            AppendDerivation(report, loads[i], bolts, analyses[i]);
+            AppendDerivation(report, loads[i], bolts, analyses[i], form);
             if (calcCase.check) appendCheck(i);
         }
     }

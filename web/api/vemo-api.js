@@ -231,6 +231,11 @@ const VemoCore = (() => {
 
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
+      // The same as the page shows it: its layout sketch inline, as SVG.
+      lastReportShown: () => {
+        const size = module._vemo_report_shown_size();
+        return view(module._vemo_report_shown_data(), size).slice();
+      },
 
       // The capacity check: its settings { enabled, connection, grade,
       // diameter, steel, shearPlanes, bearingThickness, threadsInShearPlane,

@@ -30,6 +30,7 @@
 #include "vemo/combination_paste.h"
 #include "vemo/coordinate_list.h"
 #include "vemo/grid.h"
+#include "vemo/layout_sketch.h"
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/messages.h"
@@ -47,6 +48,7 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 
 std::string result;
 std::string report;
+std::string reportShown;
 std::string summary;
 // The governing bolt of the page's last run that was done, as its layout
 // marks it (LayoutMarkJson).
@@ -340,6 +342,13 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_result_data() { return result.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_result_size() { return static_cast<int>(result.size()); }
 EMSCRIPTEN_KEEPALIVE const char* vemo_report_data() { return report.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_report_size() { return static_cast<int>(report.size()); }
+// The last report as the page shows it: its layout sketch, which the report
+// carries as an image, put in as SVG markup (WithSketchInline); GBK bytes.
+EMSCRIPTEN_KEEPALIVE const char* vemo_report_shown_data() { return reportShown.data(); }
+EMSCRIPTEN_KEEPALIVE int vemo_report_shown_size() {
+    reportShown = vemo::WithSketchInline(report);
+    return static_cast<int>(reportShown.size());
+}
 
 // A case file's text, calculated as vemo-calc calculates it: kDone with the
 // report's GBK bytes, kStopped or kRefused with the message, kInvalidCase with

@@ -291,7 +291,7 @@ function VemoMainDialog(vemo) {
     performance.mark('vemo-calculate');
     const outcome = vemo.calculate(currentSettings());
     if (outcome.status === 'done') {
-      results.show(outcome.report);
+      results.show();
       changed();
       performance.mark('vemo-report-handed');
     } else {

@@ -34,12 +34,13 @@ function VemoResultsWindow(vemo, runKey) {
   });
 
   return Object.freeze({
-    // Shows the report the last run wrote (bytes, GBK) for the case as it stands.
-    show(bytes) {
+    // Shows the report the last run wrote, its sketch inline, for the case
+    // as it stands.
+    show() {
       reportKey = runKey();
       const { bolt, verdict } = vemo.lastLayoutMark();
       reportMark = { bolt, colour: kMarkColours[verdict || 'none'] };
-      const html = withCssColours(new TextDecoder('gbk').decode(bytes));
+      const html = withCssColours(new TextDecoder('gbk').decode(vemo.lastReportShown()));
       // Links in the report open apart from the page.
       view.srcdoc = `<base target="_blank">${html}`;
       resultsWindow.hidden = false;

@@ -126,6 +126,8 @@ inline constexpr const char* kTipOrdinary =
 // Followed by the path and the system's reason.
 inline constexpr const char* kMsgReportNotReadable = "计算书文件无法读取：";
 inline constexpr const char* kMsgFileNotSaved = "文件无法保存：";
+// The results window once the inputs have changed since its report's run.
+inline constexpr const char* kMsgReportOutdated = "已过期：输入已改变，此计算书不对应当前的输入，请重新计算。";
 
 // Parts of the texts that name a row, a column or a bolt by its number:
 // kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").
