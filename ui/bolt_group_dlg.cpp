@@ -57,6 +57,8 @@ constexpr const char* kCombinationsMenuText = "荷载组合(&L)…";
 constexpr const char* kViewMenuText = "视图(&V)";
 constexpr const char* kShowResultsText = "显示结果(&R)";
 constexpr const char* kShowResultsKey = "layout/showResults";
+constexpr const char* kWindowGeometryKey = "mainWindow/geometry";
+constexpr const char* kResultsSizeKey = "resultsWindow/size";
 constexpr int kLayoutDelayMs = 500;
 
 DialogTemplate MainTemplate() {
@@ -71,7 +73,7 @@ DialogTemplate MainTemplate() {
         .cx = 308,
         .cy = 335,
         .windowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint,
         .controls =
             {
                 {kCalculate, K::DefaultButton, QStringLiteral("计算"), 10, 316, 28, 14, kTabStop | kFlat},
@@ -191,7 +193,13 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
     document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
-    connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
+    // 新建 starts as the program does: with the check as last chosen, on or off.
+    if (settings_) document_->SetFreshContent([this] { return StartingContent(settings_); });
+    connect(document_, &CaseDocument::contentChanged, this, [this] {
+        ShowCase();
+        // The report shown no longer stands for the inputs.
+        if (resultsWindow_) resultsWindow_->SetOutdated(true);
+    });
     reportPreparer_ = new ReportPreparer(*document_, this);
     ShowCase();
 
@@ -223,6 +231,10 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     AddCombinationControls();
     AddViewMenu();
     SetMenuBar(menu_.bar);
+    // The drawing takes the room the window gains; the window opens where
+    // and as large as it was last closed.
+    GrowWithWindow(kLayout);
+    if (settings_) restoreGeometry(settings_->value(kWindowGeometryKey).toByteArray());
     setAcceptDrops(true);
 }
 
@@ -437,11 +449,25 @@ void CBoltGroupDlg::OnCalculate() {
         return;
     }
     const QString& casePath = document_->filePath();
-    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath, document_->calcCase().project),
-                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath(),
-                       reportPreparer_->Take(lastReport_));
-    host_.RunModal(results);
+    const ReportExportInfo exportInfo = ExportInfoFor(casePath, document_->calcCase().project);
+    const QString exportDirectory = casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath();
+    // One results window, kept: the next run shows its report there.
+    if (resultsWindow_) {
+        resultsWindow_->ShowReport(exportInfo, exportDirectory, reportPreparer_->Take(lastReport_));
+    } else {
+        resultsWindow_ =
+            new CResultDlg(this, host_, reportPath, exportInfo, exportDirectory, reportPreparer_->Take(lastReport_));
+        if (settings_ && settings_->contains(kResultsSizeKey)) {
+            resultsWindow_->resize(settings_->value(kResultsSizeKey).toSize().expandedTo(resultsWindow_->minimumSize()));
+        }
+        connect(resultsWindow_, &QDialog::finished, this, [this] { RememberResultsSize(); });
+    }
+    host_.ShowModeless(*resultsWindow_);
     reportPreparer_->PrepareWhenIdle();
+}
+
+void CBoltGroupDlg::RememberResultsSize() {
+    if (settings_ && resultsWindow_) settings_->setValue(kResultsSizeKey, resultsWindow_->normalGeometry().size());
 }
 
 void CBoltGroupDlg::OnQuickModel() {
@@ -536,7 +562,16 @@ void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CBoltGroupDlg::reject() {
-    if (document_->MaybeSave()) TemplateDialog::reject();
+    if (!document_->MaybeSave()) return;
+    if (settings_) settings_->setValue(kWindowGeometryKey, saveGeometry());
+    if (resultsWindow_ && resultsWindow_->isVisible()) RememberResultsSize();
+    TemplateDialog::reject();
+}
+
+void CBoltGroupDlg::resizeEvent(QResizeEvent* event) {
+    const QSize drawn = Layout()->size();
+    TemplateDialog::resizeEvent(event);
+    if (Layout()->size() != drawn) StartLayoutTimer();
 }
 
 void CBoltGroupDlg::dragEnterEvent(QDragEnterEvent* event) {

@@ -153,7 +153,7 @@ bool CaseDocument::MaybeSave() {
 
 void CaseDocument::New() {
     if (!MaybeSave()) return;
-    CaseContent fresh{CalcCase{}, content_.keptCheck};
+    const CaseContent fresh = freshContent_ ? freshContent_() : CaseContent{CalcCase{}, content_.keptCheck};
     Push(Utf8(texts::kEditNew), {fresh, std::make_shared<CaseFileSlot>(CaseFileSlot{{}, fresh.calcCase})});
 }
 

@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(next.capacityCheck(), dlg_->capacityCheck());
     }
 
+    // 新建 starts with the check as last chosen, as the program does: on
+    // after a case whose file had it off, off after one that had it on.
+    void newCaseKeepsTheLastChosenCheck() {
+        click(main_ids::kOrdinary);
+        setCheck({"check on", "grade 5.6", "diameter M24", "thickness 14"});
+        const ui::CapacityCheckSettings chosen = dlg_->capacityCheck();
+        host_.saveChoice = ui::SaveChoice::Discard;
+        dlg_->document().SetCapacityCheck({false, chosen.inputs});  // as a case file without the check gives it
+        dlg_->document().New();
+        QCOMPARE(dlg_->capacityCheck(), chosen);
+        QVERIFY(!dlg_->document().isModified());
+
+        setCheck({"check off"});
+        dlg_->document().SetCapacityCheck(chosen);
+        dlg_->document().New();
+        QVERIFY(!dlg_->capacityCheck().enabled);
+        QCOMPARE(dlg_->capacityCheck().inputs, chosen.inputs);
+    }
+
     void runWithTheCheck_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("verdict");

@@ -465,7 +465,7 @@ private slots:
         type(ids::kM, loads[2]);
 
         QString shown;
-        bool stayedOnTop = false;
+        bool modeless = false;
         host_.onModal = [&](QDialog& dialog) {
             auto* results = qobject_cast<vemo::ui::CResultDlg*>(&dialog);
             QVERIFY(results);
@@ -473,7 +473,8 @@ private slots:
             const int bar = results->toolBar()->height();
             QCOMPARE(results->view()->geometry(),
                      QRect(0, bar, results->width(), results->height() - bar));  // below the tool bar
-            stayedOnTop = results->windowFlags() & Qt::WindowStaysOnTopHint;
+            // Beside the main dialog, which stays usable, and above it only.
+            modeless = !results->isModal() && dlg_->isEnabled() && !(results->windowFlags() & Qt::WindowStaysOnTopHint);
             shown = results->view()->toPlainText();
         };
         click(1);
@@ -487,7 +488,7 @@ private slots:
         }
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("计算结果")});
-        QVERIFY(stayedOnTop);
+        QVERIFY(modeless);
         QVERIFY2(shown.startsWith(QStringLiteral("青禾工坊(")), qPrintable(shown.left(40)));
         QVERIFY(shown.contains(QStringLiteral("N ＝ 100 kN ; V ＝ 50 kN ; M ＝ 20 kN*m")));
         QVERIFY(shown.contains(reportMarker));

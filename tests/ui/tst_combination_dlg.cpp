@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -498,6 +499,38 @@ private slots:
     }
     // 生成组合 fills the table with T1's 15 rows, in order; the table then
     // follows the cases and cannot be edited itself.
+    // A spreadsheet's own words for the actions are read, and the preview
+    // shows what each became; at the dialog's size every column shows
+    // whole, N, V and M without scrolling sideways.
+    void pastedActionWordsShownAndColumnsFit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("five columns") << QStringLiteral("工况\t类型\tN\tV\tM\n恒\t恒载\t-20\t30\t40\n"
+                                                       "活\t活荷载\t-8\t12\t16\n风\tWL\t40\t-10\t-100\n")
+                                      << QStringList{"恒载 → 永久", "活荷载 → 楼面活", "WL → 风"};
+        QTest::newRow("eight columns, long loads")
+            << QStringLiteral("DL\tDL\t\t\t\t-123456.789\t234567.891\t-345678.912\n"
+                              "EX\tEX\t\t\t\t12.5\t-13.25\t14.125\n雪\t雪\t\t0.7\t0.5\t1\t2\t3\n")
+            << QStringList{"DL → 永久", "EX → 水平地震", "雪"};
+    }
+
+    void pastedActionWordsShownAndColumnsFit() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, actions);
+        CCombinationPasteDlg dialog(text, CCombinationPasteDlg::Kind::LoadCases, 0, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* preview = Child<QTableWidget>(dialog, "pastePreview");
+        QCOMPARE(preview->rowCount(), actions.size());
+        for (int row = 0; row < actions.size(); ++row) QCOMPARE(preview->item(row, 1)->text(), actions[row]);
+        QTRY_COMPARE(preview->horizontalScrollBar()->maximum(), 0);
+        const int last = preview->columnCount() - 1;
+        QVERIFY(preview->columnViewportPosition(last) + preview->columnWidth(last) <= preview->viewport()->width());
+        for (int column = 1; column <= last; ++column) {
+            QVERIFY(preview->columnWidth(column) >= preview->sizeHintForColumn(column));
+        }
+    }
+
     void generateFillsTheTableAndFollowsTheCases() {
         CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
         dialog.show();

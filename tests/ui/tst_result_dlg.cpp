@@ -97,8 +97,9 @@ private slots:
 
     void showsGbkFileInWholeClientArea() {
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("计算结果"));
-        QVERIFY(dlg_->isModal());
-        QVERIFY(dlg_->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Modeless, and above no other program's windows.
+        QVERIFY(!dlg_->isModal());
+        QVERIFY(!(dlg_->windowFlags() & Qt::WindowStaysOnTopHint));
         const QRect bar = dlg_->toolBar()->geometry();
         QCOMPARE(bar.topLeft(), QPoint(0, 0));
         QCOMPARE(dlg_->view()->geometry(), QRect(0, bar.height(), dlg_->width(), dlg_->height() - bar.height()));
@@ -381,7 +382,7 @@ private slots:
         report.write(outcome.report.data(), qint64(outcome.report.size()));
         report.close();
 
-        const vemo::ProjectBlock project{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17"};
+        const vemo::ProjectBlock project{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17", "", ""};
         dlg_ = std::make_unique<CResultDlg>(nullptr, host_, reportPath_, vemo::ui::ExportInfoFor({}, project));
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
