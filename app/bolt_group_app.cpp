@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "bolt_group_dlg.h"
-#include "qt_translations.h"
+#include "main/bolt_group_dlg.h"
+#include "kit/qt_translations.h"
 
 namespace vemo {
 

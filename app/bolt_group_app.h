@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "modal_host.h"
+#include "kit/modal_host.h"
 
 namespace vemo {
 

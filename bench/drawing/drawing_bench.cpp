@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
-#include "results_overlay.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
+#include "drawing/results_overlay.h"
 #include "vemo/calculation.h"
 #include "vemo/grid.h"
 

@@ -16,13 +16,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
 #include "vemo/grid.h"
-#include "html_view.h"
-#include "modal_host.h"
-#include "report_preparer.h"
-#include "result_dlg.h"
+#include "results/html_view.h"
+#include "kit/modal_host.h"
+#include "results/report_preparer.h"
+#include "results/results_window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
 #include "drawing_test_support.h"
 
 namespace {

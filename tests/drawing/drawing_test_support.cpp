@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
 
 namespace vemo::test {
 

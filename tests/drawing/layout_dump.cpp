@@ -19,8 +19,8 @@
 #include <system_error>
 #include <vector>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
 #include "vemo/bolt_table.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QPointF>
 #include <QTest>
 
-#include "bolt_layout_drawing.h"
-#include "drawing_surface.h"
+#include "drawing/bolt_layout_drawing.h"
+#include "drawing/drawing_surface.h"
 #include "drawing_test_support.h"
-#include "results_overlay.h"
+#include "drawing/results_overlay.h"
 #include "vemo/calculation.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "capacity_check_dlg.h"
-#include "capacity_check_dlg_ids.h"
+#include "check/capacity_check_dlg.h"
+#include "check/capacity_check_dlg_ids.h"
 
 namespace capacity_check_steps {
 

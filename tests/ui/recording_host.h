@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "modal_host.h"
+#include "kit/modal_host.h"
 
 // Answers in place of the user: records every message, shows each modal
 // dialog without blocking and hands it to the test, then closes it; a

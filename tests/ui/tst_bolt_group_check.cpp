@@ -10,16 +10,16 @@
 
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
 #include "drawing/bolt_layout_drawing.h"
-#include "capacity_check_settings.h"
+#include "check/capacity_check_settings.h"
 #include "capacity_check_steps.h"
-#include "html_view.h"
-#include "layout_area.h"
+#include "results/html_view.h"
+#include "main/layout_area.h"
 #include "recording_host.h"
-#include "report_location.h"
-#include "result_dlg.h"
+#include "results/report_location.h"
+#include "results/results_window.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 

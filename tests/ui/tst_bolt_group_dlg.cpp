@@ -19,15 +19,15 @@
 #include <cmath>
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
-#include "layout_area.h"
-#include "number_field_note.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
+#include "main/layout_area.h"
+#include "kit/number_field_note.h"
 #include "vemo/messages.h"
 #include "recording_host.h"
-#include "report_location.h"
-#include "result_dlg.h"
-#include "html_view.h"
+#include "results/report_location.h"
+#include "results/results_window.h"
+#include "results/html_view.h"
 
 using vemo::CalcType;
 using vemo::ui::CBoltGroupDlg;

@@ -11,16 +11,16 @@
 
 #include <memory>
 
-#include "capacity_check_dlg.h"
-#include "capacity_check_dlg_ids.h"
-#include "capacity_check_settings.h"
+#include "check/capacity_check_dlg.h"
+#include "check/capacity_check_dlg_ids.h"
+#include "check/capacity_check_settings.h"
 #include "capacity_check_steps.h"
-#include "html_view.h"
-#include "layout_area.h"
-#include "number_field_note.h"
+#include "results/html_view.h"
+#include "main/layout_area.h"
+#include "kit/number_field_note.h"
 #include "recording_host.h"
-#include "report_location.h"
-#include "result_dlg.h"
+#include "results/report_location.h"
+#include "results/results_window.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
 

@@ -24,13 +24,13 @@
 
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
 #include "capacity_check_steps.h"
-#include "document_texts.h"
-#include "layout_area.h"
-#include "quick_model_dlg.h"
-#include "quick_model_dlg_ids.h"
+#include "document/document_texts.h"
+#include "main/layout_area.h"
+#include "main/quick_model_dlg.h"
+#include "main/quick_model_dlg_ids.h"
 #include "recording_host.h"
 #include "vemo/case_file.h"
 #include "vemo/coordinate_list.h"

@@ -18,14 +18,14 @@
 #include <functional>
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
-#include "capacity_check_settings.h"
-#include "combination_dlg.h"
-#include "combination_paste_dlg.h"
-#include "load_case_page.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
+#include "check/capacity_check_settings.h"
+#include "combinations/combination_dlg.h"
+#include "combinations/combination_paste_dlg.h"
+#include "combinations/load_case_page.h"
 #include "recording_host.h"
-#include "result_dlg.h"
+#include "results/results_window.h"
 
 using namespace vemo;
 using vemo::ui::CBoltGroupDlg;

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "about_dlg.h"
+#include "main/about_dlg.h"
 #include "vemo/messages.h"
-#include "modal_host.h"
-#include "qt_translations.h"
-#include "template_dialog.h"
+#include "kit/modal_host.h"
+#include "kit/qt_translations.h"
+#include "kit/dialog_from_template.h"
 
 using vemo::ui::CAboutDlg;
 using vemo::ui::DialogUnits;

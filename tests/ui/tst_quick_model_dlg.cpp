@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
-#include "layout_area.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
+#include "main/layout_area.h"
 #include "vemo/messages.h"
-#include "quick_model_dlg.h"
-#include "quick_model_dlg_ids.h"
+#include "main/quick_model_dlg.h"
+#include "main/quick_model_dlg_ids.h"
 #include "recording_host.h"
 
 using vemo::ui::CBoltGroupDlg;

@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "case_document.h"
-#include "main_menu.h"
+#include "main/bolt_group_dlg.h"
+#include "document/case_document.h"
+#include "main/main_menu.h"
 #include "recording_host.h"
-#include "report_info_dlg.h"
+#include "results/report_info_dlg.h"
 #include "vemo/gbk.h"
 
 using vemo::ProjectBlock;

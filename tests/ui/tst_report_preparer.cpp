@@ -14,14 +14,14 @@
 #include <memory>
 #include <string>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
-#include "html_view.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
+#include "results/html_view.h"
 #include "recording_host.h"
-#include "report_export.h"
-#include "report_location.h"
-#include "report_preparer.h"
-#include "result_dlg.h"
+#include "results/report_export.h"
+#include "results/report_location.h"
+#include "results/report_preparer.h"
+#include "results/results_window.h"
 #include "vemo/gbk.h"
 #include "vemo/grid.h"
 

@@ -16,13 +16,13 @@
 
 #include <memory>
 
-#include "bolt_group_dlg.h"
-#include "bolt_group_dlg_ids.h"
 #include "drawing/bolt_layout_drawing.h"
-#include "html_view.h"
-#include "layout_area.h"
+#include "main/bolt_group_dlg.h"
+#include "main/bolt_group_dlg_ids.h"
+#include "main/layout_area.h"
 #include "recording_host.h"
-#include "result_dlg.h"
+#include "results/html_view.h"
+#include "results/results_window.h"
 
 using vemo::ui::CBoltGroupDlg;
 using vemo::ui::CResultDlg;

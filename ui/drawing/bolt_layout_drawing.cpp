@@ -1,4 +1,4 @@
-#include "bolt_layout_drawing.h"
+#include "drawing/bolt_layout_drawing.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "layout_geometry.h"
+#include "drawing/layout_geometry.h"
 #include "vemo/number_format.h"
 
 namespace vemo {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "vemo/bolt_table.h"
-#include "drawing_surface.h"
-#include "results_overlay.h"
+#include "drawing/drawing_surface.h"
+#include "drawing/results_overlay.h"
 
 namespace vemo {
 

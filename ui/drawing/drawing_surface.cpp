@@ -1,4 +1,4 @@
-#include "drawing_surface.h"
+#include "drawing/drawing_surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

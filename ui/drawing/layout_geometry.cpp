@@ -1,4 +1,4 @@
-#include "layout_geometry.h"
+#include "drawing/layout_geometry.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "results_overlay.h"
+#include "drawing/results_overlay.h"
 
 #include <QFont>
 #include <QFontMetrics>

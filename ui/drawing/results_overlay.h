@@ -9,8 +9,8 @@
 
 #include "vemo/bolt_table.h"
 #include "vemo/calculation.h"
-#include "drawing_surface.h"
-#include "layout_geometry.h"
+#include "drawing/drawing_surface.h"
+#include "drawing/layout_geometry.h"
 
 namespace vemo {
 

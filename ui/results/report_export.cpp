@@ -1,0 +1,410 @@
+#include "results/report_export.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTextTable>
+
+#include <algorithm>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "vemo/gbk.h"
+#include "vemo/layout_sketch.h"
+#include "results/odt_writer.h"
+#include "results/pdf_info.h"
+
+namespace vemo::ui {
+
+namespace {
+
+constexpr double kPointsPerCssPixel = 72.0 / 96.0;
+constexpr double kMarginMm = 15.0;
+constexpr double kRunningTextPoints = 8.0;  // the page header and footer
+
+QStringList ExtensionsOf(ExportFormat format) {
+    switch (format) {
+        case ExportFormat::Html:
+            return {QStringLiteral("htm"), QStringLiteral("html")};
+        case ExportFormat::Pdf:
+            return {QStringLiteral("pdf")};
+        case ExportFormat::Odt:
+            break;
+    }
+    return {QStringLiteral("odt")};
+}
+
+QString GbkToText(const QByteArray& bytes) {
+    return QString::fromStdString(DecodeGbk(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+}
+
+// GBK bytes of text our own markup wraps; a character GBK cannot hold (none
+// of ours, and typed texts arrive escaped) becomes a character reference.
+QByteArray TextToGbk(const QString& text) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const std::optional<std::string> gbk = EncodeGbk(character.toStdString());
+        if (gbk) {
+            bytes.append(gbk->data(), qsizetype(gbk->size()));
+        } else {
+            bytes.append("&#" + QByteArray::number(character.toUcs4().value(0)) + ';');
+        }
+        i += length;
+    }
+    return bytes;
+}
+
+// XMP metadata naming the title and the author (dc:creator), which PDF
+// readers show as the document's properties.
+QByteArray XmpMetadata(const ReportExportInfo& info) {
+    const QString author = info.author.isEmpty()
+                               ? QString()
+                               : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>")
+                                     .arg(info.author.toHtmlEscaped());
+    return QStringLiteral(
+               "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+               "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+               "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">"
+               "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>%2"
+               "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>"
+               "<xmp:CreatorTool>Vemo</xmp:CreatorTool><pdf:Producer>Vemo</pdf:Producer>"
+               "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
+        .arg(info.title.toHtmlEscaped(), author, info.subject.toHtmlEscaped())
+        .toUtf8();
+}
+
+// The lines above every page: the title, then the project block when filled.
+QStringList HeaderLines(const ReportExportInfo& info) {
+    QStringList lines{info.title};
+    if (!info.pageHeader.isEmpty()) lines << info.pageHeader;
+    return lines;
+}
+
+// A table's heading row as laid out: what stands above every page that
+// starts inside the table's body.
+struct RepeatedHeading {
+    QRectF row;         // the heading row, in the document's coordinates
+    double bodyBottom;  // where the table ends
+};
+
+std::vector<RepeatedHeading> HeadingRows(const QTextDocument& document) {
+    std::vector<RepeatedHeading> headings;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->rows() < 2 || !IsHeadingRow(*table, 0)) continue;
+        const QRectF box = layout->frameBoundingRect(table);
+        const QTextTableFormat format = table->format();
+        // The second row starts where its first line does, less its cell's padding.
+        double secondRow = box.bottom();
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextBlock block = table->cellAt(1, column).firstCursorPosition().block();
+            secondRow = std::min(secondRow, layout->blockBoundingRect(block).top());
+        }
+        secondRow -= format.cellPadding() + format.cellSpacing() / 2;
+        headings.push_back({QRectF(box.left(), box.top(), box.width(), secondRow - box.top()), box.bottom()});
+    }
+    return headings;
+}
+
+// The heading that a page starting at start repeats, if any.
+const RepeatedHeading* HeadingAt(const std::vector<RepeatedHeading>& headings, double start) {
+    for (const RepeatedHeading& heading : headings) {
+        if (start >= heading.row.bottom() && start < heading.bodyBottom - 1) return &heading;
+    }
+    return nullptr;
+}
+
+// Where each page of the laid out document ends, in its coordinates, the
+// last at its end. A page ends early rather than inside a paragraph (a bolt's
+// lines are one) or a table row; a paragraph longer than a page breaks
+// between two of its lines. A page that starts inside a table's body has
+// the room of the table's heading row less.
+std::vector<double> PageEnds(const QTextDocument& document, double pageHeight,
+                             const std::vector<RepeatedHeading>& headings) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const double end = layout->documentSize().height();
+    std::vector<double> ends;
+    double start = 0.0;
+    for (;;) {
+        const RepeatedHeading* heading = HeadingAt(headings, start);
+        const double room = pageHeight - (heading ? heading->row.height() : 0.0);
+        if (end - start <= room) break;
+        const double full = start + room;
+        double cut = full;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            if (!(box.top() < full && box.bottom() > full)) continue;
+            if (box.top() > start && box.height() < room) {
+                cut = std::min(cut, box.top());
+                continue;
+            }
+            const QTextLayout* lines = block.layout();
+            for (int i = 0; i < lines->lineCount(); ++i) {
+                const QRectF line = lines->lineAt(i).rect().translated(box.topLeft());
+                if (line.top() > start && line.top() < full && line.bottom() > full) cut = std::min(cut, line.top());
+            }
+        }
+        ends.push_back(cut);
+        start = cut;
+    }
+    ends.push_back(end);
+    return ends;
+}
+
+// A cell's text without a blank is one name or one number: it is never
+// broken, and its column is as wide as it needs (the report's long sums, in
+// paragraphs, still break anywhere).
+void KeepCellTokensWhole(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        if (!cursor.currentTable()) continue;
+        const QString text = block.text();
+        if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setNonBreakableLines(true);
+        cursor.setBlockFormat(format);
+    }
+}
+
+}  // namespace
+
+bool IsHeadingRow(QTextTable& table, int row) {
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextBlock block = table.cellAt(row, column).firstCursorPosition().block();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().fontWeight() < QFont::Bold) return false;
+        }
+        if (block.text().isEmpty()) return false;
+    }
+    return true;
+}
+
+QString ProjectBlockLine(const ProjectBlock& project) {
+    QStringList fields;
+    const auto add = [&](const char* label, const std::string& value) {
+        if (!value.empty()) fields << QString::fromUtf8(label) + QString::fromStdString(value);
+    };
+    add("工程名称：", project.project);
+    add("节点/构件编号：", project.member);
+    add("图号：", project.drawing);
+    add("设计：", project.designer);
+    add("校对：", project.checker);
+    add("审核：", project.reviewer);
+    add("日期：", project.date);
+    return fields.join(QStringLiteral("　"));
+}
+
+ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
+    static const QRegularExpression notInFileNames(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    ReportExportInfo info;
+    const QString caseName = QFileInfo(caseFilePath).completeBaseName();
+    const QString member = QString::fromStdString(project.member).replace(notInFileNames, QStringLiteral("_"));
+    const QString projectName = QString::fromStdString(project.project).replace(notInFileNames, QStringLiteral("_"));
+    if (!caseName.isEmpty()) {
+        info.baseName = caseName;
+    } else if (!member.isEmpty()) {
+        info.baseName = member;
+    } else if (!projectName.isEmpty()) {
+        info.baseName = projectName;
+    }
+    QStringList naming{QString::fromStdString(project.project), QString::fromStdString(project.member)};
+    naming.removeAll(QString());
+    if (!naming.isEmpty()) {
+        info.title += QStringLiteral(" – ") + naming.join(QLatin1Char(' '));
+        info.subject += QStringLiteral(" – ") + naming.join(QLatin1Char(' '));
+    }
+    info.author = QString::fromStdString(project.designer);
+    info.pageHeader = ProjectBlockLine(project);
+    return info;
+}
+
+QString WithExtension(const QString& path, ExportFormat format) {
+    const QStringList extensions = ExtensionsOf(format);
+    if (extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive)) return path;
+    return path + QLatin1Char('.') + extensions.front();
+}
+
+QString WithCssColours(const QString& html) {
+    static const QRegularExpression styleAttribute(QStringLiteral("style='[^']*'"));
+    QString shown = html;
+    qsizetype offset = 0;
+    for (QRegularExpressionMatchIterator it = styleAttribute.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString attribute = match.captured();
+        attribute.replace(QStringLiteral("color="), QStringLiteral("color:"));
+        shown.replace(match.capturedStart() + offset, match.capturedLength(), attribute);
+        offset += attribute.size() - match.capturedLength();
+    }
+    return shown;
+}
+
+QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
+    QByteArray page = "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"gbk\"><title>";
+    page += TextToGbk(title.toHtmlEscaped());
+    page +=
+        "</title><style>body{font-family:\"SimHei\",\"Heiti SC\",\"WenQuanYi Zen Hei\",sans-serif;"
+        "font-size:13px;max-width:72em;margin:1em auto;padding:0 1em;}"
+        // In the tables of values, the ones with a heading row, numbers line up
+        // on the right and no cell breaks its name or verdict into a column of
+        // single characters; the project block's texts stay on the left.
+        "table{border-collapse:collapse;}td,th{padding:2px 6px;}"
+        "table:has(th) td{text-align:right;white-space:nowrap;}"
+        // A bolt's block opens with a list item that stands in no list: no bullet.
+        "li{list-style:none;}</style></head><body>";
+    // The layout sketch, an image in the report file, stands in the page as SVG.
+    const std::string inlined = WithSketchInline(std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())));
+    page += TextToGbk(WithCssColours(GbkToText(QByteArray::fromStdString(inlined))));
+    page += "</body></html>\n";
+    return page;
+}
+
+std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
+    std::unique_ptr<QTextDocument> copy(shown.clone());
+    // Long sums have no blank to wrap at: a line may break anywhere, as the
+    // window breaks it.
+    QTextOption wrapping = shown.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(wrapping);
+    const auto inPoints = [&](QTextCharFormat format) {
+        const double points = format.intProperty(QTextFormat::FontPixelSize) * kPointsPerCssPixel;
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(points);
+        return format;
+    };
+    QFont font = copy->defaultFont();
+    if (font.pixelSize() > 0) {
+        font.setPointSizeF(font.pixelSize() * kPointsPerCssPixel);
+        copy->setDefaultFont(font);
+    }
+
+    // Collected first: a new format can merge fragments under an iterator.
+    struct Span {
+        int position, length;
+        QTextCharFormat format;
+    };
+    std::vector<Span> spans;
+    std::vector<std::pair<int, QTextCharFormat>> blockFormats;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+            blockFormats.emplace_back(block.position(), inPoints(block.charFormat()));
+        }
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+                spans.push_back({fragment.position(), fragment.length(), inPoints(fragment.charFormat())});
+            }
+        }
+    }
+    QTextCursor cursor(copy.get());
+    for (const auto& [position, format] : blockFormats) {
+        cursor.setPosition(position);
+        cursor.setBlockCharFormat(format);
+    }
+    for (const Span& span : spans) {
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(span.format);
+    }
+    return copy;
+}
+
+bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&written);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+        writer.setTitle(info.title);
+        writer.setCreator(QStringLiteral("Vemo"));
+        writer.setDocumentXmpMetadata(XmpMetadata(info));
+        if (!PrintReport(shown, writer, info)) return false;
+    }
+    const QByteArray pdf = WithAuthorAndSubject(written.data(), info.author, info.subject);
+    return device.write(pdf) == pdf.size();
+}
+
+bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const ReportExportInfo& info) {
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    QFont running = shown.defaultFont();
+    running.setPointSizeF(kRunningTextPoints);
+    painter.setFont(running);
+    const QFontMetricsF metrics(running, &writer);
+    const QStringList header = HeaderLines(info);
+    const double width = writer.width();
+    const double gap = metrics.lineSpacing() * 0.6;
+    const double headerHeight = metrics.lineSpacing() * double(header.size()) + gap;
+    const double footerHeight = metrics.lineSpacing() + gap;
+    const QSizeF body(width, writer.height() - headerHeight - footerHeight);
+
+    const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
+    KeepCellTokensWhole(*copy);
+    copy->documentLayout()->setPaintDevice(&writer);
+    copy->setTextWidth(body.width());
+    const std::vector<RepeatedHeading> headings = HeadingRows(*copy);
+    const std::vector<double> ends = PageEnds(*copy, body.height(), headings);
+    const int pages = static_cast<int>(ends.size());
+    double start = 0.0;
+    for (int page = 0; page < pages; ++page) {
+        if (page != 0) writer.newPage();
+        painter.setPen(Qt::black);
+        for (qsizetype line = 0; line < header.size(); ++line) {
+            const QRectF lineRect(0, metrics.lineSpacing() * double(line), width, metrics.lineSpacing());
+            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                             metrics.elidedText(header[line], Qt::ElideRight, width));
+        }
+        painter.drawLine(QPointF(0, headerHeight - gap / 2), QPointF(width, headerHeight - gap / 2));
+
+        const double pageEnd = ends[static_cast<std::size_t>(page)];
+        // Blocks that only touch the slice are not drawn at all, so that the
+        // page holds no hidden text for a reader to find or copy.
+        const auto drawSlice = [&](const QRectF& slice, double top) {
+            painter.save();
+            painter.translate(0, top - slice.top());
+            painter.setClipRect(slice);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = slice.adjusted(0, 1, 0, -1);
+            copy->documentLayout()->draw(&painter, context);
+            painter.restore();
+        };
+        double top = headerHeight;
+        // A page that starts inside a table's body opens with its heading row.
+        if (const RepeatedHeading* heading = HeadingAt(headings, start)) {
+            drawSlice(QRectF(0, heading->row.top(), body.width(), heading->row.height()), top);
+            top += heading->row.height();
+        }
+        drawSlice(QRectF(0, start, body.width(), pageEnd - start), top);
+        start = pageEnd;
+
+        const QRectF footer(0, writer.height() - metrics.lineSpacing(), width, metrics.lineSpacing());
+        painter.drawText(footer, Qt::AlignCenter, QStringLiteral("第 %1 页 / 共 %2 页").arg(page + 1).arg(pages));
+    }
+    return painter.end();
+}
+
+bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+    const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
+    const QByteArray odt = OdtPackage(*copy, info);
+    return device.write(odt) == odt.size();
+}
+
+}  // namespace vemo::ui

@@ -1,0 +1,21 @@
+#include "results/report_location.h"
+
+#include <QStandardPaths>
+
+#include <string>
+
+#include "vemo/report_file.h"
+
+namespace vemo::ui {
+
+QString ReportFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/') +
+           QString::fromUtf8(kReportFileName);
+}
+
+std::filesystem::path ToFilesystemPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace vemo::ui
