@@ -176,35 +176,6 @@ TEST(PastedUnitTexts, AsTheDialogShowsThem) {
     EXPECT_STREQ(PastedMomentUnitText(PastedMomentUnit::NewtonMillimetre), "N·mm");
 }
 
-// The words engineers name load cases by in spreadsheets and analysis
-// programs, each read as its action and kept as pasted for the preview.
-TEST(PastedActionWords, EachToItsAction) {
-    const std::pair<const char*, LoadAction> words[] = {
-        {"恒载", LoadAction::Permanent},   {"恒荷载", LoadAction::Permanent},      {"永久", LoadAction::Permanent},
-        {"D", LoadAction::Permanent},      {"DL", LoadAction::Permanent},          {"dl", LoadAction::Permanent},
-        {"活载", LoadAction::FloorLive},   {"活荷载", LoadAction::FloorLive},      {"楼面活", LoadAction::FloorLive},
-        {"L", LoadAction::FloorLive},      {"LL", LoadAction::FloorLive},          {"屋面活", LoadAction::RoofLive},
-        {"风载", LoadAction::Wind},        {"风荷载", LoadAction::Wind},           {"W", LoadAction::Wind},
-        {"WL", LoadAction::Wind},          {"雪载", LoadAction::Snow},             {"雪荷载", LoadAction::Snow},
-        {"地震", LoadAction::HorizontalSeismic}, {"水平地震", LoadAction::HorizontalSeismic},
-        {"E", LoadAction::HorizontalSeismic},    {"EX", LoadAction::HorizontalSeismic},
-        {"EY", LoadAction::HorizontalSeismic},   {"竖向地震", LoadAction::VerticalSeismic},
-        {"EZ", LoadAction::VerticalSeismic},     {"ez", LoadAction::VerticalSeismic}};
-    std::string text;
-    for (const auto& [word, action] : words) text += std::string("C\t") + word + "\t1\t2\t3\n";
-    const PastedLoadCases pasted = ReadPastedLoadCases(text, {});
-    ASSERT_EQ(pasted.error, "");
-    ASSERT_EQ(pasted.cases.size(), std::size(words));
-    for (std::size_t i = 0; i < std::size(words); ++i) {
-        EXPECT_EQ(pasted.cases[i].action, words[i].second) << words[i].first;
-        EXPECT_EQ(pasted.actionWords[i], words[i].first);
-    }
-    // Words that only look alike are not taken.
-    for (const char* other : {"恒", "DEAD", "活载荷", "EXX", "风 载"}) {
-        EXPECT_FALSE(ReadPastedLoadCases(std::string("C\t") + other + "\t1\t2\t3\n", {}).error.empty()) << other;
-    }
-}
-
 }  // namespace
 }  // namespace vemo
 
@@ -283,17 +254,32 @@ INSTANTIATE_TEST_SUITE_P(
 // The words engineers name load cases by in spreadsheets and analysis
 // programs, each read as its action and kept as pasted for the preview.
 TEST(PastedActionWords, EachToItsAction) {
-    const std::pair<const char*, LoadAction> words[] = {
-        {"恒载", LoadAction::Permanent},   {"恒荷载", LoadAction::Permanent},      {"永久", LoadAction::Permanent},
-        {"D", LoadAction::Permanent},      {"DL", LoadAction::Permanent},          {"dl", LoadAction::Permanent},
-        {"活载", LoadAction::FloorLive},   {"活荷载", LoadAction::FloorLive},      {"楼面活", LoadAction::FloorLive},
-        {"L", LoadAction::FloorLive},      {"LL", LoadAction::FloorLive},          {"屋面活", LoadAction::RoofLive},
-        {"风载", LoadAction::Wind},        {"风荷载", LoadAction::Wind},           {"W", LoadAction::Wind},
-        {"WL", LoadAction::Wind},          {"雪载", LoadAction::Snow},             {"雪荷载", LoadAction::Snow},
-        {"地震", LoadAction::HorizontalSeismic}, {"水平地震", LoadAction::HorizontalSeismic},
-        {"E", LoadAction::HorizontalSeismic},    {"EX", LoadAction::HorizontalSeismic},
-        {"EY", LoadAction::HorizontalSeismic},   {"竖向地震", LoadAction::VerticalSeismic},
-        {"EZ", LoadAction::VerticalSeismic},     {"ez", LoadAction::VerticalSeismic}};
+    const std::pair<const char*, LoadAction> words[] = {{"恒载", LoadAction::Permanent},
+                                                        {"恒荷载", LoadAction::Permanent},
+                                                        {"永久", LoadAction::Permanent},
+                                                        {"D", LoadAction::Permanent},
+                                                        {"DL", LoadAction::Permanent},
+                                                        {"dl", LoadAction::Permanent},
+                                                        {"活载", LoadAction::FloorLive},
+                                                        {"活荷载", LoadAction::FloorLive},
+                                                        {"楼面活", LoadAction::FloorLive},
+                                                        {"L", LoadAction::FloorLive},
+                                                        {"LL", LoadAction::FloorLive},
+                                                        {"屋面活", LoadAction::RoofLive},
+                                                        {"风载", LoadAction::Wind},
+                                                        {"风荷载", LoadAction::Wind},
+                                                        {"W", LoadAction::Wind},
+                                                        {"WL", LoadAction::Wind},
+                                                        {"雪载", LoadAction::Snow},
+                                                        {"雪荷载", LoadAction::Snow},
+                                                        {"地震", LoadAction::HorizontalSeismic},
+                                                        {"水平地震", LoadAction::HorizontalSeismic},
+                                                        {"E", LoadAction::HorizontalSeismic},
+                                                        {"EX", LoadAction::HorizontalSeismic},
+                                                        {"EY", LoadAction::HorizontalSeismic},
+                                                        {"竖向地震", LoadAction::VerticalSeismic},
+                                                        {"EZ", LoadAction::VerticalSeismic},
+                                                        {"ez", LoadAction::VerticalSeismic}};
     std::string text;
     for (const auto& [word, action] : words) text += std::string("C\t") + word + "\t1\t2\t3\n";
     const PastedLoadCases pasted = ReadPastedLoadCases(text, {});

@@ -25,8 +25,8 @@ std::vector<std::string> TextsOf(const LayoutSketch& sketch, bool vertical) {
 }
 
 const SketchText* FindText(const LayoutSketch& sketch, const std::string& text) {
-    const auto it = std::find_if(sketch.texts.begin(), sketch.texts.end(),
-                                 [&](const SketchText& t) { return t.text == text; });
+    const auto it =
+        std::find_if(sketch.texts.begin(), sketch.texts.end(), [&](const SketchText& t) { return t.text == text; });
     return it == sketch.texts.end() ? nullptr : &*it;
 }
 
@@ -92,19 +92,20 @@ std::vector<BoltPoint> Row(int count, double spacing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, SketchDimensions,
-    testing::Values(
-        DimensionCase{"OneBolt", {{35, -20}}, {}, {}},
-        DimensionCase{"ThreeColumnsTwoRows",
-                      {{0, 0}, {80, 0}, {160, 0}, {0, 70}, {80, 70}, {160, 70}},
-                      {"80", "80", "160"},
-                      {"70"}},
-        // Uneven spacings, in any order, a row's coordinates repeated.
-        DimensionCase{"UnevenColumn", {{0, 112.5}, {0, 0}, {0, 40}, {0, 40}}, {}, {"40", "72.5", "112.5"}},
-        // Thirteen columns, twelve spacings: still a chain.
-        DimensionCase{"TwelveSpacings", Row(13, 50), {"50", "50", "50", "50", "50", "50", "50", "50", "50", "50",
-                                                      "50", "50", "600"}, {}},
-        // Fourteen columns: the extent alone.
-        DimensionCase{"ThirteenSpacings", Row(14, 50), {"650"}, {}}),
+    testing::Values(DimensionCase{"OneBolt", {{35, -20}}, {}, {}},
+                    DimensionCase{"ThreeColumnsTwoRows",
+                                  {{0, 0}, {80, 0}, {160, 0}, {0, 70}, {80, 70}, {160, 70}},
+                                  {"80", "80", "160"},
+                                  {"70"}},
+                    // Uneven spacings, in any order, a row's coordinates repeated.
+                    DimensionCase{"UnevenColumn", {{0, 112.5}, {0, 0}, {0, 40}, {0, 40}}, {}, {"40", "72.5", "112.5"}},
+                    // Thirteen columns, twelve spacings: still a chain.
+                    DimensionCase{"TwelveSpacings",
+                                  Row(13, 50),
+                                  {"50", "50", "50", "50", "50", "50", "50", "50", "50", "50", "50", "50", "600"},
+                                  {}},
+                    // Fourteen columns: the extent alone.
+                    DimensionCase{"ThirteenSpacings", Row(14, 50), {"650"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutSketch, PlateOutlineWidensTheDrawing) {
@@ -151,11 +152,11 @@ TEST_P(SketchSvgRefuses, AnythingItDoesNotWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, SketchSvgRefuses,
-    testing::Values(Tampered{"OtherElement", "<circle", "<ellipse"}, Tampered{"ExtraAttribute", "<line", "<line id=\"a\""},
-                    Tampered{"NotANumber", "x1=\"", "x1=\"a"}, Tampered{"Anchor", "\"middle\"", "\"left\""},
-                    Tampered{"Colour", "#ff0000", "red"}, Tampered{"Script", "</svg>", "<script>x</script></svg>"},
-                    Tampered{"Trailing", "</svg>", "</svg> "}, Tampered{"Unclosed", "</svg>", ""},
-                    Tampered{"MarkupInText", ">1</text>", "><b>1</b></text>"},
+    testing::Values(Tampered{"OtherElement", "<circle", "<ellipse"},
+                    Tampered{"ExtraAttribute", "<line", "<line id=\"a\""}, Tampered{"NotANumber", "x1=\"", "x1=\"a"},
+                    Tampered{"Anchor", "\"middle\"", "\"left\""}, Tampered{"Colour", "#ff0000", "red"},
+                    Tampered{"Script", "</svg>", "<script>x</script></svg>"}, Tampered{"Trailing", "</svg>", "</svg> "},
+                    Tampered{"Unclosed", "</svg>", ""}, Tampered{"MarkupInText", ">1</text>", "><b>1</b></text>"},
                     Tampered{"Turned", "rotate(-90 ", "rotate(90 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -178,8 +179,12 @@ TEST(SketchInReport, InlinedWhereTheImageStood) {
 }
 
 TEST(Base64, TheStandardsVectors) {
-    const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                           {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
                                                            {"foobar", "Zm9vYmFy"}};
     for (const auto& [bytes, text] : vectors) {
         EXPECT_EQ(EncodeBase64(bytes), text);
@@ -190,8 +195,8 @@ TEST(Base64, TheStandardsVectors) {
 }
 
 TEST(FormatFixed3Trimmed, DimensionTexts) {
-    const std::pair<double, const char*> cases[] = {{80, "80"},         {72.5, "72.5"}, {-0.125, "-0.125"},
-                                                    {1.1, "1.1"},       {0.0004, "0"},  {-0.0004, "0"},
+    const std::pair<double, const char*> cases[] = {{80, "80"},          {72.5, "72.5"},    {-0.125, "-0.125"},
+                                                    {1.1, "1.1"},        {0.0004, "0"},     {-0.0004, "0"},
                                                     {1234.0009, "1234"}, {100.25, "100.25"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatFixed3Trimmed(value), text) << value;
 }

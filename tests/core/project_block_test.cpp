@@ -68,7 +68,8 @@ TEST(ProjectBlockCaseFile, ReviewerAndDrawingWhenFilled) {
     EXPECT_EQ(ParseCase(text), c);
     c.project.drawing.clear();
     EXPECT_EQ(WriteCase(c).find("drawing"), std::string::npos);
-    EXPECT_EQ(ParseCase(R"({"project": {"drawing": "结施-3"}})").project, (ProjectBlock{"", "", "", "", "", "", "结施-3"}));
+    EXPECT_EQ(ParseCase(R"({"project": {"drawing": "结施-3"}})").project,
+              (ProjectBlock{"", "", "", "", "", "", "结施-3"}));
 }
 
 struct BadProject {

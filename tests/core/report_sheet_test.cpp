@@ -47,8 +47,10 @@ constexpr const char* kOpening =
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SheetTitle,
     testing::Values(
-        TitleCase{"NoBlock", {}, "<font style='font-size:13px;color=black;'><p align=center><strong>"
-                                 "<font style='font-size:22px;'>螺栓群连接计算书</font></strong><p><strong>"},
+        TitleCase{"NoBlock",
+                  {},
+                  "<font style='font-size:13px;color=black;'><p align=center><strong>"
+                  "<font style='font-size:22px;'>螺栓群连接计算书</font></strong><p><strong>"},
         TitleCase{"ProjectAndMember",
                   {"某办公楼", "GJ-1", "张工", "", "", "", ""},
                   "<font style='font-size:13px;color=black;'><p align=center><strong><font style='font-size:22px;'>"

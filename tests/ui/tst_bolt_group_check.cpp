@@ -194,6 +194,13 @@ private slots:
         QVERIFY(QString::fromStdString(DecodeGbk(file.readAll().toStdString())).contains(verdict));
 
         QVERIFY(dlg_->checkMark() == (RingMark{0, ring}));
+        // With the results shown the colours are the scale's: no verdict
+        // green anywhere, a failing bolt red as the scale's top.
+        const QImage withResults = layoutAfterRedraw();
+        QVERIFY(!Holds(withResults, kVerdictPasses));
+        QCOMPARE(Holds(withResults, kVerdictFails), ring == kVerdictFails);
+        // Without them the ring says the verdict.
+        dlg_->showResultsAction()->setChecked(false);
         const QImage marked = layoutAfterRedraw();
         QVERIFY(Holds(marked, ring));
 

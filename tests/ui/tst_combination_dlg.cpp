@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -505,12 +506,14 @@ private slots:
     void pastedActionWordsShownAndColumnsFit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("actions");
-        QTest::newRow("five columns") << QStringLiteral("工况\t类型\tN\tV\tM\n恒\t恒载\t-20\t30\t40\n"
-                                                       "活\t活荷载\t-8\t12\t16\n风\tWL\t40\t-10\t-100\n")
+        QTest::newRow("five columns") << QStringLiteral(
+                                             "工况\t类型\tN\tV\tM\n恒\t恒载\t-20\t30\t40\n"
+                                             "活\t活荷载\t-8\t12\t16\n风\tWL\t40\t-10\t-100\n")
                                       << QStringList{"恒载 → 永久", "活荷载 → 楼面活", "WL → 风"};
         QTest::newRow("eight columns, long loads")
-            << QStringLiteral("DL\tDL\t\t\t\t-123456.789\t234567.891\t-345678.912\n"
-                              "EX\tEX\t\t\t\t12.5\t-13.25\t14.125\n雪\t雪\t\t0.7\t0.5\t1\t2\t3\n")
+            << QStringLiteral(
+                   "DL\tDL\t\t\t\t-123456.789\t234567.891\t-345678.912\n"
+                   "EX\tEX\t\t\t\t12.5\t-13.25\t14.125\n雪\t雪\t\t0.7\t0.5\t1\t2\t3\n")
             << QStringList{"DL → 永久", "EX → 水平地震", "雪"};
     }
 
@@ -613,7 +616,14 @@ private slots:
         QVERIFY(applied.combinations.empty());
         auto* n = main.controlAs<QLineEdit>(main_ids::kN);
         QCOMPARE(n->text(), QStringLiteral("-26.000"));
-        QVERIFY(n->isReadOnly());
+        // Read-only, looking it, and saying why.
+        for (int id : {main_ids::kN, main_ids::kV, main_ids::kM}) {
+            auto* field = main.controlAs<QLineEdit>(id);
+            QVERIFY(field->isReadOnly());
+            QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+            QVERIFY2(field->toolTip().startsWith(QStringLiteral("只读：荷载组合由荷载工况生成")),
+                     qPrintable(field->toolTip()));
+        }
         auto* note = Child<QLabel>(main, "combinationNote");
         QCOMPARE(note->text(), QStringLiteral("共15组荷载组合（由荷载工况生成）"));
 
@@ -626,6 +636,9 @@ private slots:
         main.document().undoStack().undo();
         QVERIFY(main.document().calcCase().loadCases.empty());
         QVERIFY(!n->isReadOnly());
+        // Editable again: the field's own tip and look.
+        QVERIFY(n->toolTip().startsWith(QStringLiteral("N（kN）")));
+        QCOMPARE(n->palette().color(QPalette::Base), QApplication::palette(n).color(QPalette::Base));
         QCOMPARE(note->text(), QString());
     }
 };

@@ -135,8 +135,7 @@ private slots:
         next.show();
         QVERIFY(QTest::qWaitForWindowExposed(&next));
         QCOMPARE(next.size(), larger);
-        QCOMPARE(next.controlAs<vemo::ui::LayoutArea>(ids::kLayout)->size(),
-                 layout()->size());
+        QCOMPARE(next.controlAs<vemo::ui::LayoutArea>(ids::kLayout)->size(), layout()->size());
     }
 
     // The results window is modeless: the main dialog goes on taking input.

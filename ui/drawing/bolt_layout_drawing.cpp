@@ -228,14 +228,15 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
     if (count == 0) return;
     assert(!results || static_cast<int>(results->forces.size()) == count);
     // With results shown, every ring takes its bolt's colour on the scale,
-    // and the governing bolt has its halo even without a check.
+    // the governing bolt's too (equal utilisations, equal colours), and the
+    // governing bolt has its halo in the results' own colour, never the
+    // verdict's green, which would read as the scale's low end.
     const auto ringColour = [&](int bolt) {
-        if (mark && mark->bolt == bolt) return mark->colour;
-        return results ? ScaleColourOf(*results, bolt) : kMarkGreen;
+        if (results) return ScaleColourOf(*results, bolt);
+        return mark && mark->bolt == bolt ? mark->colour : kMarkGreen;
     };
-    std::optional<RingMark> halo = mark;
-    if (results && !halo && results->governingBolt >= 0)
-        halo = RingMark{results->governingBolt, results->governingColour};
+    std::optional<RingMark> halo = results ? std::nullopt : mark;
+    if (results && results->governingBolt >= 0) halo = RingMark{results->governingBolt, results->governingColour};
     const LayoutGeometry geometry(surface.size(), bolts);
 
     if (!geometry.scaled()) {
@@ -245,7 +246,7 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         const QString label =
             count == 1 ? NumberText(1) : QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
         const int named = results && results->governingBolt >= 0 ? results->governingBolt : 0;
-        const QRgb ring = mark ? mark->colour : results ? ScaleColourOf(*results, named) : kMarkGreen;
+        const QRgb ring = results ? ScaleColourOf(*results, named) : mark ? mark->colour : kMarkGreen;
         Mark(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), label, ring);
         if (halo && halo->bolt >= 0 && halo->bolt < count) {
             Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo->colour);

@@ -18,7 +18,9 @@ namespace {
 // The legend's titles and the notes under the drawing.
 constexpr const char* kTitleShear = "螺栓剪力（kN）";
 constexpr const char* kTitleTension = "螺栓拉力（kN）";
-constexpr const char* kTitleUtilisation = "利用率";
+// With the check the colours are the utilisation, the numbers still forces.
+constexpr const char* kTitleUtilisationShear = "颜色：利用率；数字：螺栓剪力（kN）";
+constexpr const char* kTitleUtilisationTension = "颜色：利用率；数字：螺栓拉力（kN）";
 constexpr const char* kRowSeparator = "：";
 constexpr const char* kCentroidNote = "× 形心";
 constexpr const char* kAxisNote = "┄ 转动轴 y=";
@@ -101,7 +103,9 @@ void DrawLegend(DrawingSurface& surface, const LayoutResults& results, std::vect
     const QFontMetrics metrics(font);
     const bool byUtilisation = !results.utilisations.empty();
     std::string title = results.rowName.empty() ? std::string() : results.rowName + kRowSeparator;
-    title += byUtilisation ? kTitleUtilisation : results.type == CalcType::Shear ? kTitleShear : kTitleTension;
+    const bool shear = results.type == CalcType::Shear;
+    title += byUtilisation ? (shear ? kTitleUtilisationShear : kTitleUtilisationTension)
+                           : (shear ? kTitleShear : kTitleTension);
     surface.DrawText(kPad, kPad, Text(title), font, kTextColour);
     const int barTop = kPad + metrics.height() + 2;
     for (int x = 0; x < kBarWidth; ++x) {
@@ -166,7 +170,9 @@ LayoutResults ResultsOf(const CalcOutcome& outcome) {
     if (outcome.check) {
         for (const BoltUtilisation& bolt : outcome.check->bolts) results.utilisations.push_back(bolt.governing());
         results.governingBolt = outcome.check->governingBolt - 1;
-        results.governingColour = outcome.check->passes ? kVerdictPasses : kVerdictFails;
+        // Red when the bolts fail, as the verdict and the scale's top; when
+        // they pass, black as without the check: green would read as low.
+        results.governingColour = outcome.check->passes ? kTextColour : kVerdictFails;
     } else {
         results.governingBolt = outcome.governingBolt - 1;
     }
@@ -185,7 +191,11 @@ LayoutResults ResultsOf(const CalcOutcome& outcome) {
 
 QRgb ScaleColourOf(const LayoutResults& results, int bolt) {
     assert(bolt >= 0 && static_cast<std::size_t>(bolt) < results.forces.size());
-    if (!results.utilisations.empty()) return ScaleColour(results.utilisations[static_cast<std::size_t>(bolt)]);
+    // The utilisation as the report prints it: bolts the report gives equal
+    // utilisations are drawn in equal colours.
+    if (!results.utilisations.empty()) {
+        return ScaleColour(CeilToFixed3(results.utilisations[static_cast<std::size_t>(bolt)]));
+    }
     const auto [lo, hi] = ForceRange(results);
     if (!(hi > lo)) return ScaleColour(0.0);
     return ScaleColour((results.forces[static_cast<std::size_t>(bolt)] - lo) / (hi - lo));

@@ -30,7 +30,8 @@ struct LayoutResults {
     // the colours then follow it. Empty without the check.
     std::vector<double> utilisations;
     // The governing bolt (an index into the table; -1 when no bolt's force
-    // exceeds 0) and the colour of its ring: the verdict's with the check.
+    // exceeds 0) and the colour of its halo and force: red when the check
+    // fails, black otherwise (never the verdict's green).
     int governingBolt = -1;
     QRgb governingColour = qRgb(0, 0, 0);
     Centroid centroid;
@@ -43,9 +44,9 @@ struct LayoutResults {
 // The results of a run that is Done.
 LayoutResults ResultsOf(const CalcOutcome& outcome);
 
-// A bolt's colour on the legend's scale: by utilisation with the check
-// (0 to 1, a failing bolt at the top), else by force from the lowest (or 0)
-// to the highest.
+// A bolt's colour on the legend's scale: by utilisation with the check, as
+// the report prints it (0 to 1, a failing bolt at the top), else by force
+// from the lowest (or 0) to the highest.
 QRgb ScaleColourOf(const LayoutResults& results, int bolt);
 
 // Writes the results over a layout drawn with geometry: each bolt's force

@@ -11,7 +11,7 @@ namespace {
 constexpr quint32 kLocalHeader = 0x04034b50;
 constexpr quint32 kCentralHeader = 0x02014b50;
 constexpr quint32 kDirectoryEnd = 0x06054b50;
-constexpr quint16 kVersion = 20;     // 2.0: what stored entries need
+constexpr quint16 kVersion = 20;        // 2.0: what stored entries need
 constexpr quint16 kUtf8Names = 0x0800;  // general purpose flag bit 11
 // 1980-01-01 00:00, the earliest time zip holds: a package is the same
 // bytes whenever it is written.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -276,10 +277,21 @@ void CBoltGroupDlg::ShowCase() {
                                   : generatedRows.empty() ? LoadTexts{}
                                                           : generatedRows.front().loads;
     const std::string* loads[] = {&fieldLoads.n, &fieldLoads.v, &fieldLoads.m};
+    static constexpr const char* kLoadTips[] = {kTipLoadN, kTipLoadV, kTipLoadM};
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFields[field]) != text) SetDlgItemText(kLoadFields[field], text);
-        controlAs<QLineEdit>(kLoadFields[field])->setReadOnly(generated);
+        auto* edit = controlAs<QLineEdit>(kLoadFields[field]);
+        if (edit->isReadOnly() == generated) continue;
+        edit->setReadOnly(generated);
+        // Read-only looks it, greyed as a disabled field is, and says why.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, generated ? edit->palette().color(QPalette::Window)
+                                                   : QApplication::palette(edit).color(QPalette::Base));
+        palette.setColor(QPalette::Text, generated ? edit->palette().color(QPalette::Disabled, QPalette::Text)
+                                                   : QApplication::palette(edit).color(QPalette::Text));
+        edit->setPalette(palette);
+        edit->setToolTip(QString::fromUtf8(generated ? kTipLoadGenerated : kLoadTips[field]));
     }
     ShowCombinationNote();
 }
@@ -458,7 +470,8 @@ void CBoltGroupDlg::OnCalculate() {
         resultsWindow_ =
             new CResultDlg(this, host_, reportPath, exportInfo, exportDirectory, reportPreparer_->Take(lastReport_));
         if (settings_ && settings_->contains(kResultsSizeKey)) {
-            resultsWindow_->resize(settings_->value(kResultsSizeKey).toSize().expandedTo(resultsWindow_->minimumSize()));
+            resultsWindow_->resize(
+                settings_->value(kResultsSizeKey).toSize().expandedTo(resultsWindow_->minimumSize()));
         }
         connect(resultsWindow_, &QDialog::finished, this, [this] { RememberResultsSize(); });
     }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 constexpr double kCentimetresPerPixel = 2.54 / 96.0;
-constexpr const char* kTextFont = "宋体";             // Chinese text, as Windows names it
+constexpr const char* kTextFont = "宋体";              // Chinese text, as Windows names it
 constexpr const char* kLatinFont = "Times New Roman";  // digits and letters
 constexpr const char* kBodySize = "10pt";
 

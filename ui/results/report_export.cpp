@@ -270,7 +270,8 @@ QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title) {
         // A bolt's block opens with a list item that stands in no list: no bullet.
         "li{list-style:none;}</style></head><body>";
     // The layout sketch, an image in the report file, stands in the page as SVG.
-    const std::string inlined = WithSketchInline(std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())));
+    const std::string inlined =
+        WithSketchInline(std::string_view(reportGbk.constData(), std::size_t(reportGbk.size())));
     page += TextToGbk(WithCssColours(GbkToText(QByteArray::fromStdString(inlined))));
     page += "</body></html>\n";
     return page;

@@ -21,11 +21,11 @@ namespace vemo::ui {
 
 // What an export says about the report besides its body.
 struct ReportExportInfo {
-    QString baseName = QStringLiteral("螺栓计算书");  // the suggested file name, without extension
-    QString title = QStringLiteral("螺栓计算书");     // the document's title
-    QString author;                                   // who designed it; empty: nobody named
+    QString baseName = QStringLiteral("螺栓计算书");     // the suggested file name, without extension
+    QString title = QStringLiteral("螺栓计算书");        // the document's title
+    QString author;                                      // who designed it; empty: nobody named
     QString subject = QStringLiteral("螺栓群连接计算");  // what it is about
-    QString pageHeader;                               // the project block in one line; empty: none
+    QString pageHeader;                                  // the project block in one line; empty: none
 };
 
 // The export info of a report calculated from the case saved at

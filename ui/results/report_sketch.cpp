@@ -44,7 +44,9 @@ QImage SketchPicture(const LayoutSketch& sketch, double scale) {
     for (const SketchText& t : sketch.texts) {
         const QString text = QString::fromStdString(t.text);
         const double width = metrics.horizontalAdvance(text);
-        const double shift = t.anchor == SketchAnchor::Start ? 0.0 : t.anchor == SketchAnchor::Middle ? width / 2 : width;
+        const double shift = t.anchor == SketchAnchor::Start    ? 0.0
+                             : t.anchor == SketchAnchor::Middle ? width / 2
+                                                                : width;
         painter.save();
         painter.translate(t.x, t.y);
         if (t.vertical) painter.rotate(-90);

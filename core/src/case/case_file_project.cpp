@@ -26,13 +26,11 @@ struct Member {
     std::string ProjectBlock::*field;
     bool writtenWhenEmpty;
 };
-constexpr Member kMembers[] = {{"name", &ProjectBlock::project, true},
-                               {"member", &ProjectBlock::member, true},
-                               {"designer", &ProjectBlock::designer, true},
-                               {"checker", &ProjectBlock::checker, true},
-                               {"date", &ProjectBlock::date, true},
-                               {"reviewer", &ProjectBlock::reviewer, false},
-                               {"drawing", &ProjectBlock::drawing, false}};
+constexpr Member kMembers[] = {
+    {"name", &ProjectBlock::project, true},      {"member", &ProjectBlock::member, true},
+    {"designer", &ProjectBlock::designer, true}, {"checker", &ProjectBlock::checker, true},
+    {"date", &ProjectBlock::date, true},         {"reviewer", &ProjectBlock::reviewer, false},
+    {"drawing", &ProjectBlock::drawing, false}};
 
 std::string JsonText(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);

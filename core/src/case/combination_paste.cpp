@@ -83,12 +83,24 @@ struct ActionWord {
     LoadAction action;
 };
 constexpr ActionWord kActionWords[] = {
-    {"恒载", LoadAction::Permanent},         {"恒荷载", LoadAction::Permanent},       {"D", LoadAction::Permanent},
-    {"DL", LoadAction::Permanent},           {"活载", LoadAction::FloorLive},         {"活荷载", LoadAction::FloorLive},
-    {"L", LoadAction::FloorLive},            {"LL", LoadAction::FloorLive},           {"风载", LoadAction::Wind},
-    {"风荷载", LoadAction::Wind},            {"WL", LoadAction::Wind},                {"雪载", LoadAction::Snow},
-    {"雪荷载", LoadAction::Snow},            {"地震", LoadAction::HorizontalSeismic}, {"E", LoadAction::HorizontalSeismic},
-    {"EX", LoadAction::HorizontalSeismic},   {"EY", LoadAction::HorizontalSeismic},   {"EZ", LoadAction::VerticalSeismic},
+    {"恒载", LoadAction::Permanent},
+    {"恒荷载", LoadAction::Permanent},
+    {"D", LoadAction::Permanent},
+    {"DL", LoadAction::Permanent},
+    {"活载", LoadAction::FloorLive},
+    {"活荷载", LoadAction::FloorLive},
+    {"L", LoadAction::FloorLive},
+    {"LL", LoadAction::FloorLive},
+    {"风载", LoadAction::Wind},
+    {"风荷载", LoadAction::Wind},
+    {"WL", LoadAction::Wind},
+    {"雪载", LoadAction::Snow},
+    {"雪荷载", LoadAction::Snow},
+    {"地震", LoadAction::HorizontalSeismic},
+    {"E", LoadAction::HorizontalSeismic},
+    {"EX", LoadAction::HorizontalSeismic},
+    {"EY", LoadAction::HorizontalSeismic},
+    {"EZ", LoadAction::VerticalSeismic},
 };
 
 // Letters compared without their case ("dl" is "DL"), Chinese as it stands.

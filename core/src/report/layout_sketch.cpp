@@ -88,8 +88,7 @@ private:
 
 }  // namespace
 
-LayoutSketch SketchLayout(std::span<const BoltPoint> bolts, SketchMark mark,
-                          const std::optional<PlateOutline>& plate) {
+LayoutSketch SketchLayout(std::span<const BoltPoint> bolts, SketchMark mark, const std::optional<PlateOutline>& plate) {
     assert(!bolts.empty());
     std::vector<double> xs, ys;
     for (const BoltPoint& b : bolts) {

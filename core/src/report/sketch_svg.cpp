@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::string_view kSvgOpening = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
 constexpr std::string_view kImageOpening = "<img src=\"data:image/svg+xml;base64,";
-constexpr std::size_t kSourceOffset = 10;  // where the src's value begins in kImageOpening
+constexpr std::size_t kSourceOffset = 10;    // where the src's value begins in kImageOpening
 constexpr std::size_t kMaxElements = 20000;  // far more than a hundred bolts draw
 
 std::string Colour(std::uint32_t rgb) {
@@ -82,7 +82,8 @@ std::optional<Element> ReadElement(std::string_view svg, std::size_t& pos) {
         if (close == std::string_view::npos) return std::nullopt;
         const std::string_view name = svg.substr(i, equals - i);
         const std::string_view value = svg.substr(equals + 2, close - equals - 2);
-        if (name.find_first_of(" <>\"") != std::string_view::npos || value.find_first_of("<>") != std::string_view::npos)
+        if (name.find_first_of(" <>\"") != std::string_view::npos ||
+            value.find_first_of("<>") != std::string_view::npos)
             return std::nullopt;
         if (!e.attributes.emplace(std::string(name), std::string(value)).second) return std::nullopt;
         i = close + 1;
@@ -149,9 +150,7 @@ private:
     std::size_t used_ = 0;
 };
 
-std::string Rotation(const SketchText& t) {
-    return "rotate(-90 " + FormatFixed3(t.x) + " " + FormatFixed3(t.y) + ")";
-}
+std::string Rotation(const SketchText& t) { return "rotate(-90 " + FormatFixed3(t.x) + " " + FormatFixed3(t.y) + ")"; }
 
 }  // namespace
 
@@ -259,8 +258,8 @@ std::optional<LayoutSketch> ReadSketchSvg(std::string_view svg) {
 std::string SketchImageTag(const LayoutSketch& sketch) {
     std::string tag(kImageOpening);
     tag += EncodeBase64(SketchSvg(sketch));
-    tag += "\" width=\"" + FormatFixed3Trimmed(sketch.width) + "\" height=\"" + FormatFixed3Trimmed(sketch.height) +
-           "\">";
+    tag +=
+        "\" width=\"" + FormatFixed3Trimmed(sketch.width) + "\" height=\"" + FormatFixed3Trimmed(sketch.height) + "\">";
     return tag;
 }
 

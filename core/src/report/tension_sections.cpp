@@ -24,13 +24,14 @@ struct BoltLabels {
 
 BoltLabels LabelsOf(ReportForm form) {
     if (form == ReportForm::Sheet) {
-        return {"<br>y<sub>#</sub>＝| "_gbk,
-                "<br>N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
-                "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
-                "<br> N<sub>t,#</sub> ＝ N/n＋M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
-                "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
-                "<br>y<sup>1</sup><sub>#</sub> ＝ "_gbk,
-                "<br> N<sub>t,#</sub> ＝ (M＋N*e)*y<sup>1</sup><sub>#</sub>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk};
+        return {
+            "<br>y<sub>#</sub>＝| "_gbk,
+            "<br>N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
+            "<br> N<sub>t,#</sub> ＝ N/n＋M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
+            "<br>y<sup>1</sup><sub>#</sub> ＝ "_gbk,
+            "<br> N<sub>t,#</sub> ＝ (M＋N*e)*y<sup>1</sup><sub>#</sub>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk};
     }
     return {"<br>y<sub>1</sub>＝| "_gbk,
             "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
@@ -126,10 +127,10 @@ void AppendTensionSections(ReportText& body, const GroupAnalysis& g, ReportForm 
     const int n = static_cast<int>(g.bolts.size());
     const double count = static_cast<double>(n);
     // The 计算书 names V's share as the shear type does.
-    AppendShareSection(body,
-                       form == ReportForm::Sheet ? "<p>N<sup>V</sup><sub>iy</sub>＝V/n<br>＝"_gbk
-                                                 : "<p>V<sub>ix</sub>＝V/n<br>＝"_gbk,
-                       g.derivationLoads.V, n, "<br> ="_gbk, g.shareV);
+    AppendShareSection(
+        body,
+        form == ReportForm::Sheet ? "<p>N<sup>V</sup><sub>iy</sub>＝V/n<br>＝"_gbk : "<p>V<sub>ix</sub>＝V/n<br>＝"_gbk,
+        g.derivationLoads.V, n, "<br> ="_gbk, g.shareV);
 
     TensionTerms t;
     t.N = g.derivationLoads.N;
