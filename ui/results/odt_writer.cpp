@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
+#include <QTextFormat>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -10,7 +12,9 @@
 #include <QXmlStreamWriter>
 
 #include <map>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "results/report_export.h"
 #include "kit/zip_package.h"
@@ -19,7 +23,6 @@ namespace vemo::ui {
 
 namespace {
 
-constexpr double kPointsPerPixel = 72.0 / 96.0;
 constexpr double kCentimetresPerPixel = 2.54 / 96.0;
 constexpr const char* kTextFont = "宋体";              // Chinese text, as Windows names it
 constexpr const char* kLatinFont = "Times New Roman";  // digits and letters
@@ -81,7 +84,7 @@ void WriteFontProperties(QXmlStreamWriter& xml, const QString& size) {
 // What a run of text looks like, as the automatic text styles tell it apart.
 struct TextLook {
     bool bold = false;
-    QString colour;  // "#rrggbb", empty: the paragraph's
+    std::string colour;  // "#rrggbb", empty: the paragraph's
     double points = 0;
     int shift = 0;  // 1 superscript, -1 subscript
     auto operator<=>(const TextLook&) const = default;
@@ -139,7 +142,8 @@ public:
                 xml.writeAttribute(QStringLiteral("fo:font-weight"), QStringLiteral("bold"));
                 xml.writeAttribute(QStringLiteral("style:font-weight-asian"), QStringLiteral("bold"));
             }
-            if (!look.colour.isEmpty()) xml.writeAttribute(QStringLiteral("fo:color"), look.colour);
+            if (!look.colour.empty())
+                xml.writeAttribute(QStringLiteral("fo:color"), QString::fromStdString(look.colour));
             if (look.points > 0) {
                 const QString size = Number(look.points) + QStringLiteral("pt");
                 xml.writeAttribute(QStringLiteral("fo:font-size"), size);
@@ -244,8 +248,8 @@ private:
     void WriteBlock(const QTextBlock& block, bool inTable) {
         const QTextBlockFormat format = block.blockFormat();
         ParagraphLook look;
-        const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
-        look.alignment = align & Qt::AlignHCenter ? 1 : (align & (Qt::AlignRight | Qt::AlignTrailing)) ? 2 : 0;
+        const Qt::Alignment align = format.alignment();
+        look.alignment = align.testFlag(Qt::AlignHCenter) ? 1 : align.testFlag(Qt::AlignRight) ? 2 : 0;
         look.rule = format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
         look.inTable = inTable;
         QString& name = paragraphStyles_[look];
@@ -270,7 +274,9 @@ private:
     QString TextStyle(const QTextCharFormat& format) {
         TextLook look;
         look.bold = format.fontWeight() >= QFont::Bold;
-        if (format.hasProperty(QTextFormat::ForegroundBrush)) look.colour = format.foreground().color().name();
+        if (format.hasProperty(QTextFormat::ForegroundBrush)) {
+            look.colour = format.foreground().color().name().toStdString();
+        }
         if (format.hasProperty(QTextFormat::FontPointSize)) look.points = format.fontPointSize();
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) look.shift = 1;
         if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) look.shift = -1;
@@ -487,7 +493,7 @@ QByteArray Manifest(const std::map<QString, QByteArray>& pictures) {
 // Whether the report opens with a title of its own, centred (the 计算书's).
 bool HasOwnTitle(const QTextDocument& document) {
     const QTextBlock first = document.begin();
-    return first.isValid() && (first.blockFormat().alignment() & Qt::AlignHCenter);
+    return first.isValid() && first.blockFormat().alignment().testFlag(Qt::AlignHCenter);
 }
 
 }  // namespace

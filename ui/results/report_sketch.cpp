@@ -1,11 +1,13 @@
 #include "results/report_sketch.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
