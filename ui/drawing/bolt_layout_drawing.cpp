@@ -235,8 +235,12 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         if (results) return ScaleColourOf(*results, bolt);
         return mark && mark->bolt == bolt ? mark->colour : kMarkGreen;
     };
-    std::optional<RingMark> halo = results ? std::nullopt : mark;
-    if (results && results->governingBolt >= 0) halo = RingMark{results->governingBolt, results->governingColour};
+    RingMark halo{-1, 0};  // bolt -1: none
+    if (results) {
+        halo = RingMark{results->governingBolt, results->governingColour};
+    } else if (mark) {
+        halo = *mark;
+    }
     const LayoutGeometry geometry(surface.size(), bolts);
 
     if (!geometry.scaled()) {
@@ -248,9 +252,8 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
         const int named = results && results->governingBolt >= 0 ? results->governingBolt : 0;
         const QRgb ring = results ? ScaleColourOf(*results, named) : mark ? mark->colour : kMarkGreen;
         Mark(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), label, ring);
-        if (halo && halo->bolt >= 0 && halo->bolt < count) {
-            Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo->colour);
-        }
+        if (halo.bolt >= 0 && halo.bolt < count)
+            Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo.colour);
         if (results) DrawResultsOverlay(surface, geometry, bolts, *results, {});
         return;
     }
@@ -270,9 +273,9 @@ void DrawBoltLayout(DrawingSurface& surface, const BoltTable& bolts, std::option
              ringColour(i));
         if (labels[i]) numberRects.push_back(*labels[i]);
     }
-    if (halo && halo->bolt >= 0 && halo->bolt < count) {
-        const int i = halo->bolt;
-        Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo->colour);
+    if (halo.bolt >= 0 && halo.bolt < count) {
+        const int i = halo.bolt;
+        Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo.colour);
     }
     if (results) DrawResultsOverlay(surface, geometry, bolts, *results, numberRects);
 }
