@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/capacity_tables.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/gbk.h"
 #include "vemo/number_parse.h"
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vemo/calculation.h"
 #include "vemo/number_parse.h"
 
 namespace vemo {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "run/run_inputs.h"
 #include "vemo/calculation.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"
@@ -63,7 +64,7 @@ class LoadEcho : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(LoadEcho, EchoesTheTextsAsTyped) {
     ReportText body;
-    AppendLoadEcho(body, ParseLoads(GetParam().loads));
+    AppendLoadEcho(body, GetParam().loads);
     EXPECT_EQ(DecodeGbk(body.bytes()), GetParam().echo);
 }
 

@@ -3,16 +3,11 @@
 #include <array>
 #include <span>
 
+#include "vemo/bolt_point.h"
+
 namespace vemo {
 
 inline constexpr int kMaxBolts = 100;
-
-// One bolt's position in millimetres, kept exactly as parsed or generated.
-struct BoltPoint {
-    double x = 0.0;
-    double y = 0.0;
-    friend bool operator==(const BoltPoint&, const BoltPoint&) = default;  // exact, no tolerance
-};
 
 // The bolt table: at most kMaxBolts points in the order the user gave them.
 // Every edit either happens whole or leaves the table as it was, and says

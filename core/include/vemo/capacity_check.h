@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "vemo/bolt_forces.h"
 #include "vemo/calc_type.h"
 
 // The design capacity of one bolt to GB 50017-2017 (clauses 11.4.1 to 11.4.3)
@@ -95,13 +96,6 @@ struct BoltCapacities {
 // Both require inputs that ValidateCapacityCheck accepted.
 CapacityTerms LookUpCapacityTerms(const CapacityCheckInputs& inputs);
 BoltCapacities ComputeCapacities(const CapacityCheckInputs& inputs);
-
-// One bolt's forces from the calculation, kN: shear N_v (not negative) and
-// the tension as calculated (negative in compression).
-struct BoltForces {
-    double shear = 0.0;
-    double tension = 0.0;
-};
 
 // The tension a check takes: a bolt in compression carries none.
 double CheckedTension(const BoltForces& forces);

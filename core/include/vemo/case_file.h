@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "vemo/calculation.h"
+#include "vemo/calc_case.h"
 
 namespace vemo {
 

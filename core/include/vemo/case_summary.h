@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "vemo/calculation.h"
+#include "vemo/calc_case.h"
+#include "vemo/calc_outcome.h"
 
 namespace vemo {
 

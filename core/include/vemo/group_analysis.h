@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "vemo/bolt_table.h"
+#include "vemo/bolt_forces.h"
+#include "vemo/bolt_point.h"
 #include "vemo/calc_type.h"
-#include "vemo/capacity_check.h"
 
 // The analysis of a bolt group under one row of loads: every bolt's forces
 // and every quantity the report's derivation shows, computed in the order and
@@ -133,6 +133,10 @@ struct GroupAnalysis {
 
 // Analyses the group under one row of loads. bolts holds at least one bolt.
 GroupAnalysis AnalyseGroup(std::span<const BoltPoint> bolts, CalcType type, BoltKind kind, const Loads& loads);
+
+// The mean of a coordinate, summed in table order: the centroid as the
+// derivation prints it.
+double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate);
 
 // False when a quantity the derivation would print is not a finite number.
 bool AllFinite(const GroupAnalysis& analysis);

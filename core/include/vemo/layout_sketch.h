@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vemo/bolt_table.h"
+#include "vemo/bolt_point.h"
 
 // The sketch of a bolt layout that the 计算书 carries: the bolts numbered,
 // their spacings and the group's extents dimensioned, the plate outline when

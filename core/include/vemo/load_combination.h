@@ -41,6 +41,9 @@ inline bool IsEmptyRow(const LoadTexts& loads) { return loads.n.empty() && loads
 // The name a row goes by: as typed, or "组合k" for row k (1-based) without one.
 std::string CombinationName(const LoadCombination& row, int rowNumber);
 
+// How a message names row k of the table (1-based): "第k组荷载组合".
+std::string CombinationRowPrefix(int rowNumber);
+
 // Case file keys: "persistent", "seismic", "vertical-seismic"; "0.9", "1.0", "1.1".
 const char* SituationKey(Situation situation);
 std::optional<Situation> SituationFromKey(std::string_view key);

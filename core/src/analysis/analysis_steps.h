@@ -12,9 +12,6 @@ namespace vemo {
 // A distance below this, mm, is no lever: a sum of such squares is no divisor.
 inline constexpr double kNegligibleDistanceMm = 1e-6;
 
-// The mean of a coordinate, summed in table order.
-double MeanOf(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate);
-
 // The sum of the squared distances of a coordinate from a reference,
 // accumulated in table order as d*d + sum.
 double SumOfSquaredDeviations(std::span<const BoltPoint> bolts, double BoltPoint::*coordinate, double reference);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "vemo/calculation.h"
+#include "vemo/calc_case.h"
 
 namespace vemo {
 

@@ -12,6 +12,8 @@ std::string CombinationName(const LoadCombination& row, int rowNumber) {
     return kCombinationDefaultName + FormatInt(rowNumber);
 }
 
+std::string CombinationRowPrefix(int rowNumber) { return kMsgOrdinal + FormatInt(rowNumber) + kMsgCombinationUnit; }
+
 const char* SituationKey(Situation situation) {
     switch (situation) {
         case Situation::Seismic:

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "check/capacity_tables.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 

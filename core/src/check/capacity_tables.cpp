@@ -1,4 +1,4 @@
-#include "check/capacity_tables.h"
+#include "vemo/capacity_tables.h"
 
 #include <array>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "check/capacity_tables.h"
+#include "vemo/capacity_tables.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/gbk.h"
 #include "vemo/messages.h"

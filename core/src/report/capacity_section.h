@@ -5,7 +5,7 @@
 
 #include "report/report_text.h"
 #include "vemo/calc_type.h"
-#include "vemo/calculation.h"
+#include "vemo/calc_outcome.h"
 #include "vemo/capacity_check.h"
 
 namespace vemo {

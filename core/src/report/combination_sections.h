@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "report/report_text.h"
-#include "vemo/calculation.h"
+#include "vemo/calc_outcome.h"
 
 // The report's parts of a run with two load combinations or more.
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "analysis/analysis_steps.h"
 #include "vemo/gbk.h"
 #include "vemo/layout_sketch.h"
 #include "vemo/messages.h"
@@ -49,38 +48,13 @@ std::string NotFiniteMessage(const ReportTopic& part) {
     return std::string(part.name) + kMsgValueNotFiniteTail;
 }
 
-const char* RefusalMessage(AnalysisRefusal refusal) {
-    switch (refusal) {
-        case AnalysisRefusal::ShearCoincident:
-            return kMsgShearCoincident;
-        case AnalysisRefusal::TensionOneRow:
-            return kMsgTensionOneRow;
-        case AnalysisRefusal::TensionAxisRow:
-            return kMsgTensionAxisRow;
-        case AnalysisRefusal::None:
-            break;
-    }
-    assert(false && "an analysis that was not refused has no refusal message");
-    return "";
-}
-
-std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount) {
-    if (texts.n.empty() && texts.v.empty() && texts.m.empty()) return std::string(kMsgEnterLoads);
-    if (boltCount < 1) return std::string(kMsgNoBolts);
-    return std::nullopt;
-}
-
-LoadInputs ParseLoads(const LoadTexts& texts) {
-    return LoadInputs{texts.n, texts.v, texts.m, ParseNumber(texts.n), ParseNumber(texts.v), ParseNumber(texts.m)};
-}
-
-void AppendLoadEcho(ReportText& body, const LoadInputs& loads) {
+void AppendLoadEcho(ReportText& body, const LoadTexts& loads) {
     body += "<p>螺栓群受力如下:<br>N ＝ "_gbk;
-    body.AppendTyped(loads.textN);
+    body.AppendTyped(loads.n);
     body += " kN ; V ＝ "_gbk;
-    body.AppendTyped(loads.textV);
+    body.AppendTyped(loads.v);
     body += " kN ; M ＝ "_gbk;
-    body.AppendTyped(loads.textM);
+    body.AppendTyped(loads.m);
     body += " kN*m"_gbk;
 }
 
@@ -227,7 +201,7 @@ void AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, 
     body += " kN"_gbk;
 }
 
-void AppendDerivation(ReportText& body, const LoadInputs& loads, std::span<const BoltPoint> bolts,
+void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
                       const GroupAnalysis& analysis, ReportForm form) {
     assert(analysis.refusal == AnalysisRefusal::None);
     AppendLoadEcho(body, loads);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "report/report_text.h"
-#include "vemo/calculation.h"
 #include "vemo/group_analysis.h"
+#include "vemo/load_texts.h"
+#include "vemo/project_block.h"
 
-// The frame that both calculation types share: input checks, load parsing,
-// the two opening sections, the helpers both types' sections are written
-// with, and the header and footer around them. Every number written comes
-// from the group's analysis; nothing here computes a force.
+// The frame that both calculation types share: the two opening sections,
+// the helpers both types' sections are written with, and the header and
+// footer around them. Every number written comes from the group's analysis;
+// nothing here computes a force.
 
 namespace vemo {
 
@@ -21,17 +20,7 @@ namespace vemo {
 // layout, and every bolt's block labelled with the bolt's own number.
 enum class ReportForm { Plain, Sheet };
 
-struct LoadInputs {
-    std::string textN, textV, textM;
-    double N = 0.0, V = 0.0, M = 0.0;  // kN, kN, kN*m
-};
-
-// The message that stops a run, or nullopt when the run may go on.
-std::optional<std::string> CheckCalcInputs(const LoadTexts& texts, int boltCount);
-
-LoadInputs ParseLoads(const LoadTexts& texts);
-
-void AppendLoadEcho(ReportText& body, const LoadInputs& loads);
+void AppendLoadEcho(ReportText& body, const LoadTexts& loads);
 
 // Appends the centroid section and gives the centroid.
 Centroid AppendCentroidSection(ReportText& body, std::span<const BoltPoint> bolts);
@@ -69,11 +58,8 @@ void AppendTensionSections(ReportText& body, const GroupAnalysis& analysis, Repo
 
 // The whole derivation of one row: the load echo, the centroid section and
 // the type's sections.
-void AppendDerivation(ReportText& body, const LoadInputs& loads, std::span<const BoltPoint> bolts,
+void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
                       const GroupAnalysis& analysis, ReportForm form);
-
-// The message of an analysis refused; analysis.refusal is not None.
-const char* RefusalMessage(AnalysisRefusal refusal);
 
 // The message naming the part of the report where a value was not a finite number.
 std::string NotFiniteMessage(const ReportTopic& part);
