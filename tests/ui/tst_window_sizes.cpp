@@ -126,7 +126,8 @@ private slots:
     // Where and how large the window was when it was closed is where the
     // next one opens.
     void sizeAndPlaceRemembered() {
-        const QSize larger = dlg_->size() + QSize(200, 150);
+        // Wider only: the test's screen is lower than the window already.
+        const QSize larger = dlg_->size() + QSize(200, 0);
         dlg_->resize(larger);
         QTRY_COMPARE(dlg_->size(), larger);
         dlg_->reject();
