@@ -529,8 +529,11 @@ private slots:
         QTRY_COMPARE(preview->horizontalScrollBar()->maximum(), 0);
         const int last = preview->columnCount() - 1;
         QVERIFY(preview->columnViewportPosition(last) + preview->columnWidth(last) <= preview->viewport()->width());
-        for (int column = 1; column <= last; ++column) {
-            QVERIFY(preview->columnWidth(column) >= preview->sizeHintForColumn(column));
+        const QFontMetrics metrics(preview->font());
+        for (int row = 0; row < preview->rowCount(); ++row) {
+            for (int column = 0; column <= last; ++column) {
+                QVERIFY(preview->columnWidth(column) >= metrics.horizontalAdvance(preview->item(row, column)->text()));
+            }
         }
     }
 

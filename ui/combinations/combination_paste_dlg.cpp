@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -200,8 +201,17 @@ void CCombinationPasteDlg::FitColumns() {
     QHeaderView* header = preview_->horizontalHeader();
     int needed = preview_->verticalHeader()->sizeHint().width() + 2 * preview_->frameWidth() +
                  preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QFontMetrics metrics(preview_->font());
+    const int cellMargin =
+        2 * (preview_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + preview_->showGrid();
     for (int column = 0; column < preview_->columnCount(); ++column) {
-        needed += std::max(preview_->sizeHintForColumn(column), header->sectionSizeHint(column));
+        int widest = header->sectionSizeHint(column);
+        for (int row = 0; row < preview_->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = preview_->item(row, column)) {
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()) + cellMargin);
+            }
+        }
+        needed += widest;
     }
     preview_->setMinimumWidth(std::max(kPreviewMinimumWidth, needed));
 }
