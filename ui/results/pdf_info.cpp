@@ -1,5 +1,7 @@
 #include "results/pdf_info.h"
 
+#include <QByteArrayList>
+
 #include <optional>
 
 namespace vemo::ui {
