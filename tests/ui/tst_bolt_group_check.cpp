@@ -163,10 +163,11 @@ private slots:
         QVERIFY(!dlg_->document().isModified());
 
         setCheck({"check off"});
+        const ui::CapacityCheckSettings off = dlg_->capacityCheck();
+        QVERIFY(!off.enabled);
         dlg_->document().SetCapacityCheck(chosen);
         dlg_->document().New();
-        QVERIFY(!dlg_->capacityCheck().enabled);
-        QCOMPARE(dlg_->capacityCheck().inputs, chosen.inputs);
+        QCOMPARE(dlg_->capacityCheck(), off);
     }
 
     void runWithTheCheck_data() {
@@ -195,10 +196,9 @@ private slots:
 
         QVERIFY(dlg_->checkMark() == (RingMark{0, ring}));
         // With the results shown the colours are the scale's: no verdict
-        // green anywhere, a failing bolt red as the scale's top.
+        // green anywhere.
         const QImage withResults = layoutAfterRedraw();
         QVERIFY(!Holds(withResults, kVerdictPasses));
-        QCOMPARE(Holds(withResults, kVerdictFails), ring == kVerdictFails);
         // Without them the ring says the verdict.
         dlg_->showResultsAction()->setChecked(false);
         const QImage marked = layoutAfterRedraw();

@@ -120,7 +120,8 @@ private slots:
         // The 宋体 request falls back to an installed font that has Chinese.
         const QString family = QFontInfo(dlg_->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
-        QVERIFY(!(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It can be maximised: the drawing takes the room (tst_window_sizes).
+        QVERIFY(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(dlg_->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 

@@ -189,8 +189,9 @@ private slots:
     // context menu.
     void toolBarOffersPrintingAndExports() {
         QStringList texts;
+        // The 已过期 note stands hidden beside them while the report is current.
         for (QAction* action : dlg_->toolBar()->actions()) {
-            if (!action->isSeparator()) texts << action->text();
+            if (!action->isSeparator() && action->isVisible()) texts << action->text();
         }
         QCOMPARE(texts, (QStringList{"打印…", "导出为 PDF…", "导出为 Word…", "另存为 HTML…"}));
         toolBarAction(QStringLiteral("打印…"))->trigger();

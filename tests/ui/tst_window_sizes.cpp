@@ -116,7 +116,7 @@ private slots:
         const QImage image = redrawn();
         QCOMPARE(image.size(), layout()->size());
         // As opened, the drawing is the very picture it always was.
-        if (gained.isEmpty()) {
+        if (gained == QSize(0, 0)) {
             vemo::DrawingSurface plain(drawing.size());
             vemo::DrawBoltLayout(plain, dlg_->document().calcCase().bolts);
             QCOMPARE(image, plain.image());
@@ -174,6 +174,8 @@ private slots:
         QVERIFY(results->outdated());
         QVERIFY(note->isVisible());
         QCOMPARE(note->text(), QStringLiteral("已过期：输入已改变，此计算书不对应当前的输入，请重新计算。"));
+        // Above the report, which keeps the rest of the window.
+        QCOMPARE(results->view()->y(), note->geometry().bottom() + 1);
         QVERIFY(results->view()->graphicsEffect());
         QVERIFY(!results->view()->exportsEnabled());
         int disabled = 0;

@@ -54,11 +54,11 @@ CResultDlg::CResultDlg(QWidget* parent, ModalHost& host, const QString& reportPa
     exportActions_ << toolBar_->addAction(QStringLiteral("导出为 PDF…"), shown, &HtmlView::ExportPdf)
                    << toolBar_->addAction(QStringLiteral("导出为 Word…"), shown, &HtmlView::ExportOdt)
                    << toolBar_->addAction(QStringLiteral("另存为 HTML…"), shown, &HtmlView::SaveHtml);
-    auto* note = new QLabel(QString::fromUtf8(kMsgReportOutdated), toolBar_);
-    note->setObjectName(QStringLiteral("outdated"));
-    note->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 0 6px; }"));
-    outdatedNote_ = toolBar_->addWidget(note);
-    outdatedNote_->setVisible(false);
+    outdatedNote_ = new QLabel(QString::fromUtf8(kMsgReportOutdated), this);
+    outdatedNote_->setObjectName(QStringLiteral("outdated"));
+    outdatedNote_->setWordWrap(true);
+    outdatedNote_->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; padding: 2px 6px; }"));
+    outdatedNote_->hide();
 
     // The template's size is where the window opens, with the tool bar above
     // the report; from there the user may resize or maximise it.
@@ -101,6 +101,7 @@ void CResultDlg::SetOutdated(bool outdated) {
     if (outdated == outdated_) return;
     outdated_ = outdated;
     outdatedNote_->setVisible(outdated);
+    PlaceChildren();
     for (QAction* exporting : exportActions_) exporting->setEnabled(!outdated);
     view()->SetExportsEnabled(!outdated);
     // Greyed, as the page greys its report: still there to compare, plainly not current.
@@ -115,9 +116,19 @@ void CResultDlg::SetOutdated(bool outdated) {
 
 void CResultDlg::resizeEvent(QResizeEvent* event) {
     TemplateDialog::resizeEvent(event);
-    const int barHeight = toolBar_->sizeHint().height();
-    toolBar_->setGeometry(0, 0, width(), barHeight);
-    view()->setGeometry(0, barHeight, width(), height() - barHeight);
+    PlaceChildren();
+}
+
+void CResultDlg::PlaceChildren() {
+    // The tool bar, the 已过期 note under it while shown, the report below.
+    int top = toolBar_->sizeHint().height();
+    toolBar_->setGeometry(0, 0, width(), top);
+    if (outdated_) {
+        const int noteHeight = outdatedNote_->heightForWidth(width());
+        outdatedNote_->setGeometry(0, top, width(), noteHeight);
+        top += noteHeight;
+    }
+    view()->setGeometry(0, top, width(), height() - top);
 }
 
 void CResultDlg::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include "kit/dialog_from_template.h"
 
 class QAction;
+class QLabel;
 class QTextDocument;
 class QToolBar;
 
@@ -51,12 +52,13 @@ protected:
 private:
     // Shows the imported report, or reads the file.
     void Load();
+    void PlaceChildren();
 
     QString reportPath_;
     std::unique_ptr<QTextDocument> imported_;
     QToolBar* toolBar_;
     QList<QAction*> exportActions_;
-    QAction* outdatedNote_ = nullptr;
+    QLabel* outdatedNote_ = nullptr;
     bool outdated_ = false;
 };
 
