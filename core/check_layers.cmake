@@ -20,7 +20,7 @@ set(public_case
     batch_messages.h bolt_table.h calc_case.h case_file.h combination_paste.h coordinate_list.h force_table.h grid.h load_cases.h
     load_combination.h load_texts.h native_file.h paste_messages.h project_block.h)
 set(public_run calc_outcome.h calc_run.h)
-set(public_report calc_report.h case_summary.h refused_report.h report_file.h report_page.h)
+set(public_report calc_report.h case_summary.h layout_sketch.h refused_report.h report_file.h report_page.h)
 set(public_view layout_geometry.h results_view.h)
 set(public_calculate calculation.h)
 set(public_model case_model.h check_fields.h number_fields.h)

@@ -82,6 +82,10 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     int RunModal(QDialog& dialog) override {
+        ShowModeless(dialog);
+        return QDialog::Rejected;
+    }
+    void ShowModeless(QDialog& dialog) override {
         auto& results = static_cast<vemo::ui::CResultDlg&>(dialog);
         {
             PaintWaiter waiter(results.view()->viewport());
@@ -91,7 +95,6 @@ public:
         renderedMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         residentWithResultsMb = ResidentMb();
         results.reject();
-        return QDialog::Rejected;
     }
     QString AskSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString AskOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

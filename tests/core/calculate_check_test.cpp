@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report_test_support.h"
@@ -163,11 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     [](const testing::TestParamInfo<CheckedRun>& info) { return std::string(info.param.name); });
 
-// With the check on, the report is the one without it with the result line
-// at the top of the body and the section after the result lines, and
-// without the footer's sentence that sends the reader elsewhere for the
+// The 计算书's labels as the plain report writes them: every bolt's block
+// labelled 1 and opened as a list item, V's share named as the type always
+// named it.
+std::string WithPlainLabels(std::string sheet) {
+    const std::pair<const char*, const char*> labels[] = {
+        {R"(y<sup>1</sup><sub>\d+</sub>)", "y<sup>1</sup>"},
+        {R"(y<sub>\d+</sub>)", "y<sub>1</sub>"},
+        {R"(N<sub>t,\d+</sub>)", "N<SUB>t</sub>"},
+        {"<br><hr>计算第", "<br><hr><li>计算第"},
+        {"<p>N<sup>V</sup><sub>iy</sub>＝V/n", "<p>V<sub>ix</sub>＝V/n"}};
+    for (const auto& [sheetLabel, plainLabel] : labels) {
+        sheet = std::regex_replace(sheet, std::regex(sheetLabel), plainLabel);
+    }
+    return sheet;
+}
+
+// With the check on, the report is the 计算书: the title in the header's
+// place, the result line and the layout sketch at the top of the body, the
+// derivation with each bolt's own labels, the section after the result
+// lines, and no footer's sentence that sends the reader elsewhere for the
 // capacity: it ends where the body does.
-TEST(CheckedCalculation, ResultFirstSectionLastAndNoFootersSentence) {
+TEST(CheckedCalculation, TitleResultSketchDerivationSection) {
     const LoadTexts loads{"250", "0", "25"};
     const CalcOutcome plain = RunCase(WithBolts(kEndPlate, CalcType::Tension, BoltKind::Ordinary, {}), loads);
     const CalcOutcome checked =
@@ -181,23 +200,31 @@ TEST(CheckedCalculation, ResultFirstSectionLastAndNoFootersSentence) {
     const std::string sentence = "当您已经完成螺栓内力计算后";
     EXPECT_NE(without.find(sentence), std::string::npos);
     EXPECT_EQ(with.find(sentence), std::string::npos);
-    EXPECT_EQ(with.find("青禾工坊</a>"), std::string::npos);
+    EXPECT_EQ(with.find("青禾工坊"), std::string::npos);
 
     // N_t of bolt 1 = (25*1000 + 250*175)*350/539000 = 44.642 kN against
     // 303.4*170/1000 = 51.578 kN: 0.8655, rounded up 0.866.
-    const std::string conclusion =
+    const std::string opening =
+        "<font style='font-size:13px;color=black;'><p align=center><strong><font style='font-size:22px;'>"
+        "螺栓群连接计算书</font></strong>"
         "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大：N<sub>v</sub>＝0.000 kN，"
-        "N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>";
+        "N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>"
+        "<p>螺栓布置简图（尺寸单位 mm；绿圈为利用率最大的1号螺栓）：<br><img src=\"data:image/svg+xml;base64,";
+    ASSERT_EQ(with.substr(0, opening.size()), opening);
+    const std::size_t sketchEnd = with.find("\">", opening.size());
+    ASSERT_NE(sketchEnd, std::string::npos);
+
     const std::size_t body = without.find("<p>螺栓群受力如下");
     const std::size_t footer = without.rfind("</font><p><p>");
     ASSERT_NE(body, std::string::npos);
     ASSERT_NE(footer, std::string::npos);
-    ASSERT_EQ(with.substr(0, body + conclusion.size()), without.substr(0, body) + conclusion);
-    EXPECT_EQ(with.substr(body + conclusion.size(), footer - body), without.substr(body, footer - body));
-    const std::size_t sectionStart = body + conclusion.size() + (footer - body);
-    ASSERT_EQ(with.substr(with.size() - 7), "</font>");
-    const std::string section = with.substr(sectionStart, with.size() - 7 - sectionStart);
-    EXPECT_EQ(section.rfind("<hr><p>螺栓承载力验算（GB 50017-2017", 0), 0u) << section;
+    const std::size_t section = with.find("<hr><p>螺栓承载力验算（GB 50017-2017");
+    ASSERT_NE(section, std::string::npos);
+    const std::string derivation = with.substr(with.find('>', sketchEnd) + 1);
+    const std::string sheetDerivation = derivation.substr(0, derivation.find("<hr><p>螺栓承载力验算"));
+    EXPECT_EQ(WithPlainLabels(sheetDerivation), without.substr(body, footer - body));
+    EXPECT_NE(sheetDerivation.find("<br>y<sub>4</sub>＝| 105.000－0.000 | ＝ 105.000 (mm)"), std::string::npos);
+    EXPECT_EQ(with.substr(with.size() - 7), "</font>");
     EXPECT_EQ(plain.governingBolt, checked.governingBolt);
     EXPECT_EQ(checked.governingBolt, 1);
     EXPECT_EQ(FormatFixed3(checked.maxForce), "44.642");
@@ -220,7 +247,8 @@ TEST_P(CheckConclusion, OpensTheBody) {
     const CalcOutcome outcome = RunCase(calcCase, {"250", "0", "25"});
     ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
     const std::string report = DecodeGbk(outcome.report);
-    const std::string opening = "<font style='font-size:13px;color=black;'>";
+    // The body's first line follows the 计算书's title.
+    const std::string opening = "螺栓群连接计算书</font></strong>";
     const std::size_t body = report.find(opening);
     ASSERT_NE(body, std::string::npos);
     EXPECT_EQ(report.substr(body + opening.size(), std::string(c.line).size()), c.line) << report;
@@ -232,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConclusionCase{"M22Passes", OrdinaryC46OnTheEndPlate(), Gamma0::G1_0,
                        "<p><strong><font style='color=green;font-size:16px;'>验算结论：1号螺栓利用率最大："
                        "N<sub>v</sub>＝0.000 kN，N<sub>t</sub>＝44.642 kN，利用率0.866 ≤ 1，满足要求</font></strong>"
-                       "<p>螺栓群受力如下"},
+                       "<p>螺栓布置简图"},
         // 244.8*170/1000 = 41.616 kN: 1.0727, rounded up 1.073.
         ConclusionCase{
             "M20Fails", OrdinaryC46(20), Gamma0::G1_0,

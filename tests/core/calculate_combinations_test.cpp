@@ -80,12 +80,15 @@ TEST(Combinations, T1EveryRowAndRow12Governs) {
     // The body opens with the governing row's result: N_v = 15/12 = 1.250,
     // u = 1.250/62.775 + 115.578/124 = 0.95199, rounded up 0.952, in the
     // summary's table as in the line.
-    EXPECT_NE(
-        report.find("<font style='font-size:13px;color=black;'><p><strong><font style='color=green;"
-                    "font-size:16px;'>验算结论：控制组合第12组 1.0D+1.5W1，1号螺栓利用率最大：N<sub>v</sub>＝1.250 kN，"
-                    "N<sub>t</sub>＝115.578 kN，利用率0.952 ≤ 1，满足要求</font></strong><p>螺栓群受力如下:<br>共15组"),
-        std::string::npos)
-        << report;
+    const std::size_t conclusion = report.find(
+        "螺栓群连接计算书</font></strong><p><strong><font style='color=green;"
+        "font-size:16px;'>验算结论：控制组合第12组 1.0D+1.5W1，1号螺栓利用率最大：N<sub>v</sub>＝1.250 kN，"
+        "N<sub>t</sub>＝115.578 kN，利用率0.952 ≤ 1，满足要求</font></strong><p>螺栓布置简图");
+    ASSERT_NE(conclusion, std::string::npos) << report;
+    // The sketch, then the summary of every row.
+    const std::size_t sketchEnd = report.find("\">", conclusion);
+    const std::string summary = "\"><p>螺栓群受力如下:<br>共15组";
+    EXPECT_EQ(report.substr(sketchEnd, summary.size()), summary);
     EXPECT_NE(report.find("<td>115.578</td><td>1</td><td>γ<sub>0</sub>S ≤ R，γ<sub>0</sub>＝1.000</td><td>0.952</td>"),
               std::string::npos);
     EXPECT_NE(report.find("荷载组合汇总"), std::string::npos);

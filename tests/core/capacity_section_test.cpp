@@ -92,7 +92,7 @@ TEST(CapacitySection, FrictionBoltsInShear) {
              "<br>N<sub>v</sub><sup>b</sup> ＝ 0.9×k×n<sub>f</sub>×μ×P（式11.4.2-1）<br> ＝ 0.9×1.0×1×0.45×155"
              "<br> ＝ 62.775 kN",
              "<br>N<sub>t</sub><sup>b</sup> ＝ 0.8×P（式11.4.2-2）<br> ＝ 0.8×155<br> ＝ 124.000 kN",
-             "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>1</sub>，拉力N<sub>t</sub>＝0。",
+             "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>i</sub>，拉力N<sub>t</sub>＝0。",
              "<p>利用率最大的螺栓为2号螺栓：N<sub>v</sub>＝60.149 kN，N<sub>t</sub>＝0.000 kN"
              "<br>N<sub>v</sub>/N<sub>v</sub><sup>b</sup>＋N<sub>t</sub>/N<sub>t</sub><sup>b</sup> ≤ 1（式11.4.2-3）"
              "<br> ＝ 60.149/62.775＋0.000/124.000<br> ＝ 0.959 ≤ 1<p>",

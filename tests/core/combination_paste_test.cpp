@@ -236,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
             "D\tDead\t1\t2\t3\n",
             {},
             {},
-            "第1行第2列（类型）应为永久、楼面活、屋面活、雪、风、水平地震、竖向地震之一（或G、Q、Qr、S、W、Eh、Ev）："
-            "“Dead”。未粘贴任何工况。"},
+            "第1行第2列（类型）应为永久、楼面活、屋面活、雪、风、水平地震、竖向地震之一（或G、Q、Qr、S、W、Eh、Ev，"
+            "恒载、活载、风载、雪载、地震等）：“Dead”。未粘贴任何工况。"},
         LoadCasePaste{"PsiNotANumber",
                       "D\tG\t\t\t\t1\t2\t3\nL\tQ\tL\t0,7\t\t1\t2\t3\n",
                       {},
@@ -250,6 +250,50 @@ INSTANTIATE_TEST_SUITE_P(
                       "粘贴的表格有4列，应为5列（名称、类型、N、V、M）或8列（名称、类型、互斥组、ψc、ψE、N、V、M）。"
                       "未粘贴任何工况。"}),
     [](const testing::TestParamInfo<LoadCasePaste>& info) { return std::string(info.param.name); });
+
+// The words engineers name load cases by in spreadsheets and analysis
+// programs, each read as its action and kept as pasted for the preview.
+TEST(PastedActionWords, EachToItsAction) {
+    const std::pair<const char*, LoadAction> words[] = {{"恒载", LoadAction::Permanent},
+                                                        {"恒荷载", LoadAction::Permanent},
+                                                        {"永久", LoadAction::Permanent},
+                                                        {"D", LoadAction::Permanent},
+                                                        {"DL", LoadAction::Permanent},
+                                                        {"dl", LoadAction::Permanent},
+                                                        {"活载", LoadAction::FloorLive},
+                                                        {"活荷载", LoadAction::FloorLive},
+                                                        {"楼面活", LoadAction::FloorLive},
+                                                        {"L", LoadAction::FloorLive},
+                                                        {"LL", LoadAction::FloorLive},
+                                                        {"屋面活", LoadAction::RoofLive},
+                                                        {"风载", LoadAction::Wind},
+                                                        {"风荷载", LoadAction::Wind},
+                                                        {"W", LoadAction::Wind},
+                                                        {"WL", LoadAction::Wind},
+                                                        {"雪载", LoadAction::Snow},
+                                                        {"雪荷载", LoadAction::Snow},
+                                                        {"地震", LoadAction::HorizontalSeismic},
+                                                        {"水平地震", LoadAction::HorizontalSeismic},
+                                                        {"E", LoadAction::HorizontalSeismic},
+                                                        {"EX", LoadAction::HorizontalSeismic},
+                                                        {"EY", LoadAction::HorizontalSeismic},
+                                                        {"竖向地震", LoadAction::VerticalSeismic},
+                                                        {"EZ", LoadAction::VerticalSeismic},
+                                                        {"ez", LoadAction::VerticalSeismic}};
+    std::string text;
+    for (const auto& [word, action] : words) text += std::string("C\t") + word + "\t1\t2\t3\n";
+    const PastedLoadCases pasted = ReadPastedLoadCases(text, {});
+    ASSERT_EQ(pasted.error, "");
+    ASSERT_EQ(pasted.cases.size(), std::size(words));
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        EXPECT_EQ(pasted.cases[i].action, words[i].second) << words[i].first;
+        EXPECT_EQ(pasted.actionWords[i], words[i].first);
+    }
+    // Words that only look alike are not taken.
+    for (const char* other : {"恒", "DEAD", "活载荷", "EXX", "风 载"}) {
+        EXPECT_FALSE(ReadPastedLoadCases(std::string("C\t") + other + "\t1\t2\t3\n", {}).error.empty()) << other;
+    }
+}
 
 }  // namespace
 }  // namespace vemo

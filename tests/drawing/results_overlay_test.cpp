@@ -62,10 +62,37 @@ private slots:
         QCOMPARE(DrawingPixel(image, 250, 203), kMost);
         QCOMPARE(DrawingPixel(image, 255, 205), kBlack);
         QCOMPARE(DrawingPixel(image, 55, 205), kWhite);
-        // With a check's mark, the ring and the halo take the verdict's colour.
+        // A check's mark does not change the results' colours: the ring stays
+        // on the scale and the halo is never the verdict's green.
         const QImage checked = Drawn(bolts, &results, RingMark{1, QtColour(kVerdictPasses)});
-        QCOMPARE(DrawingPixel(checked, 250, 203), QtColour(kVerdictPasses));
-        QCOMPARE(DrawingPixel(checked, 255, 205), QtColour(kVerdictPasses));
+        QCOMPARE(DrawingPixel(checked, 250, 203), kMost);
+        QCOMPARE(DrawingPixel(checked, 255, 205), kBlack);
+    }
+
+    // Bolts the report gives the same utilisation are drawn alike, the
+    // governing one too (0.8551 and 0.8559 both print 0.856); a passing
+    // check rings the governing bolt black, a failing one red.
+    void equalUtilisationsEqualColours_data() {
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<QRgb>("halo");
+        QTest::newRow("passes") << true << kBlack;
+        QTest::newRow("fails") << false << QtColour(kVerdictFails);
+    }
+
+    void equalUtilisationsEqualColours() {
+        QFETCH(bool, passes);
+        QFETCH(QRgb, halo);
+        ResultsView results;
+        results.forces = {10.0, 10.0};
+        results.utilisations = {0.8559, 0.8551};
+        results.governing = {0, passes ? kVerdictPasses : kVerdictFails, passes};
+        const QImage image = Drawn(GroupOf({{0, 0}, {100, 0}}), &results, RingMark{0, QtColour(kVerdictPasses)});
+        QCOMPARE(DrawingPixel(image, 50, 203), DrawingPixel(image, 250, 203));
+        QVERIFY(DrawingPixel(image, 50, 203) != QtColour(kVerdictPasses));
+        QCOMPARE(DrawingPixel(image, 55, 205), halo);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) QVERIFY(image.pixel(x, y) != QtColour(kVerdictPasses));
+        }
     }
 
     void utilisationSetsTheColourWithTheCheck() {

@@ -11,7 +11,8 @@
 #include "kit/modal_host.h"
 
 // Answers in place of the user: records every message, shows each modal
-// dialog without blocking and hands it to the test, then closes it.
+// dialog without blocking and hands it to the test, then closes it; a
+// modeless one is shown and handed over too, and stays open.
 class RecordingHost final : public vemo::ui::ModalHost {
 public:
     QStringList messages;
@@ -39,6 +40,15 @@ public:
         if (onModal) onModal(dialog);
         if (dialog.isVisible()) dialog.reject();
         return dialog.result();
+    }
+
+    // A modeless window is recorded and handed over as a modal one is, and
+    // left open unless the test closes it.
+    void ShowModeless(QDialog& dialog) override {
+        modalTitles << dialog.windowTitle();
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog)) return;
+        if (onModal) onModal(dialog);
     }
 
     QString AskSaveFileName(QWidget*, const QString& caption, const QString&, const QString& suggestedPath) override {

@@ -151,6 +151,26 @@ private slots:
         QCOMPARE(next.capacityCheck(), dlg_->capacityCheck());
     }
 
+    // 新建 starts with the check as last chosen, as the program does: on
+    // after a case whose file had it off, off after one that had it on.
+    void newCaseKeepsTheLastChosenCheck() {
+        click(main_ids::kOrdinary);
+        setCheck({"check on", "grade 5.6", "diameter M24", "thickness 14"});
+        const ui::CapacityCheckSettings chosen = dlg_->capacityCheck();
+        host_.saveChoice = ui::SaveChoice::Discard;
+        dlg_->document().SetCapacityCheck({false, chosen.inputs});  // as a case file without the check gives it
+        dlg_->document().New();
+        QCOMPARE(dlg_->capacityCheck(), chosen);
+        QVERIFY(!dlg_->document().isModified());
+
+        setCheck({"check off"});
+        const ui::CapacityCheckSettings off = dlg_->capacityCheck();
+        QVERIFY(!off.enabled);
+        dlg_->document().SetCapacityCheck(chosen);
+        dlg_->document().New();
+        QCOMPARE(dlg_->capacityCheck(), off);
+    }
+
     void runWithTheCheck_data() {
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("diameter");
@@ -187,6 +207,12 @@ private slots:
         QVERIFY(QString::fromStdString(DecodeGbk(file.readAll().toStdString())).contains(verdict));
 
         QVERIFY(dlg_->checkMark() == (RingMark{0, ring}));
+        // With the results shown the colours are the scale's: no verdict
+        // green anywhere.
+        const QImage withResults = layoutAfterRedraw();
+        QVERIFY(!Holds(withResults, kVerdictPasses));
+        // Without them the ring says the verdict.
+        dlg_->showResultsAction()->setChecked(false);
         const QImage marked = layoutAfterRedraw();
         QVERIFY(Holds(marked, ring));
 

@@ -122,7 +122,8 @@ private slots:
         // The 宋体 request falls back to an installed font that has Chinese.
         const QString family = QFontInfo(dlg_->font()).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese), qPrintable(family));
-        QVERIFY(!(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It can be maximised: the drawing takes the room (tst_window_sizes).
+        QVERIFY(dlg_->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(dlg_->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
@@ -497,7 +498,7 @@ private slots:
         type(ids::kM, loads[2]);
 
         QString shown;
-        bool stayedOnTop = false;
+        bool modeless = false;
         host_.onModal = [&](QDialog& dialog) {
             auto* results = qobject_cast<vemo::ui::CResultDlg*>(&dialog);
             QVERIFY(results);
@@ -505,7 +506,8 @@ private slots:
             const int bar = results->toolBar()->height();
             QCOMPARE(results->view()->geometry(),
                      QRect(0, bar, results->width(), results->height() - bar));  // below the tool bar
-            stayedOnTop = results->windowFlags() & Qt::WindowStaysOnTopHint;
+            // Beside the main dialog, which stays usable, and above it only.
+            modeless = !results->isModal() && dlg_->isEnabled() && !(results->windowFlags() & Qt::WindowStaysOnTopHint);
             shown = results->view()->toPlainText();
         };
         click(1);
@@ -519,7 +521,7 @@ private slots:
         }
         QVERIFY(host_.messages.isEmpty());
         QCOMPARE(host_.modalTitles, QStringList{QStringLiteral("计算结果")});
-        QVERIFY(stayedOnTop);
+        QVERIFY(modeless);
         QVERIFY2(shown.startsWith(QStringLiteral("青禾工坊(")), qPrintable(shown.left(40)));
         QVERIFY(shown.contains(QStringLiteral("N ＝ 100 kN ; V ＝ 50 kN ; M ＝ 20 kN*m")));
         QVERIFY(shown.contains(reportMarker));

@@ -1,10 +1,12 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -495,6 +497,43 @@ private slots:
     }
     // 生成组合 fills the table with T1's 15 rows, in order; the table then
     // follows the cases and cannot be edited itself.
+    // A spreadsheet's own words for the actions are read, and the preview
+    // shows what each became; at the dialog's size every column shows
+    // whole, N, V and M without scrolling sideways.
+    void pastedActionWordsShownAndColumnsFit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("five columns") << QStringLiteral(
+                                             "工况\t类型\tN\tV\tM\n恒\t恒载\t-20\t30\t40\n"
+                                             "活\t活荷载\t-8\t12\t16\n风\tWL\t40\t-10\t-100\n")
+                                      << QStringList{"恒载 → 永久", "活荷载 → 楼面活", "WL → 风"};
+        QTest::newRow("eight columns, long loads")
+            << QStringLiteral(
+                   "DL\tDL\t\t\t\t-123456.789\t234567.891\t-345678.912\n"
+                   "EX\tEX\t\t\t\t12.5\t-13.25\t14.125\n雪\t雪\t\t0.7\t0.5\t1\t2\t3\n")
+            << QStringList{"DL → 永久", "EX → 水平地震", "雪"};
+    }
+
+    void pastedActionWordsShownAndColumnsFit() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, actions);
+        CCombinationPasteDlg dialog(text, CCombinationPasteDlg::Kind::LoadCases, 0, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* preview = Child<QTableWidget>(dialog, "pastePreview");
+        QCOMPARE(preview->rowCount(), actions.size());
+        for (int row = 0; row < actions.size(); ++row) QCOMPARE(preview->item(row, 1)->text(), actions[row]);
+        QTRY_COMPARE(preview->horizontalScrollBar()->maximum(), 0);
+        const int last = preview->columnCount() - 1;
+        QVERIFY(preview->columnViewportPosition(last) + preview->columnWidth(last) <= preview->viewport()->width());
+        const QFontMetrics metrics(preview->font());
+        for (int row = 0; row < preview->rowCount(); ++row) {
+            for (int column = 0; column <= last; ++column) {
+                QVERIFY(preview->columnWidth(column) >= metrics.horizontalAdvance(preview->item(row, column)->text()));
+            }
+        }
+    }
+
     void generateFillsTheTableAndFollowsTheCases() {
         CCombinationDlg dialog(Table({Row("A", "1", "2", "3")}), host_, nullptr);
         dialog.show();
@@ -577,7 +616,14 @@ private slots:
         QVERIFY(applied.combinations.empty());
         auto* n = main.controlAs<QLineEdit>(main_ids::kN);
         QCOMPARE(n->text(), QStringLiteral("-26.000"));
-        QVERIFY(n->isReadOnly());
+        // Read-only, looking it, and saying why.
+        for (int id : {main_ids::kN, main_ids::kV, main_ids::kM}) {
+            auto* field = main.controlAs<QLineEdit>(id);
+            QVERIFY(field->isReadOnly());
+            QCOMPARE(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+            QVERIFY2(field->toolTip().startsWith(QStringLiteral("只读：荷载组合由荷载工况生成")),
+                     qPrintable(field->toolTip()));
+        }
         auto* note = Child<QLabel>(main, "combinationNote");
         QCOMPARE(note->text(), QStringLiteral("共15组荷载组合（由荷载工况生成）"));
 
@@ -590,6 +636,9 @@ private slots:
         main.document().undoStack().undo();
         QVERIFY(main.document().calcCase().loadCases.empty());
         QVERIFY(!n->isReadOnly());
+        // Editable again: the field's own tip and look.
+        QVERIFY(n->toolTip().startsWith(QStringLiteral("N（kN）")));
+        QCOMPARE(n->palette().color(QPalette::Base), QApplication::palette(n).color(QPalette::Base));
         QCOMPARE(note->text(), QString());
     }
 };

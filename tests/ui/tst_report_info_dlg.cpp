@@ -53,7 +53,7 @@ private slots:
     // The fields show the case's block; what the user typed comes back
     // trimmed, as one block.
     void editsTheCasesBlock() {
-        const ProjectBlock current{"某办公楼", "GJ-1", "张工", "", "2026-12-17"};
+        const ProjectBlock current{"某办公楼", "GJ-1", "张工", "", "2026-12-17", "", ""};
         CReportInfoDlg dialog(current, settings_.get(), nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("计算书信息"));
         QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
@@ -61,32 +61,88 @@ private slots:
         QCOMPARE(dialog.block(), current);
         Field(dialog, "checker")->setText(QStringLiteral("  李工 "));
         Field(dialog, "member")->clear();
-        const ProjectBlock expected{"某办公楼", "", "张工", "李工", "2026-12-17"};
+        const ProjectBlock expected{"某办公楼", "", "张工", "李工", "2026-12-17", "", ""};
         QCOMPARE(dialog.block(), expected);
     }
 
-    // Accepted names are remembered for the next case whose fields are
-    // empty; the date is not, and a cancelled dialog remembers nothing.
-    void remembersAcceptedNames() {
+    // The signers' names accepted (设计, 校对, 审核) are offered to the next
+    // case whose fields are empty; what belongs to one member (工程名称,
+    // 节点编号, 图号) and the date never are, and a cancelled dialog
+    // remembers nothing.
+    void remembersTheSignersOnly() {
         {
             CReportInfoDlg dialog({}, settings_.get(), nullptr);
             Field(dialog, "project")->setText(QStringLiteral("某办公楼"));
+            Field(dialog, "member")->setText(QStringLiteral("GJ-1"));
+            Field(dialog, "drawing")->setText(QStringLiteral("结施-12"));
             Field(dialog, "designer")->setText(QStringLiteral("张工"));
+            Field(dialog, "checker")->setText(QStringLiteral("李工"));
+            Field(dialog, "reviewer")->setText(QStringLiteral("王工"));
             Field(dialog, "date")->setText(QStringLiteral("2026-12-17"));
+            const ProjectBlock typed{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17", "王工", "结施-12"};
+            QCOMPARE(dialog.block(), typed);
             dialog.accept();
         }
         {
             CReportInfoDlg dialog({}, settings_.get(), nullptr);
-            QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
-            QCOMPARE(Field(dialog, "designer")->text(), QStringLiteral("张工"));
-            QVERIFY(Field(dialog, "date")->text().isEmpty());
-            Field(dialog, "designer")->setText(QStringLiteral("王工"));
+            const ProjectBlock offered{"", "", "张工", "李工", "", "王工", ""};
+            QCOMPARE(dialog.block(), offered);
+            Field(dialog, "designer")->setText(QStringLiteral("赵工"));
             dialog.reject();
         }
-        const ProjectBlock ownBlock{"", "", "赵工", "", ""};
+        const ProjectBlock ownBlock{"", "", "赵工", "", "", "", ""};
         CReportInfoDlg dialog(ownBlock, settings_.get(), nullptr);
         QCOMPARE(Field(dialog, "designer")->text(), QStringLiteral("赵工"));  // the case's own name first
-        QCOMPARE(Field(dialog, "project")->text(), QStringLiteral("某办公楼"));
+        QCOMPARE(Field(dialog, "reviewer")->text(), QStringLiteral("王工"));
+        QVERIFY(Field(dialog, "project")->text().isEmpty());
+    }
+
+    // A former version remembered the project and the member too: they are
+    // not offered, and are forgotten once names are accepted again.
+    void formerRememberedMemberNotOffered() {
+        settings_->setValue(QStringLiteral("reportInfo/project"), QStringLiteral("旧工程"));
+        settings_->setValue(QStringLiteral("reportInfo/member"), QStringLiteral("GJ-9"));
+        settings_->setValue(QStringLiteral("reportInfo/designer"), QStringLiteral("张工"));
+        CReportInfoDlg dialog({}, settings_.get(), nullptr);
+        QVERIFY(Field(dialog, "project")->text().isEmpty());
+        QVERIFY(Field(dialog, "member")->text().isEmpty());
+        QCOMPARE(Field(dialog, "designer")->text(), QStringLiteral("张工"));
+        dialog.accept();
+        QVERIFY(!settings_->contains(QStringLiteral("reportInfo/member")));
+        QVERIFY(!settings_->contains(QStringLiteral("reportInfo/project")));
+    }
+
+    // After 新建 the new case's 计算书信息 offers the signers of the last one
+    // and nothing of its member; the new case itself starts with no block.
+    void newCaseKeepsTheSignersOnly() {
+        RecordingHost host;
+        CBoltGroupDlg main(host, nullptr, settings_.get());
+        const ProjectBlock last{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17", "王工", "结施-12"};
+        host.onModal = [&](QDialog& dialog) {
+            Field(dialog, "project")->setText(QString::fromStdString(last.project));
+            Field(dialog, "member")->setText(QString::fromStdString(last.member));
+            Field(dialog, "drawing")->setText(QString::fromStdString(last.drawing));
+            Field(dialog, "designer")->setText(QString::fromStdString(last.designer));
+            Field(dialog, "checker")->setText(QString::fromStdString(last.checker));
+            Field(dialog, "reviewer")->setText(QString::fromStdString(last.reviewer));
+            Field(dialog, "date")->setText(QString::fromStdString(last.date));
+            dialog.accept();
+        };
+        main.OnReportInfo();
+        QCOMPARE(main.document().calcCase().project, last);
+
+        host.saveChoice = vemo::ui::SaveChoice::Discard;
+        main.document().New();
+        QCOMPARE(main.document().calcCase().project, ProjectBlock{});
+        QVERIFY(!main.document().isModified());
+        ProjectBlock offered;
+        host.onModal = [&](QDialog& dialog) {
+            offered = qobject_cast<CReportInfoDlg*>(&dialog)->block();
+            dialog.reject();
+        };
+        main.OnReportInfo();
+        const ProjectBlock signers{"", "", "张工", "李工", "", "王工", ""};
+        QCOMPARE(offered, signers);
     }
 
     void todayFillsTheDate() {
@@ -119,7 +175,7 @@ private slots:
         entry->trigger();
         host.onModal = nullptr;
         QCOMPARE(host.modalTitles, QStringList{QStringLiteral("计算书信息")});
-        const ProjectBlock expected{"某办公楼", "", "张工", "", ""};
+        const ProjectBlock expected{"某办公楼", "", "张工", "", "", "", ""};
         vemo::ui::CaseDocument& document = main.document();
         QCOMPARE(document.calcCase().project, expected);
         QVERIFY(document.isModified());

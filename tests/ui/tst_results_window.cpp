@@ -39,6 +39,12 @@ void WriteGbk(const QString& path, const char* utf8) {
     file.write(gbk->data(), qint64(gbk->size()));
 }
 
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -97,8 +103,9 @@ private slots:
 
     void showsGbkFileInWholeClientArea() {
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("计算结果"));
-        QVERIFY(dlg_->isModal());
-        QVERIFY(dlg_->windowFlags() & Qt::WindowStaysOnTopHint);
+        // Modeless, and above no other program's windows.
+        QVERIFY(!dlg_->isModal());
+        QVERIFY(!(dlg_->windowFlags() & Qt::WindowStaysOnTopHint));
         const QRect bar = dlg_->toolBar()->geometry();
         QCOMPARE(bar.topLeft(), QPoint(0, 0));
         QCOMPARE(dlg_->view()->geometry(), QRect(0, bar.height(), dlg_->width(), dlg_->height() - bar.height()));
@@ -182,8 +189,9 @@ private slots:
     // context menu.
     void toolBarOffersPrintingAndExports() {
         QStringList texts;
+        // The 已过期 note stands hidden beside them while the report is current.
         for (QAction* action : dlg_->toolBar()->actions()) {
-            if (!action->isSeparator()) texts << action->text();
+            if (!action->isSeparator() && action->isVisible()) texts << action->text();
         }
         QCOMPARE(texts, (QStringList{"打印…", "导出为 PDF…", "导出为 Word…", "另存为 HTML…"}));
         toolBarAction(QStringLiteral("打印…"))->trigger();
@@ -283,7 +291,63 @@ private slots:
         QVERIFY(host_.messages.isEmpty());
         const QByteArray odt = Contents(host_.saveFileName);
         QVERIFY(odt.startsWith("PK"));
-        QVERIFY(odt.contains("application/vnd.oasis.opendocument.text"));
+        // The media type stands first and stored, as readers look for it.
+        QCOMPARE(odt.mid(30, 8), QByteArray("mimetype"));
+        QCOMPARE(odt.mid(38, 39), QByteArray("application/vnd.oasis.opendocument.text"));
+        // The entries are stored, so their XML can be read here as it stands.
+        for (const char* part : {"content.xml", "styles.xml", "meta.xml", "META-INF/manifest.xml"}) {
+            QVERIFY2(odt.contains(part), part);
+        }
+        QVERIFY(odt.contains("<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\">"));
+        QVERIFY(odt.contains("fo:page-width=\"21.001cm\" fo:page-height=\"29.7cm\""));
+        QVERIFY(odt.contains("<text:page-number text:select-page=\"current\">1</text:page-number>"));
+        QVERIFY(odt.contains("<text:page-count>1</text:page-count>"));
+        QVERIFY(odt.contains(QStringLiteral("style:font-name-asian=\"宋体\"").toUtf8()));
+        QVERIFY(!odt.contains("\"Sans\""));
+        // The title, for a report that has none of its own.
+        QVERIFY(odt.contains(QStringLiteral("<text:p text:style-name=\"Title\">螺栓计算书</text:p>").toUtf8()));
+        QVERIFY(odt.contains(QStringLiteral("<dc:title>螺栓计算书</dc:title>").toUtf8()));
+    }
+
+    // The 计算书 of a case with its project block: the block in every page's
+    // header, the summary table with borders and its heading row, the
+    // sketch as a picture, the author and subject in the metadata.
+    void exportedOdtOfASignedSheet() {
+        vemo::CalcCase calcCase;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column) calcCase.bolts.Add({80.0 * column, 70.0 * row});
+        }
+        calcCase.combinations = {{"1.3D+1.5L", vemo::Situation::Persistent, {"10", "200", "30"}},
+                                 {"1.0D+1.5W", vemo::Situation::Persistent, {"-40", "120", "60"}}};
+        vemo::CapacityCheckInputs check;
+        check.surface = vemo::FayingSurface::Grit;
+        calcCase.check = check;
+        calcCase.project = {"某办公楼", "GJ-1", "张工", "李工", "2026-12-17", "王工", "结施-12"};
+        const vemo::CalcOutcome outcome = vemo::Calculate(calcCase);
+        QCOMPARE(outcome.status, vemo::CalcOutcome::Status::Done);
+        WriteBytes(reportPath_, QByteArray::fromStdString(outcome.report));
+        dlg_ = std::make_unique<CResultDlg>(nullptr, host_, reportPath_, vemo::ui::ExportInfoFor({}, calcCase.project));
+        dlg_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
+        host_.saveFileName = dir_.filePath(QStringLiteral("signed.odt"));
+        toolBarAction(QStringLiteral("导出为 Word…"))->trigger();
+        QVERIFY(host_.messages.isEmpty());
+        const QString odt = QString::fromUtf8(Contents(host_.saveFileName));
+        QVERIFY(odt.contains(
+            QStringLiteral("<text:p text:style-name=\"Header\">工程名称：某办公楼　节点/构件编号：GJ-1　"
+                           "图号：结施-12　设计：张工　校对：李工　审核：王工　日期：2026-12-17</text:p>")));
+        QVERIFY(odt.contains(QStringLiteral("<table:table-header-rows><table:table-row>")));
+        QVERIFY(odt.contains(QStringLiteral("fo:border=\"0.5pt solid #000000\"")));
+        QVERIFY(odt.contains(QStringLiteral("<draw:image xlink:href=\"Pictures/picture1.png\"")));
+        QVERIFY(Contents(host_.saveFileName).contains("\x89PNG\r\n"));
+        QVERIFY(odt.contains(QStringLiteral("<dc:creator>张工</dc:creator>")));
+        QVERIFY(odt.contains(QStringLiteral("<dc:subject>螺栓群连接计算 – 某办公楼 GJ-1</dc:subject>")));
+        // The 计算书 has its own title: no second one above it.
+        QVERIFY(!odt.contains(QStringLiteral("text:style-name=\"Title\"")));
+        QVERIFY(odt.contains(QStringLiteral("螺栓群连接计算书")));
+        // Indices and powers keep their places.
+        QVERIFY(odt.contains(QStringLiteral("style:text-position=\"sub 58%\"")));
+        QVERIFY(odt.contains(QStringLiteral("style:text-position=\"super 58%\"")));
     }
 
     void exportPdf() {
@@ -381,7 +445,7 @@ private slots:
         report.write(outcome.report.data(), qint64(outcome.report.size()));
         report.close();
 
-        const vemo::ProjectBlock project{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17"};
+        const vemo::ProjectBlock project{"某办公楼", "GJ-1", "张工", "李工", "2026-12-17", "", ""};
         dlg_ = std::make_unique<CResultDlg>(nullptr, host_, reportPath_, vemo::ui::ExportInfoFor({}, project));
         dlg_->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg_.get()));
@@ -401,6 +465,11 @@ private slots:
         meta.start(pdfinfo, {QStringLiteral("-meta"), host_.saveFileName});
         QVERIFY(meta.waitForFinished(30000));
         QVERIFY(QString::fromUtf8(meta.readAllStandardOutput()).contains(QStringLiteral("<rdf:li>张工</rdf:li>")));
+        // The document information a reader's properties show: the author
+        // (设计) and the subject beside the title.
+        QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Author:\\s+张工\n"))), qPrintable(infoText));
+        QVERIFY2(infoText.contains(QRegularExpression(QStringLiteral("Subject:\\s+螺栓群连接计算 – 某办公楼 GJ-1\n"))),
+                 qPrintable(infoText));
 
         QProcess text;
         text.start(pdftotext, {host_.saveFileName, QStringLiteral("-")});

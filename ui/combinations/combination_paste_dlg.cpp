@@ -3,12 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "combinations/combination_texts.h"
 #include "combinations/table_cells.h"
@@ -22,6 +26,9 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* kLoadNames[] = {"N", "V", "M"};
+constexpr int kActionColumn = 1;  // of a load case's cells
+constexpr int kPreviewMinimumWidth = 560;
+constexpr int kPreviewMinimumHeight = 260;
 
 QString ColumnMeaning(bool cases, int columns) {
     if (cases) return Utf8(columns == 5 ? texts::kPasteCaseColumnsShort : texts::kPasteCaseColumnsFull);
@@ -81,8 +88,9 @@ CCombinationPasteDlg::CCombinationPasteDlg(const QString& text, Kind kind, int e
     preview_->setObjectName(QStringLiteral("pastePreview"));
     preview_->setHorizontalHeaderLabels(titles);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     preview_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    preview_->setMinimumSize(560, 260);
+    preview_->setMinimumSize(kPreviewMinimumWidth, kPreviewMinimumHeight);
     layout->addWidget(preview_);
 
     append_ = new QCheckBox(Utf8(texts::kPasteAppend), this);
@@ -124,7 +132,16 @@ void CCombinationPasteDlg::Reread() {
     int columns = 0;
     if (kind_ == Kind::LoadCases) {
         pastedCases_ = ReadPastedLoadCases(text_, Conversion());
-        for (const LoadCase& loadCase : pastedCases_.cases) cells.push_back(LoadCaseCells(loadCase));
+        for (std::size_t i = 0; i < pastedCases_.cases.size(); ++i) {
+            const LoadCase& loadCase = pastedCases_.cases[i];
+            QStringList caseCells = LoadCaseCells(loadCase);
+            // A word of the spreadsheet's own shows what it was read as: "恒载 → 永久".
+            const QString word = Utf8(pastedCases_.actionWords[i]);
+            if (word != Utf8(LoadActionText(loadCase.action))) {
+                caseCells[kActionColumn] = word + QStringLiteral(" → ") + caseCells[kActionColumn];
+            }
+            cells.push_back(caseCells);
+        }
         readError = &pastedCases_.error;
         headings = &pastedCases_.headings;
         lines = &pastedCases_.lines;
@@ -175,6 +192,28 @@ void CCombinationPasteDlg::Reread() {
     }
     // The rows are numbered by the lines they came from, as the refusals name them.
     preview_->setVerticalHeaderLabels(numbers);
+    FitColumns();
+}
+
+void CCombinationPasteDlg::FitColumns() {
+    // Every column as wide as its widest text, the first (the names) taking
+    // what is left: the loads are never hidden to the right.
+    QHeaderView* header = preview_->horizontalHeader();
+    int needed = preview_->verticalHeader()->sizeHint().width() + 2 * preview_->frameWidth() +
+                 preview_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QFontMetrics metrics(preview_->font());
+    const int cellMargin =
+        2 * (preview_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + preview_->showGrid();
+    for (int column = 0; column < preview_->columnCount(); ++column) {
+        int widest = header->sectionSizeHint(column);
+        for (int row = 0; row < preview_->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = preview_->item(row, column)) {
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()) + cellMargin);
+            }
+        }
+        needed += widest;
+    }
+    preview_->setMinimumWidth(std::max(kPreviewMinimumWidth, needed));
 }
 
 }  // namespace vemo::ui

@@ -38,6 +38,8 @@ public:
 private:
     PasteConversion Conversion() const;
     void Reread();
+    // Widens the preview so that every column shows whole.
+    void FitColumns();
 
     std::string text_;
     Kind kind_;

@@ -152,6 +152,7 @@ void CaseDocument::New() {
     if (!MaybeSave()) return;
     CaseModel fresh = model_;
     fresh.New();
+    if (freshContent_) fresh.Restore(freshContent_());
     Push(Utf8(texts::kEditNew), {fresh.inputs(), std::make_shared<CaseFileSlot>(CaseFileSlot{{}, fresh.calcCase()})});
 }
 

@@ -92,7 +92,11 @@ public:
     // save failed), so that nothing may be lost.
     bool MaybeSave();
 
+    // Starts a new untitled case: the fresh content's (by default an empty
+    // case that keeps the check's inputs, off).
     void New();
+    // What 新建 starts from, asked for at each 新建: the check as last chosen.
+    void SetFreshContent(std::function<CaseInputs()> fresh) { freshContent_ = std::move(fresh); }
     void Open();
     // Opens this case file, as dropping it or choosing it from the recent files does.
     bool OpenFile(const QString& path);
@@ -140,6 +144,7 @@ private:
     QHash<QString, CalcCase> fileHolds_;  // by absolute path: what each file held when last read or written
     QString caption_;                     // the window's own caption, after the file name
     int typingSession_ = 0;
+    std::function<CaseInputs()> freshContent_;
 };
 
 }  // namespace vemo::ui

@@ -228,14 +228,19 @@ std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable
     if (count == 0) return {};
     assert(!results || static_cast<int>(results->forces.size()) == count);
     // With results shown, every ring takes its bolt's colour on the scale,
-    // and the governing bolt has its halo even without a check.
+    // the governing bolt's too (equal utilisations, equal colours), and the
+    // governing bolt has its halo in the results' own colour, never the
+    // verdict's green, which would read as the scale's low end.
     const auto ringColour = [&](int bolt) {
-        if (mark && mark->bolt == bolt) return mark->colour;
-        return results ? QtColour(ScaleColourOf(*results, bolt)) : kMarkGreen;
+        if (results) return QtColour(ScaleColourOf(*results, bolt));
+        return mark && mark->bolt == bolt ? mark->colour : kMarkGreen;
     };
-    std::optional<RingMark> halo = mark;
-    if (results && !halo && results->governing.bolt >= 0)
-        halo = RingMark{results->governing.bolt, QtColour(results->governing.colour)};
+    RingMark halo{-1, 0};  // bolt -1: none
+    if (results) {
+        halo = RingMark{results->governing.bolt, QtColour(HaloColourOf(*results))};
+    } else if (mark) {
+        halo = *mark;
+    }
     const LayoutGeometry geometry(surface.width(), surface.height(), bolts);
 
     if (!geometry.scaled()) {
@@ -245,11 +250,10 @@ std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable
         const QString label =
             count == 1 ? NumberText(1) : QString::fromStdString(FormatInt(1) + "~" + FormatInt(count));
         const int named = results && results->governing.bolt >= 0 ? results->governing.bolt : 0;
-        const QRgb ring = mark ? mark->colour : results ? QtColour(ScaleColourOf(*results, named)) : kMarkGreen;
+        const QRgb ring = results ? QtColour(ScaleColourOf(*results, named)) : mark ? mark->colour : kMarkGreen;
         Mark(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), label, ring);
-        if (halo && halo->bolt >= 0 && halo->bolt < count) {
-            Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo->colour);
-        }
+        if (halo.bolt >= 0 && halo.bolt < count)
+            Halo(surface, geometry.X(bolts[0].x), geometry.Y(bolts[0].y), halo.colour);
         if (!results) return {};
         return DrawResultsOverlay(surface, geometry, bolts, *results, {});
     }
@@ -269,9 +273,9 @@ std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable
              ringColour(i));
         if (labels[i]) numberRects.push_back(*labels[i]);
     }
-    if (halo && halo->bolt >= 0 && halo->bolt < count) {
-        const int i = halo->bolt;
-        Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo->colour);
+    if (halo.bolt >= 0 && halo.bolt < count) {
+        const int i = halo.bolt;
+        Halo(surface, geometry.X(bolts[i].x), geometry.Y(bolts[i].y), halo.colour);
     }
     if (!results) return {};
     return DrawResultsOverlay(surface, geometry, bolts, *results, numberRects);

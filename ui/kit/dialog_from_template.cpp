@@ -164,8 +164,42 @@ void TemplateDialog::SetMenuBar(QMenuBar* bar) {
     // A menu bar that the platform shows outside the window takes no room.
     const int barHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
     bar->setGeometry(0, 0, width(), barHeight);
+    menuBar_ = bar;
     for (QWidget* widget : templateWidgets_) widget->move(widget->x(), widget->y() + barHeight);
     setFixedSize(width(), height() + barHeight);
+}
+
+void TemplateDialog::GrowWithWindow(int growingId) {
+    QWidget* growing = control(growingId);
+    Q_ASSERT(growing);
+    const QRect room = growing->geometry();
+    anchored_.clear();
+    for (QWidget* widget : templateWidgets_) {
+        const QRect home = widget->geometry();
+        const bool grows = widget == growing;
+        // Beside the growing control: right of it and not wholly above it.
+        const bool right = !grows && home.left() > room.right() && home.bottom() >= room.top();
+        const bool down = !grows && home.top() > room.bottom();
+        anchored_.push_back({widget, home, right, down, grows});
+    }
+    leastSize_ = size();
+    setMinimumSize(leastSize_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TemplateDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (leastSize_.isEmpty()) return;
+    const int wider = qMax(0, width() - leastSize_.width());
+    const int taller = qMax(0, height() - leastSize_.height());
+    for (const Anchored& a : anchored_) {
+        QRect place = a.home;
+        if (a.grows) place.adjust(0, 0, wider, taller);
+        if (a.right) place.translate(wider, 0);
+        if (a.down) place.translate(0, taller);
+        a.widget->setGeometry(place);
+    }
+    if (menuBar_) menuBar_->resize(width(), menuBar_->height());
 }
 
 QString TemplateDialog::GetDlgItemText(int id) const {

@@ -55,6 +55,13 @@ public:
     // the dialog grows by the bar's height.
     void SetMenuBar(QMenuBar* bar);
 
+    // Lets the window be resized and maximised from the size it has now, its
+    // least: the control growingId takes the room gained; the controls to its
+    // right move with the window's right edge, those below it with the bottom
+    // edge, and the rest, above it, keep their places. At the least size
+    // every control stands where the template put it.
+    void GrowWithWindow(int growingId);
+
     QString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const QString& text);
     void CheckDlgButton(int id, bool checked);
@@ -63,13 +70,24 @@ public:
 protected:
     virtual void OnOK();
     virtual void OnCancel();
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* CreateControl(const ControlTemplate& item, const CustomFactory& customFactory);
 
+    // A control's place at the least size, and how it follows the window.
+    struct Anchored {
+        QWidget* widget;
+        QRect home;
+        bool right, down, grows;
+    };
+
     int templateId_;
     std::map<int, QWidget*> controls_;
     std::vector<QWidget*> templateWidgets_;  // every control, with an id or without
+    QMenuBar* menuBar_ = nullptr;
+    QSize leastSize_;                 // empty while the window keeps its size
+    std::vector<Anchored> anchored_;  // filled by GrowWithWindow
 };
 
 }  // namespace vemo::ui

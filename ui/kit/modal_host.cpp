@@ -18,6 +18,12 @@ void PlatformModalHost::ShowMessage(QWidget* owner, const QString& text) {
 
 int PlatformModalHost::RunModal(QDialog& dialog) { return dialog.exec(); }
 
+void PlatformModalHost::ShowModeless(QDialog& dialog) {
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
 QString PlatformModalHost::AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                                            const QString& suggestedPath) {
     return QFileDialog::getSaveFileName(owner, caption, suggestedPath, filter);

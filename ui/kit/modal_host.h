@@ -23,6 +23,8 @@ public:
     virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
     // Runs dialog modally; returns its result code.
     virtual int RunModal(QDialog& dialog) = 0;
+    // Shows a modeless window (or brings it to the front) and returns at once.
+    virtual void ShowModeless(QDialog& dialog) = 0;
     // A file name to write, or empty when the user cancelled. The dialog
     // starts at suggestedPath when one is given.
     virtual QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
@@ -42,6 +44,7 @@ class PlatformModalHost final : public ModalHost {
 public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     int RunModal(QDialog& dialog) override;
+    void ShowModeless(QDialog& dialog) override;
     QString AskSaveFileName(QWidget* owner, const QString& caption, const QString& filter,
                             const QString& suggestedPath = {}) override;
     QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& filter,

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -56,6 +57,8 @@ constexpr const char* kCombinationsMenuText = "荷载组合(&L)…";
 constexpr const char* kViewMenuText = "视图(&V)";
 constexpr const char* kShowResultsText = "显示结果(&R)";
 constexpr const char* kShowResultsKey = "layout/showResults";
+constexpr const char* kWindowGeometryKey = "mainWindow/geometry";
+constexpr const char* kResultsSizeKey = "resultsWindow/size";
 constexpr int kLayoutDelayMs = 500;
 
 DialogTemplate MainTemplate() {
@@ -70,7 +73,7 @@ DialogTemplate MainTemplate() {
         .cx = 308,
         .cy = 335,
         .windowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint,
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint,
         .controls =
             {
                 {kCalculate, K::DefaultButton, QStringLiteral("计算"), 10, 316, 28, 14, kTabStop | kFlat},
@@ -186,7 +189,17 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
 
     // The document starts as a fresh case: no bolts, the first type, high-strength bolts.
     document_ = new CaseDocument(*this, host_, recentFiles_, lastFolders_, StartingContent(settings_));
-    connect(document_, &CaseDocument::contentChanged, this, [this] { ShowCase(); });
+    // 新建 starts as the program does: with the check as last chosen, on or off.
+    if (settings_) document_->SetFreshContent([this] { return StartingContent(settings_); });
+    connect(document_, &CaseDocument::contentChanged, this, [this] {
+        ShowCase();
+        // The report shown stands for the inputs while the run is theirs
+        // (again after a step back to them).
+        if (resultsWindow_) {
+            const CalcOutcome* run = document_->outcome();
+            resultsWindow_->SetOutdated(!run || run->status != CalcOutcome::Status::Done);
+        }
+    });
     reportPreparer_ = new ReportPreparer(*document_, this);
     ShowCase();
 
@@ -218,6 +231,10 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     AddCombinationControls();
     AddViewMenu();
     SetMenuBar(menu_.bar);
+    // The drawing takes the room the window gains; the window opens where
+    // and as large as it was last closed.
+    GrowWithWindow(kLayout);
+    if (settings_) restoreGeometry(settings_->value(kWindowGeometryKey).toByteArray());
     setAcceptDrops(true);
 }
 
@@ -255,10 +272,23 @@ void CBoltGroupDlg::ShowCase() {
     const CaseModel& model = document_->model();
     const LoadTexts fieldLoads = model.fieldLoads();
     const std::string* loads[] = {&fieldLoads.n, &fieldLoads.v, &fieldLoads.m};
+    static constexpr const char* kLoadTips[] = {texts::kTipLoadN, texts::kTipLoadV, texts::kTipLoadM};
+    // Rows generated from load cases are shown, not edited, in the fields.
+    const bool generated = !model.loadFieldsEditable();
     for (int field = 0; field < 3; ++field) {
         const QString text = Text(*loads[field]);
         if (GetDlgItemText(kLoadFieldIds[field]) != text) SetDlgItemText(kLoadFieldIds[field], text);
-        controlAs<QLineEdit>(kLoadFieldIds[field])->setReadOnly(!model.loadFieldsEditable());
+        auto* edit = controlAs<QLineEdit>(kLoadFieldIds[field]);
+        if (edit->isReadOnly() == generated) continue;
+        edit->setReadOnly(generated);
+        // Read-only looks it, greyed as a disabled field is, and says why.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, generated ? edit->palette().color(QPalette::Window)
+                                                   : QApplication::palette(edit).color(QPalette::Base));
+        palette.setColor(QPalette::Text, generated ? edit->palette().color(QPalette::Disabled, QPalette::Text)
+                                                   : QApplication::palette(edit).color(QPalette::Text));
+        edit->setPalette(palette);
+        edit->setToolTip(QString::fromUtf8(generated ? texts::kTipLoadGenerated : kLoadTips[field]));
     }
     // A step back to the inputs of the last run shows its results again.
     if (const CalcOutcome* current = document_->outcome(); current && !results_ && !checkMark_) ShowRun(*current);
@@ -390,10 +420,21 @@ void CBoltGroupDlg::OnCalculate() {
         return;
     }
     const QString& casePath = document_->filePath();
-    CResultDlg results(this, host_, reportPath, ExportInfoFor(casePath, document_->calcCase().project),
-                       casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath(),
-                       reportPreparer_->Take(lastReport_));
-    host_.RunModal(results);
+    const ReportExportInfo exportInfo = ExportInfoFor(casePath, document_->calcCase().project);
+    const QString exportDirectory = casePath.isEmpty() ? QString() : QFileInfo(casePath).absolutePath();
+    // One results window, kept: the next run shows its report there.
+    if (resultsWindow_) {
+        resultsWindow_->ShowReport(exportInfo, exportDirectory, reportPreparer_->Take(lastReport_));
+    } else {
+        resultsWindow_ =
+            new CResultDlg(this, host_, reportPath, exportInfo, exportDirectory, reportPreparer_->Take(lastReport_));
+        if (settings_ && settings_->contains(kResultsSizeKey)) {
+            resultsWindow_->resize(
+                settings_->value(kResultsSizeKey).toSize().expandedTo(resultsWindow_->minimumSize()));
+        }
+        connect(resultsWindow_, &QDialog::finished, this, [this] { RememberResultsSize(); });
+    }
+    host_.ShowModeless(*resultsWindow_);
     reportPreparer_->PrepareWhenIdle();
 }
 
@@ -414,6 +455,10 @@ void CBoltGroupDlg::ShowRun(const CalcOutcome& outcome) {
     }
     governingRow_ = outcome.status == CalcOutcome::Status::Done ? outcome.governingRow : 0;
     ShowCombinationNote();
+}
+
+void CBoltGroupDlg::RememberResultsSize() {
+    if (settings_ && resultsWindow_) settings_->setValue(kResultsSizeKey, resultsWindow_->normalGeometry().size());
 }
 
 void CBoltGroupDlg::OnQuickModel() {
@@ -505,7 +550,16 @@ void CBoltGroupDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CBoltGroupDlg::reject() {
-    if (document_->MaybeSave()) TemplateDialog::reject();
+    if (!document_->MaybeSave()) return;
+    if (settings_) settings_->setValue(kWindowGeometryKey, saveGeometry());
+    if (resultsWindow_ && resultsWindow_->isVisible()) RememberResultsSize();
+    TemplateDialog::reject();
+}
+
+void CBoltGroupDlg::resizeEvent(QResizeEvent* event) {
+    const QSize drawn = Layout()->size();
+    TemplateDialog::resizeEvent(event);
+    if (Layout()->size() != drawn) StartLayoutTimer();
 }
 
 void CBoltGroupDlg::dragEnterEvent(QDragEnterEvent* event) {

@@ -18,6 +18,7 @@ class QTreeWidget;
 
 namespace vemo::ui {
 
+class CResultDlg;
 class LayoutArea;
 class ModalHost;
 class ReportPreparer;
@@ -45,6 +46,8 @@ public:
     std::optional<RingMark> checkMark() const { return checkMark_; }
     // What the layout shows of the last run, until any input changes.
     const std::optional<ResultsView>& results() const { return results_; }
+    // The results window, once a run has shown one.
+    CResultDlg* resultsWindow() const { return resultsWindow_; }
     // 显示结果: whether the layout shows the results (kept in settings).
     QAction* showResultsAction() const { return showResults_; }
     // The GBK bytes of the last report written; empty before the first.
@@ -78,6 +81,7 @@ public:
 protected:
     void OnOK() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -110,6 +114,8 @@ private:
     void SetReadingTabOrder();
     // 荷载组合…: the button beside the load fields and the 编辑 menu's entry.
     void AddCombinationControls();
+    // The results window's size, for the next one.
+    void RememberResultsSize();
 
     ModalHost& host_;
     QTimer layoutTimer_;
@@ -125,6 +131,7 @@ private:
     std::optional<ResultsView> results_;
     QAction* showResults_ = nullptr;
     std::string lastReport_;
+    CResultDlg* resultsWindow_ = nullptr;  // a child of the dialog, once a run has shown one
     MainMenu menu_;
 };
 

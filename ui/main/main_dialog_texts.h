@@ -7,6 +7,11 @@ namespace vemo::ui::texts {
 
 // Tooltips of the main dialog: the direction in which each load is positive,
 // as the two type pictures draw it, and what a negative value does.
+// The load fields' tip while the case's combinations are generated from
+// load cases: they show the first row and cannot be typed in.
+inline constexpr const char* kTipLoadGenerated =
+    "只读：荷载组合由荷载工况生成，此处显示第1组。\n"
+    "请在“组合…”的荷载工况中修改荷载，或删除全部荷载工况后再在此输入。";
 inline constexpr const char* kTipLoadN =
     "N（kN）正方向如图中N箭头：\n"
     "左图：水平向右，作用在螺栓形心处；\n"

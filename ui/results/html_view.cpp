@@ -17,6 +17,7 @@
 #include "document/document_texts.h"
 #include "kit/modal_host.h"
 #include "results/report_export.h"
+#include "results/report_sketch.h"
 
 namespace vemo::ui {
 
@@ -34,6 +35,7 @@ std::unique_ptr<QTextDocument> ImportReport(std::string_view gbkBytes) {
     // No layout until a view gives the page its width: laid out unwrapped,
     // the whole report would be shaped once for nothing.
     document->setPageSize(QSizeF(0, 0));
+    AddSketchPicture(*document, gbkBytes);
     document->setHtml(WithCssColours(QString::fromStdString(DecodeGbk(gbkBytes))));
     return document;
 }
@@ -74,10 +76,12 @@ QMenu* HtmlView::CreateContextMenu() {
     copyAction->setEnabled(textCursor().hasSelection());
     menu->addAction(QStringLiteral("全选"), this, &QTextBrowser::selectAll);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("打印…"), this, &HtmlView::PrintDocument);
-    menu->addAction(QStringLiteral("导出为 PDF…"), this, &HtmlView::ExportPdf);
-    menu->addAction(QStringLiteral("导出为 Word…"), this, &HtmlView::ExportOdt);
-    menu->addAction(QStringLiteral("另存为 HTML…"), this, &HtmlView::SaveHtml);
+    for (QAction* exporting : {menu->addAction(QStringLiteral("打印…"), this, &HtmlView::PrintDocument),
+                               menu->addAction(QStringLiteral("导出为 PDF…"), this, &HtmlView::ExportPdf),
+                               menu->addAction(QStringLiteral("导出为 Word…"), this, &HtmlView::ExportOdt),
+                               menu->addAction(QStringLiteral("另存为 HTML…"), this, &HtmlView::SaveHtml)}) {
+        exporting->setEnabled(exportsEnabled_);
+    }
     return menu;
 }
 
@@ -87,6 +91,7 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void HtmlView::PrintDocument() {
+    if (!exportsEnabled_) return;
     QPrinter printer;
     if (host_.AskPrint(this, printer)) PrintReport(*document(), printer, exportInfo_);
 }
@@ -97,6 +102,7 @@ void HtmlView::SetExportInfo(const ReportExportInfo& info, const QString& direct
 }
 
 QString HtmlView::AskExportTarget(const QString& caption, const QString& filter, ExportFormat format) {
+    if (!exportsEnabled_) return {};
     const QString directory = exportDirectory_.isEmpty()
                                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                   : exportDirectory_;

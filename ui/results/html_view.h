@@ -40,6 +40,11 @@ public:
     // start in (empty: the user's documents).
     void SetExportInfo(const ReportExportInfo& info, const QString& directory);
 
+    // Printing and the exports, offered while the report shown stands for
+    // the inputs; they do nothing while it does not.
+    void SetExportsEnabled(bool enabled) { exportsEnabled_ = enabled; }
+    bool exportsEnabled() const { return exportsEnabled_; }
+
     void PrintDocument();
     // Each asks for a file, suggested from the export info, and adds the
     // format's extension when the name has none.
@@ -63,6 +68,7 @@ private:
     QString filePath_;
     ReportExportInfo exportInfo_;
     QString exportDirectory_;
+    bool exportsEnabled_ = true;
 };
 
 }  // namespace vemo::ui

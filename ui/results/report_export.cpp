@@ -10,9 +10,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "results/odt_writer.h"
+#include "results/pdf_info.h"
 #include "vemo/report_page.h"
 
 namespace vemo::ui {
@@ -56,9 +58,10 @@ QByteArray XmpMetadata(const ReportExportInfo& info) {
                "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
                "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">"
                "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>%2"
+               "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>"
                "<xmp:CreatorTool>Vemo</xmp:CreatorTool><pdf:Producer>Vemo</pdf:Producer>"
                "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>")
-        .arg(info.title.toHtmlEscaped(), author)
+        .arg(info.title.toHtmlEscaped(), author, info.subject.toHtmlEscaped())
         .toUtf8();
 }
 
@@ -69,22 +72,62 @@ QStringList HeaderLines(const ReportExportInfo& info) {
     return lines;
 }
 
+// A table's heading row as laid out: what stands above every page that
+// starts inside the table's body.
+struct RepeatedHeading {
+    QRectF row;         // the heading row, in the document's coordinates
+    double bodyBottom;  // where the table ends
+};
+
+std::vector<RepeatedHeading> HeadingRows(const QTextDocument& document) {
+    std::vector<RepeatedHeading> headings;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table || table->rows() < 2 || !IsHeadingRow(*table, 0)) continue;
+        const QRectF box = layout->frameBoundingRect(table);
+        const QTextTableFormat format = table->format();
+        // The second row starts where its first line does, less its cell's padding.
+        double secondRow = box.bottom();
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextBlock block = table->cellAt(1, column).firstCursorPosition().block();
+            secondRow = std::min(secondRow, layout->blockBoundingRect(block).top());
+        }
+        secondRow -= format.cellPadding() + format.cellSpacing() / 2;
+        headings.push_back({QRectF(box.left(), box.top(), box.width(), secondRow - box.top()), box.bottom()});
+    }
+    return headings;
+}
+
+// The heading that a page starting at start repeats, if any.
+const RepeatedHeading* HeadingAt(const std::vector<RepeatedHeading>& headings, double start) {
+    for (const RepeatedHeading& heading : headings) {
+        if (start >= heading.row.bottom() && start < heading.bodyBottom - 1) return &heading;
+    }
+    return nullptr;
+}
+
 // Where each page of the laid out document ends, in its coordinates, the
 // last at its end. A page ends early rather than inside a paragraph (a bolt's
 // lines are one) or a table row; a paragraph longer than a page breaks
-// between two of its lines.
-std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
+// between two of its lines. A page that starts inside a table's body has
+// the room of the table's heading row less.
+std::vector<double> PageEnds(const QTextDocument& document, double pageHeight,
+                             const std::vector<RepeatedHeading>& headings) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const double end = layout->documentSize().height();
     std::vector<double> ends;
     double start = 0.0;
-    while (end - start > pageHeight) {
-        const double full = start + pageHeight;
+    for (;;) {
+        const RepeatedHeading* heading = HeadingAt(headings, start);
+        const double room = pageHeight - (heading ? heading->row.height() : 0.0);
+        if (end - start <= room) break;
+        const double full = start + room;
         double cut = full;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QRectF box = layout->blockBoundingRect(block);
             if (!(box.top() < full && box.bottom() > full)) continue;
-            if (box.top() > start && box.height() < pageHeight) {
+            if (box.top() > start && box.height() < room) {
                 cut = std::min(cut, box.top());
                 continue;
             }
@@ -101,13 +144,41 @@ std::vector<double> PageEnds(const QTextDocument& document, double pageHeight) {
     return ends;
 }
 
+// A cell's text without a blank is one name or one number: it is never
+// broken, and its column is as wide as it needs (the report's long sums, in
+// paragraphs, still break anywhere).
+void KeepCellTokensWhole(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        if (!cursor.currentTable()) continue;
+        const QString text = block.text();
+        if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); })) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setNonBreakableLines(true);
+        cursor.setBlockFormat(format);
+    }
+}
+
 }  // namespace
+
+bool IsHeadingRow(QTextTable& table, int row) {
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextBlock block = table.cellAt(row, column).firstCursorPosition().block();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().fontWeight() < QFont::Bold) return false;
+        }
+        if (block.text().isEmpty()) return false;
+    }
+    return true;
+}
 
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project) {
     ReportExportInfo info;
     const QString caseName = QFileInfo(caseFilePath).completeBaseName();
     info.baseName = caseName.isEmpty() ? QString::fromStdString(ReportBaseName(project)) : caseName;
     info.title = QString::fromStdString(ReportTitle(project));
+    info.subject = QString::fromStdString(ReportSubject(project));
     info.author = QString::fromStdString(project.designer);
     info.pageHeader = QString::fromStdString(vemo::ProjectBlockLine(project));
     return info;
@@ -177,13 +248,19 @@ std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
 }
 
 bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
-    QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    writer.setTitle(info.title);
-    writer.setCreator(QStringLiteral("Vemo"));
-    writer.setDocumentXmpMetadata(XmpMetadata(info));
-    return PrintReport(shown, writer, info);
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&written);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+        writer.setTitle(info.title);
+        writer.setCreator(QStringLiteral("Vemo"));
+        writer.setDocumentXmpMetadata(XmpMetadata(info));
+        if (!PrintReport(shown, writer, info)) return false;
+    }
+    const QByteArray pdf = WithAuthorAndSubject(written.data(), info.author, info.subject);
+    return device.write(pdf) == pdf.size();
 }
 
 bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const ReportExportInfo& info) {
@@ -201,9 +278,11 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const Re
     const QSizeF body(width, writer.height() - headerHeight - footerHeight);
 
     const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
+    KeepCellTokensWhole(*copy);
     copy->documentLayout()->setPaintDevice(&writer);
     copy->setTextWidth(body.width());
-    const std::vector<double> ends = PageEnds(*copy, body.height());
+    const std::vector<RepeatedHeading> headings = HeadingRows(*copy);
+    const std::vector<double> ends = PageEnds(*copy, body.height(), headings);
     const int pages = static_cast<int>(ends.size());
     double start = 0.0;
     for (int page = 0; page < pages; ++page) {
@@ -217,16 +296,24 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const Re
         painter.drawLine(QPointF(0, headerHeight - gap / 2), QPointF(width, headerHeight - gap / 2));
 
         const double pageEnd = ends[static_cast<std::size_t>(page)];
-        const QRectF slice(0, start, body.width(), pageEnd - start);
-        painter.save();
-        painter.translate(0, headerHeight - start);
-        painter.setClipRect(slice);
         // Blocks that only touch the slice are not drawn at all, so that the
         // page holds no hidden text for a reader to find or copy.
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = slice.adjusted(0, 1, 0, -1);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
+        const auto drawSlice = [&](const QRectF& slice, double top) {
+            painter.save();
+            painter.translate(0, top - slice.top());
+            painter.setClipRect(slice);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = slice.adjusted(0, 1, 0, -1);
+            copy->documentLayout()->draw(&painter, context);
+            painter.restore();
+        };
+        double top = headerHeight;
+        // A page that starts inside a table's body opens with its heading row.
+        if (const RepeatedHeading* heading = HeadingAt(headings, start)) {
+            drawSlice(QRectF(0, heading->row.top(), body.width(), heading->row.height()), top);
+            top += heading->row.height();
+        }
+        drawSlice(QRectF(0, start, body.width(), pageEnd - start), top);
         start = pageEnd;
 
         const QRectF footer(0, writer.height() - metrics.lineSpacing(), width, metrics.lineSpacing());
@@ -240,13 +327,8 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const Re
 
 bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
     const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
-    copy->setMetaInformation(QTextDocument::DocumentTitle, info.title);
-    // The writer closes the device it was given when it is done; a file
-    // written atomically must stay open until it is committed.
-    QBuffer odt;
-    QTextDocumentWriter writer(&odt, "odf");
-    if (!writer.write(copy.get())) return false;
-    return device.write(odt.data()) == odt.data().size();
+    const QByteArray odt = OdtPackage(*copy, info);
+    return device.write(odt) == odt.size();
 }
 
 }  // namespace vemo::ui

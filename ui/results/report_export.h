@@ -10,6 +10,7 @@
 class QIODevice;
 class QPagedPaintDevice;
 class QTextDocument;
+class QTextTable;
 
 // The report in the forms a 计算书 is assembled from: a standalone HTML page,
 // a PDF with page header and page numbers, and an ODF text document that Word
@@ -20,10 +21,11 @@ namespace vemo::ui {
 
 // What an export says about the report besides its body.
 struct ReportExportInfo {
-    QString baseName = QStringLiteral("螺栓计算书");  // the suggested file name, without extension
-    QString title = QStringLiteral("螺栓计算书");     // the document's title
-    QString author;                                   // who designed it; empty: nobody named
-    QString pageHeader;                               // the project block in one line; empty: none
+    QString baseName = QStringLiteral("螺栓计算书");     // the suggested file name, without extension
+    QString title = QStringLiteral("螺栓计算书");        // the document's title
+    QString author;                                      // who designed it; empty: nobody named
+    QString subject = QStringLiteral("螺栓群连接计算");  // what it is about
+    QString pageHeader;                                  // the project block in one line; empty: none
 };
 
 // The export info of a report calculated from the case saved at
@@ -33,6 +35,11 @@ struct ReportExportInfo {
 // member, the author is the designer, and the page header holds every filled
 // field of the block.
 ReportExportInfo ExportInfoFor(const QString& caseFilePath, const ProjectBlock& project = {});
+
+// Whether a table's row holds headings (<th>): every cell's text bold.
+// Printing repeats such a first row on every page the table runs onto, and
+// the ODF document marks it as the table's heading row.
+bool IsHeadingRow(QTextTable& table, int row);
 
 // The formats an export writes, each with the extension it adds.
 enum class ExportFormat { Html, Pdf, Odt };
@@ -49,7 +56,8 @@ QString WithCssColours(const QString& html);
 
 // The report file's GBK bytes as a standalone HTML document, in GBK: an html
 // element, a head declaring the character set and the title, the colours in
-// valid CSS and the report's markup otherwise as it is.
+// valid CSS, the layout sketch inline as SVG, no bullets before the bolts'
+// blocks and the report's markup otherwise as it is.
 QByteArray StandaloneHtml(const QByteArray& reportGbk, const QString& title);
 
 // A copy of the shown document for paper: every px size in points at CSS's
@@ -63,12 +71,15 @@ std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown);
 // paragraph that fits on a page. False when the device cannot be painted on.
 bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& device, const ReportExportInfo& info);
 
-// The same as an A4 PDF, with the title and the author in its metadata.
-// False when the device cannot be written.
+// The same as an A4 PDF, with the title, the author and the subject in its
+// document information and its XMP metadata. False when the device cannot
+// be written.
 bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info);
 
-// Writes the shown document as an ODF text document (.odt), its headings,
-// tables and colours kept. False when the device cannot be written.
+// Writes the shown document as an ODF text document (.odt, OdtPackage):
+// styles, A4 pages with the project block above and the page numbers below,
+// the title, tables with borders, colours and the sketch kept. False when
+// the device cannot be written.
 bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info);
 
 }  // namespace vemo::ui

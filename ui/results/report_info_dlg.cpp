@@ -22,18 +22,20 @@ std::string Trimmed(const QLineEdit* field) { return field->text().trimmed().toS
 
 ProjectBlock LoadProjectBlock(const QSettings& settings) {
     ProjectBlock block;
-    block.project = settings.value(Key("project")).toString().toStdString();
-    block.member = settings.value(Key("member")).toString().toStdString();
     block.designer = settings.value(Key("designer")).toString().toStdString();
     block.checker = settings.value(Key("checker")).toString().toStdString();
+    block.reviewer = settings.value(Key("reviewer")).toString().toStdString();
     return block;
 }
 
 void SaveProjectBlock(QSettings& settings, const ProjectBlock& block) {
-    settings.setValue(Key("project"), QString::fromStdString(block.project));
-    settings.setValue(Key("member"), QString::fromStdString(block.member));
     settings.setValue(Key("designer"), QString::fromStdString(block.designer));
     settings.setValue(Key("checker"), QString::fromStdString(block.checker));
+    settings.setValue(Key("reviewer"), QString::fromStdString(block.reviewer));
+    // What a former version remembered of the project and the member would
+    // put a wrong member's number on the next 计算书.
+    settings.remove(Key("project"));
+    settings.remove(Key("member"));
 }
 
 CReportInfoDlg::CReportInfoDlg(const ProjectBlock& current, QSettings* settings, QWidget* parent)
@@ -48,10 +50,12 @@ CReportInfoDlg::CReportInfoDlg(const ProjectBlock& current, QSettings* settings,
         form->addRow(QString::fromUtf8(label), edit);
         return edit;
     };
-    project_ = field("project", "工程名称：", current.project, remembered.project);
-    member_ = field("member", "节点/构件编号：", current.member, remembered.member);
+    project_ = field("project", "工程名称：", current.project, {});
+    member_ = field("member", "节点/构件编号：", current.member, {});
+    drawing_ = field("drawing", "图号：", current.drawing, {});
     designer_ = field("designer", "设计：", current.designer, remembered.designer);
     checker_ = field("checker", "校对：", current.checker, remembered.checker);
+    reviewer_ = field("reviewer", "审核：", current.reviewer, remembered.reviewer);
 
     date_ = new QLineEdit(QString::fromStdString(current.date), this);
     date_->setObjectName(QStringLiteral("date"));
@@ -77,7 +81,8 @@ CReportInfoDlg::CReportInfoDlg(const ProjectBlock& current, QSettings* settings,
 }
 
 ProjectBlock CReportInfoDlg::block() const {
-    return {Trimmed(project_), Trimmed(member_), Trimmed(designer_), Trimmed(checker_), Trimmed(date_)};
+    return {Trimmed(project_), Trimmed(member_),   Trimmed(designer_), Trimmed(checker_),
+            Trimmed(date_),    Trimmed(reviewer_), Trimmed(drawing_)};
 }
 
 void CReportInfoDlg::accept() {

@@ -190,7 +190,8 @@ const VemoCore = (() => {
 
       // What the layout of width x height pixels shows of the page's last
       // run that was done: { bolts: [{ x, y (drawing point), colour (its
-      // ring's, on the scale), force }], scaled, governing: { bolt, colour },
+      // ring's, on the scale), force }], scaled, governing: { bolt, colour
+      // (its halo's: red when the check fails, else black) },
       // legend: { title, low, high }, items } (items: the overlay in drawing
       // order, each { kind: 'text' | 'bar' | 'dashes' | 'cross', ... } in
       // surface pixels); null while no run that was done is current. The page's font says how wide
@@ -206,8 +207,8 @@ const VemoCore = (() => {
         return text === '' ? null : JSON.parse(text);
       },
 
-      // The case's project block (计算书信息): { project, member, designer,
-      // checker, date }, the texts as in case files; set(block) takes one
+      // The case's project block (计算书信息): { project, member, drawing,
+      // designer, checker, reviewer, date }, the texts as in case files; set(block) takes one
       // of that form (false when it is not).
       project: Object.freeze({
         get() {
@@ -317,6 +318,11 @@ const VemoCore = (() => {
 
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
+      // The same as the page shows it: its layout sketch inline, as SVG.
+      lastReportShown: () => {
+        const size = module._vemo_report_shown_size();
+        return view(module._vemo_report_shown_data(), size).slice();
+      },
 
       // The capacity check: its settings { enabled, connection, grade,
       // diameter, steel, shearPlanes, bearingThickness, threadsInShearPlane,

@@ -31,6 +31,7 @@
 #include "vemo/case_summary.h"
 #include "vemo/combination_paste.h"
 #include "vemo/coordinate_list.h"
+#include "vemo/layout_sketch.h"
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
 #include "vemo/messages.h"
@@ -52,6 +53,7 @@ enum RunStatus : int { kDone = 0, kStopped = 1, kRefused = 2, kInvalidCase = 3 }
 
 std::string result;
 std::string report;
+std::string reportShown;
 // The page's case, with the check off at first and its inputs those of a
 // first run (DefaultCheckSettings).
 vemo::CaseModel model(vemo::StartingInputs(vemo::DefaultCheckSettings()));
@@ -350,6 +352,13 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_result_data() { return result.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_result_size() { return static_cast<int>(result.size()); }
 EMSCRIPTEN_KEEPALIVE const char* vemo_report_data() { return report.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_report_size() { return static_cast<int>(report.size()); }
+// The last report as the page shows it: its layout sketch, which the report
+// carries as an image, put in as SVG markup (WithSketchInline); GBK bytes.
+EMSCRIPTEN_KEEPALIVE const char* vemo_report_shown_data() { return reportShown.data(); }
+EMSCRIPTEN_KEEPALIVE int vemo_report_shown_size() {
+    reportShown = vemo::WithSketchInline(report);
+    return static_cast<int>(reportShown.size());
+}
 
 // A case file's text, calculated as vemo-calc calculates it: kDone with the
 // report's GBK bytes, kStopped or kRefused with the message, kInvalidCase with
@@ -464,20 +473,23 @@ EMSCRIPTEN_KEEPALIVE void vemo_results_view(int width, int height, const char* m
     result = json{
         {"bolts", boltsJson},
         {"scaled", geometry.scaled()},
-        {"governing", {{"bolt", view.governing.bolt}, {"colour", ColourText(view.governing.colour)}}},
+        {"governing", {{"bolt", view.governing.bolt}, {"colour", ColourText(vemo::HaloColourOf(view))}}},
         {"legend", {{"title", legend.title}, {"low", legend.low}, {"high", legend.high}}},
         {"items",
          items}}.dump();
 }
 
 // The project block of the page's case, in the result: {"project",
-// "member", "designer", "checker", "date"} (as in case files).
+// "member", "drawing", "designer", "checker", "reviewer", "date"} (as in
+// case files).
 EMSCRIPTEN_KEEPALIVE void vemo_project() {
     const vemo::ProjectBlock& project = model.calcCase().project;
     result = json{{"project", project.project},
                   {"member", project.member},
+                  {"drawing", project.drawing},
                   {"designer", project.designer},
                   {"checker", project.checker},
+                  {"reviewer", project.reviewer},
                   {"date", project.date}}
                  .dump();
 }
@@ -486,11 +498,10 @@ EMSCRIPTEN_KEEPALIVE void vemo_project() {
 EMSCRIPTEN_KEEPALIVE int vemo_set_project(const char* text) {
     const json given = json::parse(text, nullptr, false);
     vemo::ProjectBlock block;
-    const std::pair<const char*, std::string*> fields[] = {{"project", &block.project},
-                                                           {"member", &block.member},
-                                                           {"designer", &block.designer},
-                                                           {"checker", &block.checker},
-                                                           {"date", &block.date}};
+    const std::pair<const char*, std::string*> fields[] = {
+        {"project", &block.project},   {"member", &block.member},     {"drawing", &block.drawing},
+        {"designer", &block.designer}, {"checker", &block.checker},   {"reviewer", &block.reviewer},
+        {"date", &block.date}};
     if (!given.is_object()) return 1;
     for (const auto& [key, field] : fields) {
         if (!given.contains(key) || !given[key].is_string()) return 1;

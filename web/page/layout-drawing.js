@@ -189,7 +189,8 @@ const VemoLayout = (() => {
   // surrounds it; a mark of a bolt not in the table changes nothing. With
   // results (a function from the font's metrics to vemo.resultsView for
   // this canvas), every ring takes its bolt's colour on the scale, the
-  // governing bolt has its halo, and the results are written over the layout.
+  // governing bolt has its halo in the results' colour (red when the check
+  // fails, else black), and the results are written over the layout.
   function draw(canvas, points, labels, marked = null, results = null) {
     const s = surface(canvas);
     s.clear();
@@ -201,9 +202,11 @@ const VemoLayout = (() => {
       const view = results ? results(s.resultsMetrics(taken)) : null;
       return view && view.bolts.length === count ? view : null;
     };
+    // With results every ring takes its colour on the scale and the halo
+    // the results' own colour (vemo.resultsView); else the mark's.
     const haloOf = (view) => {
-      if (valid(marked)) return marked;
-      return view && valid(view.governing) ? view.governing : null;
+      if (view) return valid(view.governing) ? view.governing : null;
+      return valid(marked) ? marked : null;
     };
     const single = (label) => {
       const view = viewOf([]);
@@ -211,7 +214,7 @@ const VemoLayout = (() => {
       const x = Math.trunc(s.width / 2);
       const y = Math.trunc(s.height / 2);
       const named = view && view.governing.bolt >= 0 ? view.governing.bolt : 0;
-      const ring = valid(marked) ? marked.colour : view ? view.bolts[named].colour : kMarkGreen;
+      const ring = view ? view.bolts[named].colour : valid(marked) ? marked.colour : kMarkGreen;
       mark(s, x, y, label, ring);
       if (haloed) halo(s, x, y, haloed.colour);
       if (view) overlay(s, view.items);
@@ -249,8 +252,8 @@ const VemoLayout = (() => {
     const view = viewOf(centres.map(([x, y], i) => s.textBox(x + kLabelOffset, s.height - y, labels(i))));
     const haloed = haloOf(view);
     const ringColour = (i) => {
-      if (valid(marked) && marked.bolt === i) return marked.colour;
-      return view ? view.bolts[i].colour : kMarkGreen;
+      if (view) return view.bolts[i].colour;
+      return valid(marked) && marked.bolt === i ? marked.colour : kMarkGreen;
     };
     centres.forEach(([x, y], i) => mark(s, x, y, labels(i), ringColour(i)));
     if (haloed) halo(s, ...centres[haloed.bolt], haloed.colour);

@@ -308,7 +308,7 @@ function VemoMainDialog(vemo) {
     performance.mark('vemo-calculate');
     const outcome = vemo.calculate();
     if (outcome.status === 'done') {
-      results.show(outcome.report);
+      results.show();
       changed();
       performance.mark('vemo-report-handed');
     } else {

@@ -1,7 +1,8 @@
-// 计算书信息…: the project block of the report (工程名称, 节点/构件编号, 设计,
-// 校对, 日期), the case's own. An empty field starts from what was entered
-// last (kept in the browser, the date aside); OK takes the fields, trimmed,
-// into the case as one step.
+// 计算书信息…: the project block of the report (工程名称, 节点/构件编号, 图号,
+// 设计, 校对, 审核, 日期), the case's own. An empty signer's field (设计, 校对,
+// 审核) starts from what was entered last (kept in the browser); what belongs
+// to one member never does. OK takes the fields, trimmed, into the case as
+// one step.
 'use strict';
 
 function VemoReportInfo(vemo, openButton, whenChanged) {
@@ -11,11 +12,13 @@ function VemoReportInfo(vemo, openButton, whenChanged) {
   const fields = {
     project: byId('info-project'),
     member: byId('info-member'),
+    drawing: byId('info-drawing'),
     designer: byId('info-designer'),
     checker: byId('info-checker'),
+    reviewer: byId('info-reviewer'),
     date: byId('info-date'),
   };
-  const remembered = ['project', 'member', 'designer', 'checker'];
+  const remembered = ['designer', 'checker', 'reviewer'];
 
   function lastEntered() {
     try {

@@ -52,7 +52,7 @@ function VemoResultsWindow(vemo) {
     const { title, pageHeader, pageNumber } = vemo.reportHeader();
     const [head, middle, tail] = pageNumber.map(cssString);
     const header = pageHeader === '' ? title : `${title}\n${pageHeader}`;
-    const body = withCssColours(new TextDecoder('gbk').decode(vemo.lastReport()));
+    const body = withCssColours(new TextDecoder('gbk').decode(vemo.lastReportShown()));
     return (
       `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(title)}</title><style>` +
       `@page{size:A4;margin:22mm 15mm 18mm;` +
@@ -69,13 +69,14 @@ function VemoResultsWindow(vemo) {
   });
 
   return Object.freeze({
-    // Shows the report the last run wrote (bytes, GBK) for the case as it stands.
-    show(bytes) {
+    // Shows the report the last run wrote, its sketch inline, for the case
+    // as it stands.
+    show() {
       shown = true;
       // The governing bolt's mark on the layout, in the verdict's colour.
       const { bolt, verdict, colour } = vemo.lastLayoutMark();
       reportMark = { bolt, colour, checked: verdict !== null };
-      const html = withCssColours(new TextDecoder('gbk').decode(bytes));
+      const html = withCssColours(new TextDecoder('gbk').decode(vemo.lastReportShown()));
       // Links in the report open apart from the page.
       view.srcdoc = `<base target="_blank">${html}`;
       resultsWindow.hidden = false;

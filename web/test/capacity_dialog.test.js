@@ -132,6 +132,16 @@ describe('capacity check dialog', () => {
       }
       const frame = await (await page.$('#report-view')).contentFrame();
       assert.match(await frame.$eval('body', (body) => body.innerText), c.hand.passes ? /满足要求/ : /不满足要求/);
+      // The 计算书's layout sketch stands in the page as SVG, every bolt
+      // numbered, where the downloaded file carries it as an image.
+      const sketch = await frame.$eval('svg', (svg) => ({
+        numbers: Array.from(svg.querySelectorAll('text'), (t) => t.textContent),
+        rings: svg.querySelectorAll('circle').length,
+      }));
+      for (let i = 1; i <= c.bolts.length; ++i) assert.ok(sketch.numbers.includes(String(i)), `bolt ${i} numbered`);
+      assert.equal(sketch.rings, c.bolts.length + 1);
+      assert.equal(await frame.$('img[src^="data:image/svg+xml"]'), null);
+      assert.match(report.bytes.toString('latin1'), /<img src="data:image\/svg\+xml;base64,/);
     });
   }
 

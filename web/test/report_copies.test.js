@@ -18,8 +18,16 @@ const browser = require('./browser.js');
 const { artifacts, typeInto, calculated, downloadOf, closedBy } = browser;
 
 // A project named with what markup and CSS give a meaning.
-const kBlock = { project: '某厂房 <A&B> "</style>', member: 'GJ-1', designer: '张三', checker: '李四', date: '2026-12-01' };
-const kFieldIds = { project: 'info-project', member: 'info-member', designer: 'info-designer', checker: 'info-checker', date: 'info-date' };
+const kBlock = {
+  project: '某厂房 <A&B> "</style>',
+  member: 'GJ-1',
+  drawing: '结施-12',
+  designer: '张三',
+  checker: '李四',
+  reviewer: '王五',
+  date: '2026-12-01',
+};
+const kFieldIds = Object.fromEntries(Object.keys(kBlock).map((key) => [key, `info-${key}`]));
 
 // The worked example: four bolts 100 by 200 mm apart, N, V and M.
 async function typeExample(page) {
@@ -67,12 +75,12 @@ describe('the report as a 计算书', () => {
     assert.ok(!(await reportText(page)).includes('某厂房'));
   });
 
-  it('an empty field starts from what was entered last, the date aside; 今天 writes the date', async () => {
+  it('an empty signer’s field starts from what was entered last, the member’s own never; 今天 writes the date', async () => {
     await fillInfo(page, kBlock);
     await browser.newCase(page);
     await page.click('#report-info');
     await page.waitForSelector('#report-info-dialog[open]');
-    assert.deepEqual(await fieldValues(page), { ...kBlock, date: '' });
+    assert.deepEqual(await fieldValues(page), { ...kBlock, project: '', member: '', drawing: '', date: '' });
     await page.click('#info-today');
     assert.match(await page.$eval('#info-date', (field) => field.value), /^\d{4}-\d{2}-\d{2}$/);
     await closedBy(page, '#report-info-dialog', () => page.click('#report-info-dialog button[value="cancel"]'));

@@ -63,6 +63,7 @@ struct PastedLoadCases {
     // The cases, their loads converted as the rows' are; a group or ψ not
     // pasted (or pasted empty) is the action's default.
     std::vector<LoadCase> cases;
+    std::vector<std::string> actionWords;  // each case's action as pasted ("恒载", "DL", "G")
     std::vector<int> lines;
     int columns = 0;  // 5 or 8
     std::vector<std::string> headings;
@@ -71,7 +72,9 @@ struct PastedLoadCases {
 
 // A table of load cases: 5 columns name, action, N, V, M; 8 columns name,
 // action, group, ψc, ψE, N, V, M. The action is its key (G, Q, Qr, S, W, Eh,
-// Ev) or its text (永久, 楼面活, …). Refused as ReadPastedCombinations
+// Ev), its text (永久, 楼面活, …) or a word engineers use for it: 恒载,
+// 恒荷载, D, DL (G); 活载, 活荷载, L, LL (Q); 风载, 风荷载, WL (W); 雪载, 雪荷载
+// (S); 地震, E, EX, EY (Eh); EZ (Ev); letters in either case. Refused as ReadPastedCombinations
 // refuses, and for an action that is none of these or a ψ that is not a
 // number. Names and ψ ranges are the generator's to check.
 PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion& conversion);

@@ -139,6 +139,9 @@ inline constexpr const char* kMsgReasonBlockDevice = "这是块设备（磁盘�
 inline constexpr const char* kTypeLeftText = "您选择了：第一种（左侧）类型计算；程序提醒您螺栓宜对称布置";
 inline constexpr const char* kTypeRightText = "您选择了：第二种（右侧）类型计算；程序提醒您螺栓宜对称布置";
 
+// A report shown once the inputs have changed since its run.
+inline constexpr const char* kMsgReportOutdated = "已过期：输入已改变，此计算书不对应当前的输入，请重新计算。";
+
 // Parts of the texts that name a row, a column or a bolt by its number:
 // kMsgOrdinal, the number, then the unit ("第3行", "第2个螺栓").
 inline constexpr const char* kMsgOrdinal = "第";

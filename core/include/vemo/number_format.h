@@ -12,6 +12,11 @@ std::string FormatFixed3(double x);
 // The same text, appended to out (the report builds thousands of them).
 void AppendFixed3(std::string& out, double x);
 
+// FormatFixed3's text without the zeros that end its decimals, and without
+// the point when none are left: "80", "72.5", "-0.125"; "0" for values that
+// print "-0.000". A drawing's dimensions are written so.
+std::string FormatFixed3Trimmed(double x);
+
 // Decimal digits of n, "-" in front when negative.
 std::string FormatInt(std::int32_t n);
 

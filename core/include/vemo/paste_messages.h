@@ -33,7 +33,8 @@ inline constexpr const char* kMsgPasteNoLoadCases =
 inline constexpr const char* kMsgPasteLoadCaseColumnChoices =
     "，应为5列（名称、类型、N、V、M）或8列（名称、类型、互斥组、ψc、ψE、N、V、M）。";
 inline constexpr const char* kMsgPasteAction =
-    "应为永久、楼面活、屋面活、雪、风、水平地震、竖向地震之一（或G、Q、Qr、S、W、Eh、Ev）：“";
+    "应为永久、楼面活、屋面活、雪、风、水平地震、竖向地震之一"
+    "（或G、Q、Qr、S、W、Eh、Ev，恒载、活载、风载、雪载、地震等）：“";
 inline constexpr const char* kPasteActionField = "类型";
 // Followed by the count and kMsgPasteTooManyTail.
 inline constexpr const char* kMsgPasteTooManyHead = "粘贴的荷载组合有";

@@ -13,9 +13,12 @@ struct ProjectBlock {
     std::string designer;  // 设计
     std::string checker;   // 校对
     std::string date;      // 日期
+    std::string reviewer;  // 审核
+    std::string drawing;   // 图号
 
     bool empty() const {
-        return project.empty() && member.empty() && designer.empty() && checker.empty() && date.empty();
+        return project.empty() && member.empty() && designer.empty() && checker.empty() && date.empty() &&
+               reviewer.empty() && drawing.empty();
     }
     friend bool operator==(const ProjectBlock&, const ProjectBlock&) = default;
 };

@@ -15,6 +15,10 @@ namespace vemo {
 // ("螺栓计算书 – 某厂房 GJ-1"), UTF-8.
 std::string ReportTitle(const ProjectBlock& project);
 
+// What the report is about, as a document's properties say it:
+// "螺栓群连接计算", with the same naming as the title.
+std::string ReportSubject(const ProjectBlock& project);
+
 // The name a copy of the report is offered under, without extension: the
 // block's member, else its project (characters a file name cannot hold
 // replaced by "_"), else "螺栓计算书".
@@ -40,7 +44,8 @@ std::string WithCssColours(std::string_view html);
 
 // The report file's GBK bytes as a standalone HTML document, in GBK: an html
 // element, a head declaring the character set and the title (UTF-8), the
-// colours in valid CSS and the report's markup otherwise as it is.
+// colours in valid CSS, the layout sketch inline as SVG (WithSketchInline)
+// and the report's markup otherwise as it is.
 std::string StandaloneHtml(std::string_view reportGbk, std::string_view title);
 
 }  // namespace vemo

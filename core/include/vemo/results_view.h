@@ -51,7 +51,7 @@ struct ResultsView {
     // With the capacity check: each bolt's utilisation, in table order;
     // the colours then follow it. Empty without the check.
     std::vector<double> utilisations;
-    // The governing bolt and the colour of its ring and halo.
+    // The governing bolt, and its mark when the results are not shown.
     GoverningMark governing;
     Centroid centroid;
     // Ordinary bolts in tension: the rotation axis, y as the table gives it.
@@ -63,12 +63,18 @@ struct ResultsView {
 // The results of a run that is Done.
 ResultsView ResultsViewOf(const CalcOutcome& outcome);
 
+// With the results shown every ring, the governing bolt's too, takes its
+// colour on the scale, and the governing bolt's halo and force are red when
+// the check fails, black otherwise: never the verdict's green, which would
+// read as the scale's low end.
+Rgb HaloColourOf(const ResultsView& results);
+
 // A colour of the legend's scale, t from 0 (blue, least) to 1 (red, most);
 // t outside is held to the ends.
 Rgb ScaleColour(double t);
-// A bolt's colour on the legend's scale: by utilisation with the check
-// (0 to 1, a failing bolt at the top), else by force from the lowest (or 0)
-// to the highest.
+// A bolt's colour on the legend's scale: by utilisation with the check, as
+// the report prints it (0 to 1, a failing bolt at the top), else by force
+// from the lowest (or 0) to the highest.
 Rgb ScaleColourOf(const ResultsView& results, int bolt);
 
 // The legend: its title (the unit in it) and the texts at the ends of its

@@ -19,16 +19,18 @@ using nlohmann::json;
     throw CaseError(escaped, kCaseMsgProjectHead + escaped);
 }
 
-// The members and where the block keeps each.
+// The members and where the block keeps each. The later ones are written
+// only when filled, so that a case without them is written as before.
 struct Member {
     const char* key;
     std::string ProjectBlock::*field;
+    bool writtenWhenEmpty;
 };
-constexpr Member kMembers[] = {{"name", &ProjectBlock::project},
-                               {"member", &ProjectBlock::member},
-                               {"designer", &ProjectBlock::designer},
-                               {"checker", &ProjectBlock::checker},
-                               {"date", &ProjectBlock::date}};
+constexpr Member kMembers[] = {
+    {"name", &ProjectBlock::project, true},      {"member", &ProjectBlock::member, true},
+    {"designer", &ProjectBlock::designer, true}, {"checker", &ProjectBlock::checker, true},
+    {"date", &ProjectBlock::date, true},         {"reviewer", &ProjectBlock::reviewer, false},
+    {"drawing", &ProjectBlock::drawing, false}};
 
 std::string JsonText(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
@@ -38,7 +40,7 @@ std::string JsonText(const std::string& text) {
 
 ProjectBlock ReadProject(const json& project) {
     if (!project.is_object()) {
-        Fail("project", "must be an object with name, member, designer, checker, date");
+        Fail("project", "must be an object with name, member, designer, checker, date, reviewer, drawing");
     }
     for (const auto& item : project.items()) {
         const bool known =
@@ -58,6 +60,7 @@ ProjectBlock ReadProject(const json& project) {
 std::string ProjectText(const ProjectBlock& project) {
     std::string out = "{";
     for (const Member& m : kMembers) {
+        if (!m.writtenWhenEmpty && (project.*m.field).empty()) continue;
         if (out.size() > 1) out += ", ";
         out += std::string("\"") + m.key + "\": " + JsonText(project.*m.field);
     }

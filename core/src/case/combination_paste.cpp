@@ -24,9 +24,47 @@ constexpr const char* kFieldNames[] = {"N", "V", "M"};
 
 std::string LineName(int line) { return kMsgOrdinal + FormatInt(line) + kMsgRowUnit; }
 
+// The words spreadsheets and analysis programs name load cases by, besides
+// the actions' own keys and texts.
+struct ActionWord {
+    const char* word;
+    LoadAction action;
+};
+constexpr ActionWord kActionWords[] = {
+    {"恒载", LoadAction::Permanent},
+    {"恒荷载", LoadAction::Permanent},
+    {"D", LoadAction::Permanent},
+    {"DL", LoadAction::Permanent},
+    {"活载", LoadAction::FloorLive},
+    {"活荷载", LoadAction::FloorLive},
+    {"L", LoadAction::FloorLive},
+    {"LL", LoadAction::FloorLive},
+    {"风载", LoadAction::Wind},
+    {"风荷载", LoadAction::Wind},
+    {"WL", LoadAction::Wind},
+    {"雪载", LoadAction::Snow},
+    {"雪荷载", LoadAction::Snow},
+    {"地震", LoadAction::HorizontalSeismic},
+    {"E", LoadAction::HorizontalSeismic},
+    {"EX", LoadAction::HorizontalSeismic},
+    {"EY", LoadAction::HorizontalSeismic},
+    {"EZ", LoadAction::VerticalSeismic},
+};
+
+// Letters compared without their case ("dl" is "DL"), Chinese as it stands.
+bool SameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
 std::optional<LoadAction> ReadAction(std::string_view cell) {
     for (LoadAction action : kLoadActions) {
-        if (cell == LoadActionKey(action) || cell == LoadActionText(action)) return action;
+        if (SameWord(cell, LoadActionKey(action)) || cell == LoadActionText(action)) return action;
+    }
+    for (const ActionWord& word : kActionWords) {
+        if (SameWord(cell, word.word)) return word.action;
     }
     return std::nullopt;
 }
@@ -163,6 +201,7 @@ PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion
     pasted.headings = std::move(rows.headings);
     const auto refuse = [&pasted](std::string error) {
         pasted.cases.clear();
+        pasted.actionWords.clear();
         pasted.lines.clear();
         pasted.error = std::move(error) + kMsgPasteNoCaseTaken;
         return pasted;
@@ -195,6 +234,7 @@ PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion
             }
         }
         pasted.cases.push_back(std::move(loadCase));
+        pasted.actionWords.push_back(row.cells[1]);
         pasted.lines.push_back(row.line);
     }
     return pasted;

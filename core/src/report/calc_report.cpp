@@ -29,6 +29,8 @@ namespace {
 constexpr std::size_t kFixedReportBytes = 2048;
 constexpr std::size_t kBytesPerBolt = 700;
 constexpr std::size_t kBytesPerSummaryRow = 600;
+// The 计算书's layout sketch: a bolt's ring, cross and number, in base64.
+constexpr std::size_t kSketchBytesPerBolt = 600;
 
 // Header, body and footer go into one buffer, reserved for what it takes,
 // so it is not copied while it grows.
@@ -41,9 +43,10 @@ std::size_t ReportBytesFor(const CalcCase& calcCase, const CalcRun& run) {
     }
     const ProjectBlock& project = calcCase.project;
     typed += project.project.size() + project.member.size() + project.designer.size() + project.checker.size() +
-             project.date.size();
-    return kFixedReportBytes + derivations * kBytesPerBolt * calcCase.bolts.points().size() +
-           (run.manyRows() ? kBytesPerSummaryRow * rows : 0) + kMaxEscapedBytesPerByte * typed;
+             project.date.size() + project.reviewer.size() + project.drawing.size();
+    const std::size_t bolts = calcCase.bolts.points().size();
+    return kFixedReportBytes + derivations * kBytesPerBolt * bolts + (run.manyRows() ? kBytesPerSummaryRow * rows : 0) +
+           kMaxEscapedBytesPerByte * typed + (calcCase.check ? kSketchBytesPerBolt * bolts : 0);
 }
 
 CalcReport Refused(std::string message) { return {std::string(), std::move(message)}; }
@@ -58,7 +61,13 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
 
     ReportText report;
     report.reserve(ReportBytesFor(calcCase, run));
-    AppendReportHeader(report);
+    // With the capacity check the report is the 计算书: titled, with the sketch.
+    const ReportForm form = calcCase.check ? ReportForm::Sheet : ReportForm::Plain;
+    if (form == ReportForm::Sheet) {
+        AppendSheetTitle(report, calcCase.project);
+    } else {
+        AppendReportHeader(report);
+    }
     if (!calcCase.project.empty()) AppendProjectBlock(report, calcCase.project);
     if (governingRow.check) {
         AppendCheckConclusion(report, run.analyses[run.governing].checkForces(), *governingRow.check, *run.detailing,
@@ -66,6 +75,7 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
         const bool shearLoaded =
             std::any_of(run.rows.begin(), run.rows.end(), [](const RowOutcome& row) { return row.values.V != 0.0; });
         if (ClassCBoltsInShear(*calcCase.check, calcCase.type, shearLoaded)) AppendClassCWarning(report);
+        AppendLayoutSketch(report, bolts, governingRow.check->governingBolt, governingRow.check->passes);
     }
     if (!run.generated.empty()) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),
@@ -82,10 +92,9 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
         AppendCapacityCheckSection(report, *calcCase.check, calcCase.type, run.analyses[i].checkForces(),
                                    *run.rows[i].check, *run.detailing);
     };
-    const bool checked = calcCase.check.has_value();
     if (!manyRows) {
         appendSubstitution(0);
-        AppendDerivation(report, run.rows[0].loads, bolts, run.analyses[0], checked);
+        AppendDerivation(report, run.rows[0].loads, bolts, run.analyses[0], form);
         if (const auto& part = report.notFinite()) return Refused(NotFiniteMessage(*part));
         if (calcCase.check) appendCheck(0);
     } else {
@@ -96,12 +105,12 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
             if (!calcCase.allRows && i != run.governing) continue;
             AppendDerivationHeading(report, run.rows[i], calcCase.allRows);
             appendSubstitution(i);
-            AppendDerivation(report, run.rows[i].loads, bolts, run.analyses[i], checked);
+            AppendDerivation(report, run.rows[i].loads, bolts, run.analyses[i], form);
             if (calcCase.check) appendCheck(i);
         }
     }
     // What holds for the case as a whole follows the last derivation.
-    if (checked) {
+    if (calcCase.check) {
         AppendDetailingSection(report, *calcCase.check, calcCase.type, *run.detailing);
         const bool timesGamma0 = Gamma0Value(calcCase.gamma0) != 1.0 &&
                                  std::any_of(run.rows.begin(), run.rows.end(), [](const RowOutcome& row) {

@@ -285,7 +285,7 @@ void AppendShearBearingCapacities(ReportText& body, const CapacityCheckInputs& i
 
 void AppendForcesNote(ReportText& body, CalcType type) {
     body += type == CalcType::Shear
-                ? "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>1</sub>，拉力N<sub>t</sub>＝0。"_gbk
+                ? "<p>各螺栓的剪力N<sub>v</sub>取其合力N<sub>i</sub>，拉力N<sub>t</sub>＝0。"_gbk
                 : "<p>各螺栓的剪力N<sub>v</sub>＝|V|/n，拉力N<sub>t</sub>取上面算得的拉力，拉力为负（受压）时取0。"_gbk;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vemo/gbk.h"
+#include "vemo/layout_sketch.h"
 #include "vemo/messages.h"
 #include "vemo/number_format.h"
 #include "vemo/number_parse.h"
@@ -12,6 +13,11 @@
 namespace vemo {
 
 namespace {
+
+// The ring of the governing bolt in the sketch: the verdict's colours of the
+// result lines and of the drawing.
+constexpr std::uint32_t kSketchPasses = 0x008000;
+constexpr std::uint32_t kSketchFails = 0xff0000;
 
 void AppendTerms(ReportText& body, std::span<const BoltPoint> bolts, double BoltPoint::*coordinate) {
     for (std::size_t i = 0; i < bolts.size(); ++i) {
@@ -99,14 +105,42 @@ void AppendReportFooter(ReportText& report, bool capacityChecked) {
     report += ">青禾工坊</a>使用<strong>在线计算</strong>系列结构软件进行螺栓承载力计算</font>"_gbk;
 }
 
+void AppendSheetTitle(ReportText& report, const ProjectBlock& project) {
+    report += "<font style='font-size:13px;color=black;'>"_gbk;
+    report += "<p align=center><strong><font style='font-size:22px;'>螺栓群连接计算书</font></strong>"_gbk;
+    if (!project.project.empty()) {
+        report += "<br><font style='font-size:16px;'>"_gbk;
+        report.AppendTyped(project.project);
+        report += "</font>"_gbk;
+    }
+    if (!project.member.empty()) {
+        report += "<br><font style='font-size:16px;'>节点编号："_gbk;
+        report.AppendTyped(project.member);
+        report += "</font>"_gbk;
+    }
+}
+
+void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes) {
+    report += "<p>螺栓布置简图（尺寸单位 mm"_gbk;
+    if (governingBolt > 0) {
+        report += "；"_gbk;
+        report += passes ? "绿圈"_gbk : "红圈"_gbk;
+        report += "为利用率最大的"_gbk;
+        report.AppendInt(governingBolt);
+        report += "号螺栓"_gbk;
+    }
+    report += "）：<br>"_gbk;
+    const SketchMark mark{governingBolt, passes ? kSketchPasses : kSketchFails};
+    report.AppendAscii(SketchImageTag(SketchLayout(bolts, mark)));
+}
+
 void AppendProjectBlock(ReportText& report, const ProjectBlock& project) {
     assert(!project.empty());
     report += "<table border=1 cellspacing=0 cellpadding=3>"_gbk;
-    const std::pair<GbkLiteral, const std::string*> rows[] = {{"工程名称"_gbk, &project.project},
-                                                              {"节点/构件编号"_gbk, &project.member},
-                                                              {"设计"_gbk, &project.designer},
-                                                              {"校对"_gbk, &project.checker},
-                                                              {"日期"_gbk, &project.date}};
+    const std::pair<GbkLiteral, const std::string*> rows[] = {
+        {"工程名称"_gbk, &project.project}, {"节点/构件编号"_gbk, &project.member}, {"图号"_gbk, &project.drawing},
+        {"设计"_gbk, &project.designer},    {"校对"_gbk, &project.checker},         {"审核"_gbk, &project.reviewer},
+        {"日期"_gbk, &project.date}};
     for (const auto& [label, text] : rows) {
         if (text->empty()) continue;
         report += "<tr><td>"_gbk;
@@ -118,16 +152,27 @@ void AppendProjectBlock(ReportText& report, const ProjectBlock& project) {
     report += "</table>"_gbk;
 }
 
-void AppendBoltHeading(ReportText& body, int number) {
+void AppendBoltHeading(ReportText& body, int number, ReportForm form) {
     body.SetTopic({nullptr, number});
-    body += "<br><hr><li>计算第"_gbk;
+    body += form == ReportForm::Sheet ? "<br><hr>计算第"_gbk : "<br><hr><li>计算第"_gbk;
     body.AppendInt(number);
     body += "个螺栓:"_gbk;
 }
 
-void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::string_view referenceText,
+void AppendBoltLabel(ReportText& body, GbkLiteral label, int number) {
+    // '#' is no GBK trail byte, so it stands in the bytes only as itself.
+    std::string_view rest = label.bytes;
+    for (std::size_t mark = rest.find('#'); mark != std::string_view::npos; mark = rest.find('#')) {
+        body += GbkLiteral{rest.substr(0, mark), label.unencodable};
+        body.AppendInt(number);
+        rest.remove_prefix(mark + 1);
+    }
+    body += GbkLiteral{rest, label.unencodable};
+}
+
+void AppendDistanceLine(ReportText& body, GbkLiteral label, int number, double value, std::string_view referenceText,
                         double distance) {
-    body += label;
+    AppendBoltLabel(body, label, number);
     body.AppendFixed3(value);
     body += "－"_gbk;
     body.AppendAscii(referenceText);
@@ -157,14 +202,14 @@ void AppendShareSection(ReportText& body, GbkLiteral title, double load, int n, 
 }
 
 void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
-                      const GroupAnalysis& analysis, bool checked) {
+                      const GroupAnalysis& analysis, ReportForm form) {
     assert(analysis.refusal == AnalysisRefusal::None);
     AppendLoadEcho(body, loads);
     AppendCentroidSection(body, bolts);
     if (analysis.type == CalcType::Shear) {
-        AppendShearSections(body, analysis);
+        AppendShearSections(body, analysis, form);
     } else {
-        AppendTensionSections(body, analysis, checked);
+        AppendTensionSections(body, analysis, form);
     }
 }
 

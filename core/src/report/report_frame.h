@@ -15,6 +15,11 @@
 
 namespace vemo {
 
+// The report a run writes: the plain one, byte for byte as it always was,
+// or, with the capacity check, the 计算书: titled, with a sketch of the
+// layout, and every bolt's block labelled with the bolt's own number.
+enum class ReportForm { Plain, Sheet };
+
 void AppendLoadEcho(ReportText& body, const LoadTexts& loads);
 
 // Appends the centroid section and gives the centroid.
@@ -33,6 +38,12 @@ void AppendSquaredDeviationSection(ReportText& body, GbkLiteral title, std::span
 // footer's sentence that sends the reader elsewhere for the bolts' capacity
 // is left out when the report checks it itself.
 void AppendReportHeader(ReportText& report);
+// The 计算书's opening in the header's place: its title, then the project's
+// name and the member's number when given.
+void AppendSheetTitle(ReportText& report, const ProjectBlock& project);
+// The layout sketch with its caption, the governing bolt ringed in its
+// verdict's colour.
+void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes);
 void AppendReportFooter(ReportText& report, bool capacityChecked);
 
 // The project block above the body: one table row for each field filled,
@@ -41,25 +52,29 @@ void AppendProjectBlock(ReportText& report, const ProjectBlock& project);
 
 // The bolts' sections of the calculation type, from the centroid section's
 // end to the result lines, written from the analysis of a group that was not
-// refused.
-// A checked report states the high-strength end-plate rule as the envelope
-// it is, where the report without the check keeps the line it always had.
-void AppendShearSections(ReportText& body, const GroupAnalysis& analysis);
-void AppendTensionSections(ReportText& body, const GroupAnalysis& analysis, bool checked = false);
+// refused. The 计算书 (ReportForm::Sheet) also states the high-strength
+// end-plate rule as the envelope it is, where the plain report keeps the
+// line it always had.
+void AppendShearSections(ReportText& body, const GroupAnalysis& analysis, ReportForm form);
+void AppendTensionSections(ReportText& body, const GroupAnalysis& analysis, ReportForm form);
 
 // The whole derivation of one row: the load echo, the centroid section and
 // the type's sections.
 void AppendDerivation(ReportText& body, const LoadTexts& loads, std::span<const BoltPoint> bolts,
-                      const GroupAnalysis& analysis, bool checked = false);
+                      const GroupAnalysis& analysis, ReportForm form);
 
 // The message naming the part of the report where a value was not a finite number.
 std::string NotFiniteMessage(const ReportTopic& part);
 
-// "<br><hr><li>计算第k个螺栓:", the opening of a bolt's block.
-void AppendBoltHeading(ReportText& body, int number);
+// "<br><hr><li>计算第k个螺栓:", the opening of a bolt's block; the 计算书's
+// stands in no list item, which a browser would give a bullet.
+void AppendBoltHeading(ReportText& body, int number, ReportForm form);
 
-// "label| value－reference | ＝ distance (mm)".
-void AppendDistanceLine(ReportText& body, GbkLiteral label, double value, std::string_view referenceText,
+// A label of a bolt's block, each "#" in it written as the bolt's number.
+void AppendBoltLabel(ReportText& body, GbkLiteral label, int number);
+
+// "label| value－reference | ＝ distance (mm)", the label's "#" the bolt's number.
+void AppendDistanceLine(ReportText& body, GbkLiteral label, int number, double value, std::string_view referenceText,
                         double distance);
 
 // Appends the result line: the opening, "k号螺栓，N<sub>max</sub>=" and the force.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vemo/gbk.h"
+#include "vemo/layout_sketch.h"
 
 namespace vemo {
 
@@ -53,18 +54,22 @@ std::string TextToGbk(std::string_view utf8) {
     return bytes;
 }
 
-}  // namespace
-
-std::string ReportTitle(const ProjectBlock& project) {
-    std::string title = "螺栓计算书";
+// " – project member" of the filled ones, or nothing.
+std::string Naming(const ProjectBlock& project) {
     std::vector<std::string> naming;
     if (!project.project.empty()) naming.push_back(project.project);
     if (!project.member.empty()) naming.push_back(project.member);
-    if (naming.empty()) return title;
-    title += " – ";
-    for (std::size_t i = 0; i < naming.size(); ++i) title += (i > 0 ? " " : "") + naming[i];
-    return title;
+    if (naming.empty()) return {};
+    std::string text = " – ";
+    for (std::size_t i = 0; i < naming.size(); ++i) text += (i > 0 ? " " : "") + naming[i];
+    return text;
 }
+
+}  // namespace
+
+std::string ReportTitle(const ProjectBlock& project) { return "螺栓计算书" + Naming(project); }
+
+std::string ReportSubject(const ProjectBlock& project) { return "螺栓群连接计算" + Naming(project); }
 
 std::string ReportBaseName(const ProjectBlock& project) {
     // \ / : * ? " < > | and the control characters.
@@ -89,8 +94,10 @@ std::string ProjectBlockLine(const ProjectBlock& project) {
     };
     add("工程名称：", project.project);
     add("节点/构件编号：", project.member);
+    add("图号：", project.drawing);
     add("设计：", project.designer);
     add("校对：", project.checker);
+    add("审核：", project.reviewer);
     add("日期：", project.date);
     return line;
 }
@@ -128,8 +135,11 @@ std::string StandaloneHtml(std::string_view reportGbk, std::string_view title) {
         // on the right and no cell breaks its name or verdict into a column of
         // single characters; the project block's texts stay on the left.
         "table{border-collapse:collapse;}td,th{padding:2px 6px;}"
-        "table:has(th) td{text-align:right;white-space:nowrap;}</style></head><body>";
-    page += WithCssColours(reportGbk);
+        "table:has(th) td{text-align:right;white-space:nowrap;}"
+        // A bolt's block opens with a list item that stands in no list: no bullet.
+        "li{list-style:none;}</style></head><body>";
+    // The layout sketch, an image in the report file, stands in the page as SVG.
+    page += WithCssColours(WithSketchInline(reportGbk));
     page += "</body></html>\n";
     return page;
 }

@@ -14,8 +14,9 @@ struct MomentTerms {
 };
 
 // "label M*1000*d/S＝share kN".
-void AppendMomentShare(ReportText& body, GbkLiteral label, const MomentTerms& t, double distance, double share) {
-    body += label;
+void AppendMomentShare(ReportText& body, GbkLiteral label, int number, const MomentTerms& t, double distance,
+                       double share) {
+    AppendBoltLabel(body, label, number);
     body.AppendFixed3Text(t.mText, t.M);
     body += "*1000*"_gbk;
     body.AppendFixed3(distance);
@@ -27,8 +28,9 @@ void AppendMomentShare(ReportText& body, GbkLiteral label, const MomentTerms& t,
 }
 
 // "label load share＋moment share ＝ sum kN".
-void AppendComponentSum(ReportText& body, GbkLiteral label, double loadShare, double momentShare, double sum) {
-    body += label;
+void AppendComponentSum(ReportText& body, GbkLiteral label, int number, double loadShare, double momentShare,
+                        double sum) {
+    AppendBoltLabel(body, label, number);
     body.AppendFixed3(loadShare);
     body += "＋"_gbk;
     body.AppendFixed3(momentShare);
@@ -37,9 +39,34 @@ void AppendComponentSum(ReportText& body, GbkLiteral label, double loadShare, do
     body += " kN"_gbk;
 }
 
+// The labels of a bolt's block, "#" standing for the bolt's number. The
+// plain report labels every bolt 1, as it always has.
+struct BoltLabels {
+    GbkLiteral x, y, momentX, momentY, sumX, sumY, resultant;
+};
+
+BoltLabels LabelsOf(ReportForm form) {
+    if (form == ReportForm::Sheet) {
+        return {"<br>x<sub>#</sub>＝| "_gbk,
+                "<br>y<sub>#</sub>＝| "_gbk,
+                "<br>N<sup>M</sup><sub>#x</sub>＝"_gbk,
+                "<br>N<sup>M</sup><sub>#y</sub>＝"_gbk,
+                "<br>N<sup>N</sup><sub>#x</sub>＋N<sup>M</sup><sub>#x</sub> ＝ "_gbk,
+                "<br>N<sup>V</sup><sub>#y</sub>＋N<sup>M</sup><sub>#y</sub> ＝ "_gbk,
+                "<br>N<sub>#</sub> ＝ [("_gbk};
+    }
+    return {"<br>x<sub>1</sub>＝| "_gbk,
+            "<br>y<sub>1</sub>＝| "_gbk,
+            "<br>N<sup>M</sup><sub>1x</sub>＝"_gbk,
+            "<br>N<sup>M</sup><sub>1y</sub>＝"_gbk,
+            "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ "_gbk,
+            "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ "_gbk,
+            "<br>N<sub>1</sub> ＝ [("_gbk};
+}
+
 }  // namespace
 
-void AppendShearSections(ReportText& body, const GroupAnalysis& g) {
+void AppendShearSections(ReportText& body, const GroupAnalysis& g, ReportForm form) {
     if (g.magnitudesTaken) {
         body += "<p>注：荷载中有负值，以下按 N、V、M 的绝对值计算，各分量按最不利方向叠加。"_gbk;
     }
@@ -48,7 +75,11 @@ void AppendShearSections(ReportText& body, const GroupAnalysis& g) {
     const double xc = g.centroid.x, yc = g.centroid.y;
 
     AppendShareSection(body, "<p>N<sup>N</sup><sub>ix</sub>＝N/n<br>＝"_gbk, loads.N, n, "<br> ="_gbk, g.shareN);
-    AppendShareSection(body, "<p>N<sup>V</sup><sub>ix</sub>＝V/n<br>＝"_gbk, loads.V, n, "<br> ＝"_gbk, g.shareV);
+    // V acts along y: the 计算书 names its share so throughout.
+    AppendShareSection(body,
+                       form == ReportForm::Sheet ? "<p>N<sup>V</sup><sub>iy</sub>＝V/n<br>＝"_gbk
+                                                 : "<p>N<sup>V</sup><sub>ix</sub>＝V/n<br>＝"_gbk,
+                       loads.V, n, "<br> ＝"_gbk, g.shareV);
 
     AppendSquaredDeviationSection(body, "<p>∑(△x)<sup>2</sup><sub>i</sub> ＝ "_gbk, g.bolts, &BoltAnalysis::x, xc,
                                   g.sumX);
@@ -68,19 +99,19 @@ void AppendShearSections(ReportText& body, const GroupAnalysis& g) {
     const std::string xcText = FormatFixed3(xc);
     const std::string ycText = FormatFixed3(yc);
 
+    const BoltLabels labels = LabelsOf(form);
     body += "<p>开始逐个计算螺栓内力："_gbk;
     for (int i = 0; i < n; ++i) {
         const BoltAnalysis& b = g.bolts[static_cast<std::size_t>(i)];
-        AppendBoltHeading(body, i + 1);
-        AppendDistanceLine(body, "<br>x<sub>1</sub>＝| "_gbk, b.x, xcText, b.dx);
-        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| "_gbk, b.y, ycText, b.dy);
-        AppendMomentShare(body, "<br>N<sup>M</sup><sub>1x</sub>＝"_gbk, moment, b.dy, b.momentX);
-        AppendMomentShare(body, "<br>N<sup>M</sup><sub>1y</sub>＝"_gbk, moment, b.dx, b.momentY);
-        AppendComponentSum(body, "<br>N<sup>N</sup><sub>ix</sub>＋N<sup>M</sup><sub>1x</sub> ＝ "_gbk, g.shareN,
-                           b.momentX, b.componentX);
-        AppendComponentSum(body, "<br>N<sup>V</sup><sub>iy</sub>＋N<sup>M</sup><sub>1y</sub> ＝ "_gbk, g.shareV,
-                           b.momentY, b.componentY);
-        body += "<br>N<sub>1</sub> ＝ [("_gbk;
+        const int number = i + 1;
+        AppendBoltHeading(body, number, form);
+        AppendDistanceLine(body, labels.x, number, b.x, xcText, b.dx);
+        AppendDistanceLine(body, labels.y, number, b.y, ycText, b.dy);
+        AppendMomentShare(body, labels.momentX, number, moment, b.dy, b.momentX);
+        AppendMomentShare(body, labels.momentY, number, moment, b.dx, b.momentY);
+        AppendComponentSum(body, labels.sumX, number, g.shareN, b.momentX, b.componentX);
+        AppendComponentSum(body, labels.sumY, number, g.shareV, b.momentY, b.componentY);
+        AppendBoltLabel(body, labels.resultant, number);
         body.AppendFixed3(b.componentX);
         body += ")<sup>2</sup>＋("_gbk;
         body.AppendFixed3(b.componentY);

@@ -16,6 +16,37 @@ struct TensionTerms {
     std::string nText, countText, mText, ycText, scText;
 };
 
+// The labels of a bolt's block, "#" standing for the bolt's number. The
+// plain report labels every bolt 1, as it always has.
+struct BoltLabels {
+    GbkLiteral y, test, firstWhy, firstFormula, secondWhy, secondDistance, secondFormula;
+    // The 计算书 states the high-strength rule as the envelope it is: the test
+    // is made for ordinary bolts only.
+    GbkLiteral envelopeWhy;
+};
+
+BoltLabels LabelsOf(ReportForm form) {
+    if (form == ReportForm::Sheet) {
+        return {
+            "<br>y<sub>#</sub>＝| "_gbk,
+            "<br>N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
+            "<br> N<sub>t,#</sub> ＝ N/n＋M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
+            "<br>y<sup>1</sup><sub>#</sub> ＝ "_gbk,
+            "<br> N<sub>t,#</sub> ＝ (M＋N*e)*y<sup>1</sup><sub>#</sub>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk,
+            "<br>∵ 高强度螺栓：各螺栓均绕形心线计算，y<sub>#</sub>取绝对值（M两个方向的包络）"_gbk};
+    }
+    return {"<br>y<sub>1</sub>＝| "_gbk,
+            "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
+            "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+            "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
+            "<br>y<sup>1</sup> ＝ "_gbk,
+            "<br> N<SUB>t</sub> ＝ (M＋N*e)*y<sup>1</sup>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk,
+            "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk};
+}
+
 // "N/n op M*1000*y1/Sc" with the operator sign given.
 void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLiteral sign, double y1) {
     body += "<br> ＝"_gbk;
@@ -30,12 +61,11 @@ void AppendCentroidFormulaNumbers(ReportText& body, const TensionTerms& t, GbkLi
     body.AppendFixed3Text(t.scText, t.Sc);
 }
 
-// The first case, also the whole rule of high-strength bolts, which a
-// checked report states as it is: the test is made for ordinary bolts only.
-void AppendFirstCase(ReportText& body, const TensionTerms& t, const BoltAnalysis& b, bool statesEnvelope) {
-    body += statesEnvelope ? "<br>∵ 高强度螺栓：各螺栓均绕形心线计算，y<sub>1</sub>取绝对值（M两个方向的包络）"_gbk
-                           : "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk;
-    body += "<br> N<SUB>t</sub> ＝ N/n＋M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
+// The first case, also the whole rule of high-strength bolts.
+void AppendFirstCase(ReportText& body, const TensionTerms& t, const BoltLabels& labels, int number,
+                     const BoltAnalysis& b, bool statesEnvelope) {
+    AppendBoltLabel(body, statesEnvelope ? labels.envelopeWhy : labels.firstWhy, number);
+    AppendBoltLabel(body, labels.firstFormula, number);
     AppendCentroidFormulaNumbers(body, t, "＋"_gbk, b.dy);
     body += "<br> ＝"_gbk;
     body.AppendFixed3(b.forces.tension);
@@ -67,9 +97,9 @@ void AppendRotationAxis(ReportText& body, const TensionTerms& t, const GroupAnal
 // The second case of ordinary bolts: rotation about the axis, with N acting
 // at its eccentricity.
 void AppendSecondCase(ReportText& body, const TensionTerms& t, const GroupAnalysis& g, std::string_view yMinText,
-                      const BoltAnalysis& b) {
-    body += "<br>∵ N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk;
-    body += "<br>y<sup>1</sup> ＝ "_gbk;
+                      const BoltLabels& labels, int number, const BoltAnalysis& b) {
+    AppendBoltLabel(body, labels.secondWhy, number);
+    AppendBoltLabel(body, labels.secondDistance, number);
     body.AppendFixed3(b.y);
     body += " － "_gbk;
     body.AppendFixed3Text(yMinText, g.yMin);
@@ -77,7 +107,7 @@ void AppendSecondCase(ReportText& body, const TensionTerms& t, const GroupAnalys
     body.AppendFixed3(b.distanceFromAxis);
     body += " mm"_gbk;
 
-    body += "<br> N<SUB>t</sub> ＝ (M＋N*e)*y<sup>1</sup>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk;
+    AppendBoltLabel(body, labels.secondFormula, number);
     body += "<br> ＝ ("_gbk;
     body.AppendFixed3Text(t.mText, t.M);
     body += "*1000＋"_gbk;
@@ -95,13 +125,17 @@ void AppendSecondCase(ReportText& body, const TensionTerms& t, const GroupAnalys
 
 }  // namespace
 
-void AppendTensionSections(ReportText& body, const GroupAnalysis& g, bool checked) {
+void AppendTensionSections(ReportText& body, const GroupAnalysis& g, ReportForm form) {
     if (g.mirrored) {
         body += "<p>注：M 为负值，受拉侧在下方；以下按上下翻转的螺栓坐标（y 取 -y）及 M 的绝对值计算。"_gbk;
     }
     const int n = static_cast<int>(g.bolts.size());
     const double count = static_cast<double>(n);
-    AppendShareSection(body, "<p>V<sub>ix</sub>＝V/n<br>＝"_gbk, g.derivationLoads.V, n, "<br> ="_gbk, g.shareV);
+    // The 计算书 names V's share as the shear type does.
+    AppendShareSection(
+        body,
+        form == ReportForm::Sheet ? "<p>N<sup>V</sup><sub>iy</sub>＝V/n<br>＝"_gbk : "<p>V<sub>ix</sub>＝V/n<br>＝"_gbk,
+        g.derivationLoads.V, n, "<br> ="_gbk, g.shareV);
 
     TensionTerms t;
     t.N = g.derivationLoads.N;
@@ -121,13 +155,15 @@ void AppendTensionSections(ReportText& body, const GroupAnalysis& g, bool checke
     const std::string yMinText = ordinary ? FormatFixed3(g.yMin) : std::string();
     if (ordinary) AppendRotationAxis(body, t, g, yMinText);
 
+    const BoltLabels labels = LabelsOf(form);
     body += "<p>开始逐个计算螺栓内力："_gbk;
     for (int i = 0; i < n; ++i) {
         const BoltAnalysis& b = g.bolts[static_cast<std::size_t>(i)];
-        AppendBoltHeading(body, i + 1);
-        AppendDistanceLine(body, "<br>y<sub>1</sub>＝| "_gbk, b.y, t.ycText, b.dy);
+        const int number = i + 1;
+        AppendBoltHeading(body, number, form);
+        AppendDistanceLine(body, labels.y, number, b.y, t.ycText, b.dy);
         if (ordinary) {
-            body += "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk;
+            AppendBoltLabel(body, labels.test, number);
             AppendCentroidFormulaNumbers(body, t, "-"_gbk, b.dy);
             if (g.momentWithoutLever) {
                 body += "<br> ＝-∞"_gbk;
@@ -137,9 +173,9 @@ void AppendTensionSections(ReportText& body, const GroupAnalysis& g, bool checke
             }
         }
         if (b.aboutCentroidLine) {
-            AppendFirstCase(body, t, b, checked && !ordinary);
+            AppendFirstCase(body, t, labels, number, b, form == ReportForm::Sheet && !ordinary);
         } else {
-            AppendSecondCase(body, t, g, yMinText, b);
+            AppendSecondCase(body, t, g, yMinText, labels, number, b);
         }
     }
 

@@ -188,6 +188,14 @@ std::string FormatFixed3(double x) {
     return text;
 }
 
+std::string FormatFixed3Trimmed(double x) {
+    std::string text = FormatFixed3(x);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return text;
+}
+
 std::string FormatInt(std::int32_t n) {
     std::array<char, 16> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n);

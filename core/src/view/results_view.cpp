@@ -15,7 +15,9 @@ namespace {
 // The legend's titles and the notes under the drawing.
 constexpr const char* kTitleShear = "螺栓剪力（kN）";
 constexpr const char* kTitleTension = "螺栓拉力（kN）";
-constexpr const char* kTitleUtilisation = "利用率";
+// With the check the colours are the utilisation, the numbers still forces.
+constexpr const char* kTitleUtilisationShear = "颜色：利用率；数字：螺栓剪力（kN）";
+constexpr const char* kTitleUtilisationTension = "颜色：利用率；数字：螺栓拉力（kN）";
 constexpr const char* kRowSeparator = "：";
 constexpr const char* kCentroidNote = "× 形心";
 constexpr const char* kAxisNote = "┄ 转动轴 y=";
@@ -217,6 +219,10 @@ ResultsView ResultsViewOf(const CalcOutcome& outcome) {
     return results;
 }
 
+Rgb HaloColourOf(const ResultsView& results) {
+    return results.governing.passes == false ? kVerdictFails : kResultsText;
+}
+
 Rgb ScaleColour(double t) {
     t = std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0);
     std::size_t i = 1;
@@ -230,7 +236,11 @@ Rgb ScaleColour(double t) {
 
 Rgb ScaleColourOf(const ResultsView& results, int bolt) {
     assert(bolt >= 0 && static_cast<std::size_t>(bolt) < results.forces.size());
-    if (!results.utilisations.empty()) return ScaleColour(results.utilisations[static_cast<std::size_t>(bolt)]);
+    // The utilisation as the report prints it: bolts the report gives equal
+    // utilisations are drawn in equal colours.
+    if (!results.utilisations.empty()) {
+        return ScaleColour(CeilToFixed3(results.utilisations[static_cast<std::size_t>(bolt)]));
+    }
     const auto [lo, hi] = ForceRange(results);
     if (!(hi > lo)) return ScaleColour(0.0);
     return ScaleColour((results.forces[static_cast<std::size_t>(bolt)] - lo) / (hi - lo));
@@ -240,7 +250,9 @@ Legend LegendOf(const ResultsView& results) {
     const bool byUtilisation = !results.utilisations.empty();
     Legend legend;
     legend.title = results.rowName.empty() ? std::string() : results.rowName + kRowSeparator;
-    legend.title += byUtilisation ? kTitleUtilisation : results.type == CalcType::Shear ? kTitleShear : kTitleTension;
+    const bool shear = results.type == CalcType::Shear;
+    legend.title += byUtilisation ? (shear ? kTitleUtilisationShear : kTitleUtilisationTension)
+                                  : (shear ? kTitleShear : kTitleTension);
     const auto [lo, hi] = byUtilisation ? std::pair{0.0, 1.0} : ForceRange(results);
     legend.low = FormatFixed3(lo);
     legend.high = FormatFixed3(hi);
@@ -286,7 +298,7 @@ std::vector<OverlayItem> PlanResultsOverlay(const ResultsView& results, const La
     const auto write = [&](int i) {
         const bool isGoverning = i == governing;
         plan.Force(centres[static_cast<std::size_t>(i)], FormatFixed3(results.forces[static_cast<std::size_t>(i)]),
-                   isGoverning, isGoverning ? results.governing.colour : kResultsText);
+                   isGoverning, isGoverning ? HaloColourOf(results) : kResultsText);
     };
     const bool named = governing >= 0 && governing < bolts.size();
     if (named) write(governing);
