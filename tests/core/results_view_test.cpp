@@ -87,7 +87,11 @@ TEST(ResultsView, TheCheckMarksItsVerdict) {
         EXPECT_EQ(mark.bolt, 0);
         EXPECT_EQ(mark.passes, std::optional<bool>(passes));
         EXPECT_EQ(mark.colour, passes ? (Rgb{0, 128, 0}) : (Rgb{255, 0, 0}));
-        EXPECT_EQ(ResultsViewOf(outcome).utilisations.size(), 1u);
+        const ResultsView view = ResultsViewOf(outcome);
+        EXPECT_EQ(view.utilisations.size(), 1u);
+        // With the results shown the halo is never the verdict's green, which
+        // would read as the scale's low end: black, or red when it fails.
+        EXPECT_EQ(HaloColourOf(view), passes ? (Rgb{0, 0, 0}) : (Rgb{255, 0, 0}));
     }
 }
 
@@ -114,12 +118,13 @@ TEST(ResultsView, BoltsColourByForceOrByUtilisation) {
     EXPECT_EQ(byForce.title, "螺栓剪力（kN）");
     EXPECT_EQ(byForce.low, "-10.000");
     EXPECT_EQ(byForce.high, "30.000");
-    // With the check the utilisation sets the colour, from 0 to 1.
-    results.utilisations = {0.0, 1.2, 0.5};
+    // With the check the utilisation sets the colour, from 0 to 1, as the
+    // report prints it (0.4991 is 0.500); the numbers are still forces.
+    results.utilisations = {0.0, 1.2, 0.4991};
     EXPECT_EQ(ScaleColourOf(results, 1), ScaleColour(1.0));
     EXPECT_EQ(ScaleColourOf(results, 2), ScaleColour(0.5));
     const Legend byUtilisation = LegendOf(results);
-    EXPECT_EQ(byUtilisation.title, "利用率");
+    EXPECT_EQ(byUtilisation.title, "颜色：利用率；数字：螺栓剪力（kN）");
     EXPECT_EQ(byUtilisation.low, "0.000");
     EXPECT_EQ(byUtilisation.high, "1.000");
 }

@@ -210,7 +210,7 @@ private slots:
         // With the results shown the colours are the scale's: no verdict
         // green anywhere.
         const QImage withResults = layoutAfterRedraw();
-        QVERIFY(!Holds(withResults, kVerdictPasses));
+        QVERIFY(!Holds(withResults, QtColour(kVerdictPasses)));
         // Without them the ring says the verdict.
         dlg_->showResultsAction()->setChecked(false);
         const QImage marked = layoutAfterRedraw();

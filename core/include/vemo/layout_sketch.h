@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vemo/bolt_point.h"
+#include "vemo/detailing_inputs.h"
 
 // The sketch of a bolt layout that the 计算书 carries: the bolts numbered,
 // their spacings and the group's extents dimensioned, the plate outline when
@@ -51,11 +52,6 @@ struct LayoutSketch {
     std::vector<SketchCircle> circles;
     std::vector<SketchText> texts;
     friend bool operator==(const LayoutSketch&, const LayoutSketch&) = default;
-};
-
-// A plate's outline in the bolts' coordinates, mm.
-struct PlateOutline {
-    double left = 0, bottom = 0, right = 0, top = 0;
 };
 
 // The governing bolt (1-based) and the colour its ring is drawn in.

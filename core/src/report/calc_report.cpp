@@ -75,7 +75,8 @@ CalcReport WriteCalcReport(const CalcCase& calcCase, const CalcRun& run) {
         const bool shearLoaded =
             std::any_of(run.rows.begin(), run.rows.end(), [](const RowOutcome& row) { return row.values.V != 0.0; });
         if (ClassCBoltsInShear(*calcCase.check, calcCase.type, shearLoaded)) AppendClassCWarning(report);
-        AppendLayoutSketch(report, bolts, governingRow.check->governingBolt, governingRow.check->passes);
+        AppendLayoutSketch(report, bolts, governingRow.check->governingBolt, governingRow.check->passes,
+                           calcCase.check->detailing.plate);
     }
     if (!run.generated.empty()) {
         AppendLoadCaseSection(report, calcCase.loadCases, calcCase.generator, Gamma0Key(calcCase.gamma0),

@@ -120,7 +120,8 @@ void AppendSheetTitle(ReportText& report, const ProjectBlock& project) {
     }
 }
 
-void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes) {
+void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes,
+                        const std::optional<PlateOutline>& plate) {
     report += "<p>螺栓布置简图（尺寸单位 mm"_gbk;
     if (governingBolt > 0) {
         report += "；"_gbk;
@@ -131,7 +132,7 @@ void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, in
     }
     report += "）：<br>"_gbk;
     const SketchMark mark{governingBolt, passes ? kSketchPasses : kSketchFails};
-    report.AppendAscii(SketchImageTag(SketchLayout(bolts, mark)));
+    report.AppendAscii(SketchImageTag(SketchLayout(bolts, mark, plate)));
 }
 
 void AppendProjectBlock(ReportText& report, const ProjectBlock& project) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "report/report_text.h"
+#include "vemo/detailing_inputs.h"
 #include "vemo/group_analysis.h"
 #include "vemo/load_texts.h"
 #include "vemo/project_block.h"
@@ -42,8 +44,9 @@ void AppendReportHeader(ReportText& report);
 // name and the member's number when given.
 void AppendSheetTitle(ReportText& report, const ProjectBlock& project);
 // The layout sketch with its caption, the governing bolt ringed in its
-// verdict's colour.
-void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes);
+// verdict's colour, and the plate's outline when the detailing check has one.
+void AppendLayoutSketch(ReportText& report, std::span<const BoltPoint> bolts, int governingBolt, bool passes,
+                        const std::optional<PlateOutline>& plate);
 void AppendReportFooter(ReportText& report, bool capacityChecked);
 
 // The project block above the body: one table row for each field filled,
