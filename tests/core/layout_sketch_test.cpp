@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LayoutSketch, PlateOutlineWidensTheDrawing) {
     const BoltPoint bolts[] = {{0, 0}, {100, 0}};
     const LayoutSketch bare = SketchLayout(bolts, {});
-    const LayoutSketch plated = SketchLayout(bolts, {}, PlateOutline{.left = -50, .right = 150, .bottom = -100, .top = 100});
+    const LayoutSketch plated =
+        SketchLayout(bolts, {}, PlateOutline{.left = -50, .right = 150, .bottom = -100, .top = 100});
     // 200 mm wide now: 1.5 px to the mm, the outline's four sides added.
     EXPECT_EQ(plated.lines.size(), bare.lines.size() + 4);
     const SketchLine top = plated.lines.front();
@@ -121,7 +122,8 @@ TEST(LayoutSketch, PlateOutlineWidensTheDrawing) {
 
 TEST(SketchSvg, ReadsBackWhatItWrote) {
     const BoltPoint bolts[] = {{0, 0}, {80, 0}, {160, 0}, {0, 70}, {80, 70}, {160, 70}};
-    const LayoutSketch sketch = SketchLayout(bolts, {5, kRed}, PlateOutline{.left = -40, .right = 200, .bottom = -40, .top = 110});
+    const LayoutSketch sketch =
+        SketchLayout(bolts, {5, kRed}, PlateOutline{.left = -40, .right = 200, .bottom = -40, .top = 110});
     const std::string svg = SketchSvg(sketch);
     EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", 0), 0u);
     EXPECT_NE(svg.find("<circle cx=\""), std::string::npos);

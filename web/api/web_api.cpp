@@ -484,12 +484,8 @@ EMSCRIPTEN_KEEPALIVE void vemo_results_view(int width, int height, const char* m
 // case files).
 EMSCRIPTEN_KEEPALIVE void vemo_project() {
     const vemo::ProjectBlock& project = model.calcCase().project;
-    result = json{{"project", project.project},
-                  {"member", project.member},
-                  {"drawing", project.drawing},
-                  {"designer", project.designer},
-                  {"checker", project.checker},
-                  {"reviewer", project.reviewer},
+    result = json{{"project", project.project},   {"member", project.member},   {"drawing", project.drawing},
+                  {"designer", project.designer}, {"checker", project.checker}, {"reviewer", project.reviewer},
                   {"date", project.date}}
                  .dump();
 }
@@ -498,10 +494,10 @@ EMSCRIPTEN_KEEPALIVE void vemo_project() {
 EMSCRIPTEN_KEEPALIVE int vemo_set_project(const char* text) {
     const json given = json::parse(text, nullptr, false);
     vemo::ProjectBlock block;
-    const std::pair<const char*, std::string*> fields[] = {
-        {"project", &block.project},   {"member", &block.member},     {"drawing", &block.drawing},
-        {"designer", &block.designer}, {"checker", &block.checker},   {"reviewer", &block.reviewer},
-        {"date", &block.date}};
+    const std::pair<const char*, std::string*> fields[] = {{"project", &block.project}, {"member", &block.member},
+                                                           {"drawing", &block.drawing}, {"designer", &block.designer},
+                                                           {"checker", &block.checker}, {"reviewer", &block.reviewer},
+                                                           {"date", &block.date}};
     if (!given.is_object()) return 1;
     for (const auto& [key, field] : fields) {
         if (!given.contains(key) || !given[key].is_string()) return 1;
@@ -540,7 +536,6 @@ EMSCRIPTEN_KEEPALIVE void vemo_coordinate_csv() { result = Bolts().empty() ? "" 
 // (DecodeTextFile), in the result.
 EMSCRIPTEN_KEEPALIVE void vemo_text_file(const char* bytes, int size) {
     result = vemo::DecodeTextFile(std::string_view(bytes, static_cast<std::size_t>(size)));
-}
 }
 
 // What the main dialog shows of the case, keys as in case files: {"type",

@@ -151,7 +151,7 @@ describe('the report as a 计算书', () => {
     pages.forEach((text, i) => {
       assert.ok(text.includes(spaced('螺栓计算书 – 某厂房 <A&B> "</style> GJ-1')), `page ${i + 1} has the title`);
       assert.ok(
-        text.includes(spaced('工程名称：某厂房 <A&B> "</style>　节点/构件编号：GJ-1　设计：张三　校对：李四　日期：2026-12-01')),
+        text.includes(spaced('工程名称：某厂房 <A&B> "</style>　节点/构件编号：GJ-1　图号：结施-12　设计：张三　校对：李四　审核：王五　日期：2026-12-01')),
         `page ${i + 1} has the project block`,
       );
       assert.ok(text.includes(spaced(`第 ${i + 1} 页 / 共 ${pages.length} 页`)), `page ${i + 1} is numbered`);

@@ -106,7 +106,6 @@ inline constexpr const char* kMsgDetailingIncreaseEndPlate =
 inline constexpr const char* kMsgDetailingIncreaseFriction =
     "构造检查：第11.4.4条填板和单面连接的螺栓数目增加不适用于摩擦型高强度螺栓连接。计算书未生成。";
 
-
 // The capacity check dialog's slip coefficient: the surface list's entry for
 // a μ typed in, and the note beside the μ field.
 inline constexpr const char* kTextTypedSlip = "自行输入抗滑移系数μ";

@@ -46,8 +46,8 @@ BatchJointInput CaseFileJoint(std::string joint, std::string_view json) {
         // by its leading number refuses the joint rather than warn of it.
         if (!lenient.empty()) {
             const LenientNumber& first = lenient.front();
-            input.refusal = JointRefusal(input.joint, first.field + kMsgFieldNotNumber + first.text +
-                                                          kMsgJointTextNotNumberTail);
+            input.refusal =
+                JointRefusal(input.joint, first.field + kMsgFieldNotNumber + first.text + kMsgJointTextNotNumberTail);
             return input;
         }
     } catch (const CaseError& e) {

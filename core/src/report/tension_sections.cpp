@@ -27,15 +27,14 @@ struct BoltLabels {
 
 BoltLabels LabelsOf(ReportForm form) {
     if (form == ReportForm::Sheet) {
-        return {
-            "<br>y<sub>#</sub>＝| "_gbk,
-            "<br>N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
-            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
-            "<br> N<sub>t,#</sub> ＝ N/n＋M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
-            "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
-            "<br>y<sup>1</sup><sub>#</sub> ＝ "_gbk,
-            "<br> N<sub>t,#</sub> ＝ (M＋N*e)*y<sup>1</sup><sub>#</sub>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk,
-            "<br>∵ 高强度螺栓：各螺栓均绕形心线计算，y<sub>#</sub>取绝对值（M两个方向的包络）"_gbk};
+        return {"<br>y<sub>#</sub>＝| "_gbk,
+                "<br>N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+                "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ≥ 0"_gbk,
+                "<br> N<sub>t,#</sub> ＝ N/n＋M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
+                "<br>∵ N/n-M*y<sub>#</sub>/∑y<sup>2</sup><sub>i</sub> ＜ 0"_gbk,
+                "<br>y<sup>1</sup><sub>#</sub> ＝ "_gbk,
+                "<br> N<sub>t,#</sub> ＝ (M＋N*e)*y<sup>1</sup><sub>#</sub>/∑y<sup>1</sup><sub>i</sub><sup>2</sup>"_gbk,
+                "<br>∵ 高强度螺栓：各螺栓均绕形心线计算，y<sub>#</sub>取绝对值（M两个方向的包络）"_gbk};
     }
     return {"<br>y<sub>1</sub>＝| "_gbk,
             "<br>N/n-M*y<sub>1</sub>/∑y<sup>2</sup><sub>i</sub>"_gbk,
