@@ -23,7 +23,7 @@ set(public_run calc_outcome.h calc_run.h)
 set(public_report calc_report.h case_summary.h layout_sketch.h refused_report.h report_file.h report_page.h)
 set(public_view layout_geometry.h results_view.h)
 set(public_calculate calculation.h)
-set(public_model case_model.h check_fields.h number_fields.h)
+set(public_model case_model.h check_fields.h detailing_fields.h number_fields.h)
 set(public_batch batch.h batch_summary.h)
 
 if(NOT CORE_DIR)

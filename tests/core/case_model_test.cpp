@@ -369,6 +369,8 @@ class CheckFieldsTable : public testing::TestWithParam<FieldsCase> {};
 TEST_P(CheckFieldsTable, EnablesWhatTheConnectionReads) {
     const FieldsCase& c = GetParam();
     EXPECT_TRUE(CheckFieldsThatApply(c.enabled, c.kind, c.connection, c.slipTyped) == c.fields);
+    // 构造… opens the detailing inputs whenever the check is on, whatever the connection.
+    EXPECT_EQ(CheckFieldsThatApply(c.enabled, c.kind, c.connection, c.slipTyped).detailing, c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(

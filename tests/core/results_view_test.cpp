@@ -228,3 +228,128 @@ TEST(ResultsView, TheAxisOnTheAreaOrANote) {
 
 }  // namespace
 }  // namespace vemo
+
+namespace vemo {
+namespace {
+
+// The detailing notes' small case: M20 10.9S friction (d0 22), bolts
+// (0, 0), (80, 0), (0, 66), (80, 66), t 10, rolled edges, the plate from x
+// −40 to 120 and y −45 to 111; every edge an end. The spacing of bolts 1
+// and 3, 66 ≥ 3d0 = 66, passes; the end distance of bolt 1 from the left
+// edge, 40 < 2d0 = 44, fails. On a 180 x 166 area the group is drawn 1 px
+// per mm from (50, 50): x at 50 + x, the row at 116 − y.
+CalcCase PlateCase() {
+    CalcCase calcCase;
+    calcCase.bolts = GroupOf({{0, 0}, {80, 0}, {0, 66}, {80, 66}});
+    calcCase.loads = {"0", "10", "0"};
+    CapacityCheckInputs check{.surface = FayingSurface::Grit};
+    check.detailing.plateThickness = 10;
+    check.detailing.edges = EdgeKind::Rolled;
+    check.detailing.plate = PlateOutline{-40, 120, -45, 111};
+    calcCase.check = check;
+    return calcCase;
+}
+
+struct DrawnLine {
+    std::pair<int, int> from, to;
+    Rgb colour;
+    bool operator==(const DrawnLine&) const = default;
+};
+
+std::vector<DrawnLine> LinesOf(const std::vector<OverlayItem>& items) {
+    std::vector<DrawnLine> lines;
+    for (const OverlayItem& item : items) {
+        if (item.kind == OverlayItem::Kind::Line) lines.push_back({{item.x, item.y}, {item.x2, item.y2}, item.colour});
+    }
+    return lines;
+}
+
+TEST(ResultsView, TakesTheDetailingFromTheOutcome) {
+    const CalcOutcome outcome = Calculate(PlateCase());
+    ASSERT_EQ(outcome.status, CalcOutcome::Status::Done) << outcome.message;
+    const ResultsView results = ResultsViewOf(outcome);
+    ASSERT_TRUE(results.detailing);
+    EXPECT_EQ(results.detailing->plate, (PlateOutline{-40, 120, -45, 111}));
+    EXPECT_EQ(results.detailing->spacingFirst, 0);
+    EXPECT_EQ(results.detailing->spacingSecond, 2);
+    EXPECT_EQ(results.detailing->spacingColour, kVerdictPasses);
+    EXPECT_EQ(results.detailing->failingEdges, (std::vector<DetailingView::EdgeMark>{{PlateEdge::Left, 0}}));
+    EXPECT_FALSE(results.detailing->passes);
+    EXPECT_EQ(LegendOf(results).detailing, "构造不满足");
+    // The verdict counts the detailing: the halo is red.
+    EXPECT_EQ(HaloColourOf(results), kVerdictFails);
+}
+
+TEST(ResultsPlan, DrawsThePlateAndMarksTheSpacingAndTheFailingEdge) {
+    const CalcCase calcCase = PlateCase();
+    const ResultsView results = ResultsViewOf(Calculate(calcCase));
+    const LayoutGeometry geometry(180, 166, calcCase.bolts);
+    const std::vector<OverlayItem> items = PlanResultsOverlay(results, geometry, calcCase.bolts, FixedMetrics(), {});
+    const Rgb grey = kPlateColour;
+    EXPECT_EQ(LinesOf(items), (std::vector<DrawnLine>{
+                                  {{10, 5}, {170, 5}, grey},              // top, y 111
+                                  {{170, 5}, {170, 161}, grey},           // right, x 120
+                                  {{170, 161}, {10, 161}, grey},          // bottom, y −45
+                                  {{10, 161}, {10, 5}, grey},             // left, x −40
+                                  {{50, 116}, {50, 50}, kVerdictPasses},  // bolts 1 and 3
+                                  {{50, 116}, {10, 116}, kVerdictFails},  // bolt 1 to the left edge
+                              }));
+    // The lines from bolts stop short of their rings: 5 px each end.
+    const auto spacing = std::find_if(items.begin(), items.end(), [](const OverlayItem& item) {
+        return item.kind == OverlayItem::Kind::Line && item.colour == kVerdictPasses;
+    });
+    const auto pixels = LinePixels(*spacing, 180, 166);
+    ASSERT_EQ(pixels.size(), 55u);  // rows 110 to 56
+    EXPECT_EQ(pixels.front(), (std::pair{50, 110}));
+    EXPECT_EQ(pixels.back(), (std::pair{50, 56}));
+    // The legend says that the detailing fails, red, under its bar's ends.
+    const auto note =
+        std::find_if(items.begin(), items.end(), [](const OverlayItem& item) { return item.text == "构造不满足"; });
+    ASSERT_NE(note, items.end());
+    EXPECT_EQ(note->colour, kVerdictFails);
+    EXPECT_EQ(note->x, 4);
+}
+
+TEST(ResultsPlan, DrawsNoLineWithoutTheDetailing) {
+    CalcCase calcCase = PlateCase();
+    calcCase.check.reset();
+    const ResultsView results = ResultsViewOf(Calculate(calcCase));
+    EXPECT_FALSE(results.detailing);
+    EXPECT_EQ(LegendOf(results).detailing, "");
+    const LayoutGeometry geometry(180, 166, calcCase.bolts);
+    EXPECT_TRUE(LinesOf(PlanResultsOverlay(results, geometry, calcCase.bolts, FixedMetrics(), {})).empty());
+}
+
+// Lines are walked along their longer extent, each step to the nearest
+// pixel, halves away from the start, and only on the surface.
+OverlayItem LineItem(int x, int y, int x2, int y2) {
+    OverlayItem line;
+    line.kind = OverlayItem::Kind::Line;
+    line.x = x;
+    line.y = y;
+    line.x2 = x2;
+    line.y2 = y2;
+    return line;
+}
+
+TEST(LinePixels, StepsAlongTheLongerExtent) {
+    OverlayItem line = LineItem(0, 0, 4, 2);
+    EXPECT_EQ(LinePixels(line, 10, 10), (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}));
+    std::swap(line.x, line.x2);
+    std::swap(line.y, line.y2);
+    EXPECT_EQ(LinePixels(line, 10, 10), (std::vector<std::pair<int, int>>{{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}));
+    // Far off the surface at both ends: only the surface's pixels.
+    line = LineItem(-(1 << 24), 3, 1 << 24, 3);
+    const auto across = LinePixels(line, 10, 10);
+    ASSERT_EQ(across.size(), 10u);
+    EXPECT_EQ(across.front(), (std::pair{0, 3}));
+    EXPECT_EQ(across.back(), (std::pair{9, 3}));
+    // Cleared ends.
+    line = LineItem(0, 0, 9, 0);
+    line.clearStart = 2;
+    line.clearEnd = 3;
+    EXPECT_EQ(LinePixels(line, 10, 10), (std::vector<std::pair<int, int>>{{3, 0}, {4, 0}, {5, 0}}));
+}
+
+}  // namespace
+}  // namespace vemo

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <utility>
 
 #include "check/capacity_check_dlg_ids.h"
 #include "kit/modal_host.h"
@@ -66,6 +67,7 @@ DialogTemplate CapacityCheckTemplate() {
                 {kNoId, K::Static, QStringLiteral("抗滑移系数μ："), 14, 182, 52, 8},
                 {kSlip, K::Edit, {}, 66, 179, 30, 13, kTabStop},
                 {kSlipNote, K::Static, {}, 100, 182, 136, 8},
+                {kDetailing, K::Button, QStringLiteral("构造…"), 7, 206, 50, 14, kTabStop},
                 {kOk, K::DefaultButton, QStringLiteral("确定"), 138, 206, 50, 14, kTabStop},
                 {kCancel, K::Button, QStringLiteral("取消"), 193, 206, 50, 14, kTabStop},
             },
@@ -109,8 +111,12 @@ Enum DataOf(const QComboBox* list) {
 }  // namespace
 
 CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host,
-                                     QWidget* parent)
-    : TemplateDialog(CapacityCheckTemplate(), parent), kind_(kind), host_(host), detailing_(initial.inputs.detailing) {
+                                     QWidget* parent, DetailingContext layout)
+    : TemplateDialog(CapacityCheckTemplate(), parent),
+      kind_(kind),
+      host_(host),
+      layout_(std::move(layout)),
+      detailing_(initial.inputs.detailing) {
     for (int d : kBoltDiameters) List(kDiameter)->addItem(QStringLiteral("M") + Whole(d), d);
     for (PlateSteel s : PlateSteels()) List(kSteel)->addItem(Latin(SteelKey(s)), static_cast<int>(s));
     for (HoleType h : HoleTypes()) List(kHole)->addItem(QString::fromUtf8(HoleText(h)), static_cast<int>(h));
@@ -126,6 +132,9 @@ CCapacityCheckDlg::CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltK
     connect(button(kFriction), &QAbstractButton::clicked, this, [this] { SetConnection(Connection::Friction); });
     connect(button(kBearing), &QAbstractButton::clicked, this, [this] { SetConnection(Connection::Bearing); });
     connect(button(kOrdinary), &QAbstractButton::clicked, this, [this] { SetConnection(Connection::Ordinary); });
+    button(kDetailing)
+        ->setToolTip(QStringLiteral("孔径、板件、边缘和长连接等构造检查的参数（表11.5.2，第11.4.4、11.4.5条）"));
+    connect(button(kDetailing), &QAbstractButton::clicked, this, [this] { OnDetailing(); });
     connect(List(kSteel), &QComboBox::currentIndexChanged, this, [this] { ShowSlipCoefficient(); });
     connect(List(kSurface), &QComboBox::currentIndexChanged, this, [this] {
         ShowSlipCoefficient();
@@ -216,8 +225,16 @@ void CCapacityCheckDlg::UpdateEnabled() {
         {kSurface, apply.surface},
         {kSlip, apply.slipCoefficient},
         {kSlipNote, apply.slipNote},
+        {kDetailing, apply.detailing},
     };
     for (const auto& [id, enabled] : states) control(id)->setEnabled(enabled);
+}
+
+void CCapacityCheckDlg::OnDetailing() {
+    DetailingContext layout = layout_;
+    layout.connection = connection_;
+    CDetailingDlg dialog(detailing_, std::move(layout), host_, this);
+    if (host_.RunModal(dialog) == QDialog::Accepted) detailing_ = dialog.inputs();
 }
 
 CapacityCheckSettings CCapacityCheckDlg::settings() const {

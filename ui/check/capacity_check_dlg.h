@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/capacity_check_settings.h"
+#include "check/detailing_dlg.h"
 #include "kit/dialog_from_template.h"
 #include "vemo/calc_type.h"
 
@@ -16,10 +17,13 @@ class ModalHost;
 // with its own grades; the inputs a connection does not use are greyed out.
 // OK with the check on accepts only inputs the check can use, and says what
 // is wrong otherwise; with the check off it keeps whatever was entered.
+// 构造… opens the detailing inputs (CDetailingDlg) for the layout given;
+// what it takes becomes the case's with this dialog's OK.
 class CCapacityCheckDlg : public TemplateDialog {
     Q_OBJECT
 public:
-    CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host, QWidget* parent);
+    CCapacityCheckDlg(const CapacityCheckSettings& initial, BoltKind kind, ModalHost& host, QWidget* parent,
+                      DetailingContext layout = {});
 
     // What the controls hold now.
     CapacityCheckSettings settings() const;
@@ -35,11 +39,13 @@ private:
     void FillGrades(Connection connection, BoltGrade wanted);
     void ShowSlipCoefficient();
     void UpdateEnabled();
+    void OnDetailing();
 
     BoltKind kind_;
     Connection connection_ = Connection::Friction;
     ModalHost& host_;
-    DetailingInputs detailing_;      // the case's, kept as they were: this dialog does not edit them
+    DetailingContext layout_;        // the type and bolts the detailing inputs are read against
+    DetailingInputs detailing_;      // the case's, as 构造… last took them
     double typedSlip_ = 0.0;         // kept while a table treatment is chosen
     bool showingTypedSlip_ = false;  // the μ field holds the typed value
 };

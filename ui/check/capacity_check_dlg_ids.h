@@ -21,5 +21,6 @@ inline constexpr int kHole = 1112;
 inline constexpr int kSurface = 1113;
 inline constexpr int kSlip = 1114;
 inline constexpr int kSlipNote = 1115;
+inline constexpr int kDetailing = 1116;
 
 }  // namespace vemo::ui::capacity_check_ids

@@ -43,6 +43,12 @@ void DrawCross(DrawingSurface& surface, const OverlayItem& cross) {
     }
 }
 
+void DrawLine(DrawingSurface& surface, const OverlayItem& line) {
+    for (const auto& [x, y] : LinePixels(line, surface.width(), surface.height())) {
+        surface.SetPixel(x, y, QtColour(line.colour));
+    }
+}
+
 }  // namespace
 
 TextMetrics ResultsTextMetrics() {
@@ -72,6 +78,9 @@ std::vector<OverlayItem> DrawResultsOverlay(DrawingSurface& surface, const Layou
                 break;
             case OverlayItem::Kind::Cross:
                 DrawCross(surface, item);
+                break;
+            case OverlayItem::Kind::Line:
+                DrawLine(surface, item);
                 break;
         }
     }

@@ -476,7 +476,10 @@ void CBoltGroupDlg::OnAbout() {
 }
 
 void CBoltGroupDlg::OnCapacityCheck() {
-    CCapacityCheckDlg dialog(document_->capacityCheck(), document_->calcCase().kind, host_, this);
+    const CalcCase& calcCase = document_->calcCase();
+    const auto bolts = calcCase.bolts.points();
+    CCapacityCheckDlg dialog(document_->capacityCheck(), calcCase.kind, host_, this,
+                             {.type = calcCase.type, .bolts = {bolts.begin(), bolts.end()}});
     if (host_.RunModal(dialog) != QDialog::Accepted) return;
     const CheckSettings chosen = dialog.settings();
     if (settings_) SaveCapacityCheck(*settings_, chosen);

@@ -192,9 +192,10 @@ const VemoCore = (() => {
       // run that was done: { bolts: [{ x, y (drawing point), colour (its
       // ring's, on the scale), force }], scaled, governing: { bolt, colour
       // (its halo's: red when the check fails, else black) },
-      // legend: { title, low, high }, items } (items: the overlay in drawing
-      // order, each { kind: 'text' | 'bar' | 'dashes' | 'cross', ... } in
-      // surface pixels); null while no run that was done is current. The page's font says how wide
+      // legend: { title, low, high, detailing ('构造不满足' or '') }, items }
+      // (items: the overlay in drawing order, each { kind: 'text' | 'bar' |
+      // 'dashes' | 'cross' | 'line', ... } in surface pixels, a line's
+      // pixels as [x, y, x, y, …]); null while no run that was done is current. The page's font says how wide
       // a text is (measure(text, bold)) and how high a line; taken: the
       // boxes [x, y, w, h] of the bolt numbers written, which no result
       // covers.
@@ -326,7 +327,9 @@ const VemoCore = (() => {
 
       // The capacity check: its settings { enabled, connection, grade,
       // diameter, steel, shearPlanes, bearingThickness, threadsInShearPlane,
-      // frictionPlanes, surface (null: μ typed in), slipCoefficient, hole },
+      // frictionPlanes, surface (null: μ typed in), slipCoefficient, hole,
+      // detailing (as detailingForm takes it; settings without it keep the
+      // case's) },
       // keys as in case files; the page's runs and saved cases include it
       // while it is on.
       check: Object.freeze({
@@ -367,7 +370,7 @@ const VemoCore = (() => {
         // The dialog's inputs that apply: { friction, bearing, ordinary (the
         // connections), grade, diameter, steel, shearPlanes, bearingThickness,
         // threadsInShearPlane, frictionPlanes, hole, surface, slipCoefficient,
-        // slipNote }, each true or false.
+        // slipNote, detailing (the 构造… button) }, each true or false.
         fieldsThatApply(enabled, ordinary, connection, slipTyped) {
           const code = withTexts([connection], (key) =>
             module._vemo_check_fields(enabled ? 1 : 0, ordinary ? 1 : 0, key, slipTyped ? 1 : 0),
@@ -375,6 +378,55 @@ const VemoCore = (() => {
           if (code !== 0) throw new Error('no such connection');
           return JSON.parse(resultText());
         },
+        // The detailing dialog (构造…). Its inputs travel as settings().detailing
+        // does: { holeDiameter, plateThickness (null: not given), plate (null,
+        // or { left, right, bottom, top }: the edges' coordinates), edges,
+        // member, ends, longJoint (keys of detailingChoices), longJointLength,
+        // stiffenedEdge, filler, singleSided, shortAngle }; its texts by the
+        // fields' keys: { holeDiameter, plateThickness, withPlate (true or
+        // false), left, right, bottom, top, longJointLength }. Plates are read
+        // around the case's bolts.
+        // Its lists: { edges, members, ends, longJoints: [{ key, text }],
+        // fields: { key: { name, unit, tip } } }.
+        detailingChoices: (() => {
+          module._vemo_detailing_choices();
+          return JSON.parse(resultText());
+        })(),
+        // The inputs that apply: { holeDiameter, plateThickness, withPlate,
+        // plateDistances, edges, member, stiffenedEdge, ends, longJoint,
+        // longJointLength, filler, singleSided, shortAngle }, each true or false.
+        detailingFields(enabled, connection, tension, withPlate, longJoint) {
+          const code = withTexts([connection, longJoint], (c, l) =>
+            module._vemo_detailing_fields(enabled ? 1 : 0, c, tension ? 1 : 0, withPlate ? 1 : 0, l),
+          );
+          if (code !== 0) throw new Error('no such connection or rule');
+          return JSON.parse(resultText());
+        },
+        // What the dialog shows of the inputs: { texts, inputs (those that do
+        // not apply cleared) }.
+        detailingForm(detailing, connection, tension) {
+          const code = withTexts([settingsText(detailing), connection], (d, c) =>
+            module._vemo_detailing_form(d, c, tension ? 1 : 0),
+          );
+          if (code !== 0) throw new Error('detailing inputs not well formed');
+          return JSON.parse(resultText(), (key, value) => (kNonFinite.includes(value) ? Number(value) : value));
+        },
+        // The dialog's OK: the texts read into the inputs: { inputs, message }
+        // (inputs null and the refusal's message when a field is refused).
+        readDetailing(detailing, texts, connection, tension) {
+          const code = withTexts([settingsText(detailing), JSON.stringify(texts), connection], (d, t, c) =>
+            module._vemo_read_detailing(d, t, c, tension ? 1 : 0),
+          );
+          if (code === 2) throw new Error('detailing inputs not well formed');
+          if (code === 1) return { inputs: null, message: resultText() };
+          return {
+            inputs: JSON.parse(resultText(), (key, value) => (kNonFinite.includes(value) ? Number(value) : value)),
+            message: '',
+          };
+        },
+        // The plate's coordinates beside its distances, or '' while there are none.
+        plateNote: (texts) =>
+          withTexts([JSON.stringify(texts)], (t) => module.UTF8ToString(module._vemo_plate_note(t))),
         // The OK's refusal of a number field (named as messages.field*) whose
         // text is not wholly a number, or ''.
         fieldRefusal: (field, text) =>

@@ -31,6 +31,8 @@
 #include "vemo/case_summary.h"
 #include "vemo/combination_paste.h"
 #include "vemo/coordinate_list.h"
+#include "vemo/detailing_fields.h"
+#include "vemo/detailing_names.h"
 #include "vemo/layout_sketch.h"
 #include "vemo/load_cases.h"
 #include "vemo/load_combination.h"
@@ -117,6 +119,114 @@ double NumberOf(const json& value) {
     throw std::invalid_argument(text);
 }
 
+// l1's rule by the page's key: the case file's ("x", "y", "extent",
+// "off"), and for the two a file has no key for, "byType" and "typed".
+const char* LongJointApiKey(vemo::LongJointRule rule) {
+    if (rule == vemo::LongJointRule::ByType) return "byType";
+    if (rule == vemo::LongJointRule::Typed) return "typed";
+    return vemo::LongJointKey(rule);
+}
+std::optional<vemo::LongJointRule> LongJointFromApiKey(std::string_view key) {
+    for (vemo::LongJointRule rule : vemo::LongJointRules()) {
+        if (key == LongJointApiKey(rule)) return rule;
+    }
+    return std::nullopt;
+}
+
+json OptionalNumberJson(const std::optional<double>& value) { return value ? NumberJson(*value) : json(nullptr); }
+
+// The detailing inputs as the page holds them: {"holeDiameter",
+// "plateThickness" (null: not given), "plate" (null, or {"left", "right",
+// "bottom", "top"}: the edges' coordinates), "edges", "member", "ends",
+// "longJoint" (keys), "longJointLength", "stiffenedEdge", "filler",
+// "singleSided", "shortAngle"}.
+json DetailingJson(const vemo::DetailingInputs& d) {
+    json plate = nullptr;
+    if (d.plate) {
+        plate = {{"left", NumberJson(d.plate->left)},
+                 {"right", NumberJson(d.plate->right)},
+                 {"bottom", NumberJson(d.plate->bottom)},
+                 {"top", NumberJson(d.plate->top)}};
+    }
+    return {{"holeDiameter", OptionalNumberJson(d.holeDiameter)},
+            {"plateThickness", OptionalNumberJson(d.plateThickness)},
+            {"plate", plate},
+            {"edges", vemo::EdgeKindKey(d.edges)},
+            {"member", vemo::MemberStressKey(d.member)},
+            {"ends", vemo::EndRuleKey(d.ends)},
+            {"longJoint", LongJointApiKey(d.longJoint)},
+            {"longJointLength", NumberJson(d.longJointLength)},
+            {"stiffenedEdge", d.stiffenedEdge},
+            {"filler", d.increases.filler},
+            {"singleSided", d.increases.singleSided},
+            {"shortAngle", d.increases.shortAngle}};
+}
+
+std::optional<double> OptionalNumberOf(const json& value) {
+    if (value.is_null()) return std::nullopt;
+    return NumberOf(value);
+}
+
+template <typename Enum>
+Enum Named(const json& object, const char* key, std::optional<Enum> (*fromKey)(std::string_view)) {
+    const std::optional<Enum> named = fromKey(object.at(key).get<std::string>());
+    if (!named) throw std::invalid_argument(key);
+    return *named;
+}
+
+// What DetailingJson writes, read back; throws on a member that is missing
+// or names no choice.
+vemo::DetailingInputs ReadDetailingJson(const json& j) {
+    vemo::DetailingInputs d;
+    d.holeDiameter = OptionalNumberOf(j.at("holeDiameter"));
+    d.plateThickness = OptionalNumberOf(j.at("plateThickness"));
+    if (const json& plate = j.at("plate"); !plate.is_null()) {
+        d.plate = vemo::PlateOutline{NumberOf(plate.at("left")), NumberOf(plate.at("right")),
+                                     NumberOf(plate.at("bottom")), NumberOf(plate.at("top"))};
+    }
+    d.edges = Named(j, "edges", vemo::EdgeKindFromKey);
+    d.member = Named(j, "member", vemo::MemberStressFromKey);
+    d.ends = Named(j, "ends", vemo::EndRuleFromKey);
+    d.longJoint = Named(j, "longJoint", LongJointFromApiKey);
+    d.longJointLength = NumberOf(j.at("longJointLength"));
+    d.stiffenedEdge = j.at("stiffenedEdge").get<bool>();
+    d.increases = {.filler = j.at("filler").get<bool>(),
+                   .singleSided = j.at("singleSided").get<bool>(),
+                   .shortAngle = j.at("shortAngle").get<bool>()};
+    return d;
+}
+
+// The detailing dialog's texts as JSON, by the fields' keys (DetailingFieldKey).
+json DetailingTextsJson(const vemo::DetailingTexts& t) {
+    using F = vemo::DetailingField;
+    const auto key = vemo::DetailingFieldKey;
+    return {{key(F::HoleDiameter), t.holeDiameter},
+            {key(F::PlateThickness), t.plateThickness},
+            {key(F::WithPlate), t.withPlate},
+            {key(F::Left), t.left},
+            {key(F::Right), t.right},
+            {key(F::Bottom), t.bottom},
+            {key(F::Top), t.top},
+            {key(F::LongJointLength), t.longJointLength}};
+}
+vemo::DetailingTexts ReadDetailingTextsJson(const json& j) {
+    using F = vemo::DetailingField;
+    const auto text = [&j](F field) { return j.at(vemo::DetailingFieldKey(field)).get<std::string>(); };
+    return {.holeDiameter = text(F::HoleDiameter),
+            .plateThickness = text(F::PlateThickness),
+            .withPlate = j.at(vemo::DetailingFieldKey(F::WithPlate)).get<bool>(),
+            .left = text(F::Left),
+            .right = text(F::Right),
+            .bottom = text(F::Bottom),
+            .top = text(F::Top),
+            .longJointLength = text(F::LongJointLength)};
+}
+
+std::vector<vemo::BoltPoint> CaseBolts() {
+    const auto points = model.calcCase().bolts.points();
+    return {points.begin(), points.end()};
+}
+
 // The check's settings as the page's dialog reads and writes them: every
 // input by its case file key, "surface" null for a μ typed in.
 json CheckSettingsJson() {
@@ -133,14 +243,8 @@ json CheckSettingsJson() {
             {"frictionPlanes", in.frictionPlanes},
             {"surface", in.surface ? json(vemo::SurfaceKey(*in.surface)) : json(nullptr)},
             {"slipCoefficient", NumberJson(in.slipCoefficient)},
-            {"hole", vemo::HoleKey(in.hole)}};
-}
-
-template <typename Enum>
-Enum Named(const json& settings, const char* key, std::optional<Enum> (*fromKey)(std::string_view)) {
-    const std::optional<Enum> named = fromKey(settings.at(key).get<std::string>());
-    if (!named) throw std::invalid_argument(key);
-    return *named;
+            {"hole", vemo::HoleKey(in.hole)},
+            {"detailing", DetailingJson(in.detailing)}};
 }
 
 // The settings CheckSettingsJson writes, read back; throws on a member that
@@ -164,6 +268,8 @@ vemo::CheckSettings ReadCheckSettings(std::string_view text) {
     // standard holes, the only ones the bearing type may have (11.5.1).
     const vemo::HoleType hole = Named(settings, "hole", vemo::HoleFromKey);
     in.hole = in.connection == vemo::Connection::Friction ? hole : vemo::HoleType::Standard;
+    // Settings without the detailing keep the case's.
+    if (settings.contains("detailing")) in.detailing = ReadDetailingJson(settings.at("detailing"));
     return {settings.at("enabled").get<bool>(), in};
 }
 
@@ -306,7 +412,7 @@ json LayoutMarkJson(const vemo::GoverningMark& mark) {
     return {{"bolt", mark.bolt}, {"verdict", verdict}, {"colour", ColourText(mark.colour)}};
 }
 
-json OverlayItemJson(const vemo::OverlayItem& item) {
+json OverlayItemJson(const vemo::OverlayItem& item, int width, int height) {
     using Kind = vemo::OverlayItem::Kind;
     switch (item.kind) {
         case Kind::Text:
@@ -334,6 +440,15 @@ json OverlayItemJson(const vemo::OverlayItem& item) {
                     {"y", item.y},
                     {"reach", vemo::OverlayItem::kCrossReach},
                     {"colour", ColourText(item.colour)}};
+        case Kind::Line: {
+            // The pixels as the core gives them, x and y in turn.
+            json pixels = json::array();
+            for (const auto& [x, y] : vemo::LinePixels(item, width, height)) {
+                pixels.push_back(x);
+                pixels.push_back(y);
+            }
+            return {{"kind", "line"}, {"pixels", pixels}, {"colour", ColourText(item.colour)}};
+        }
     }
     return nullptr;
 }
@@ -467,14 +582,15 @@ EMSCRIPTEN_KEEPALIVE void vemo_results_view(int width, int height, const char* m
     }
     json items = json::array();
     for (const vemo::OverlayItem& item : vemo::PlanResultsOverlay(view, geometry, bolts, metrics, std::move(taken))) {
-        items.push_back(OverlayItemJson(item));
+        items.push_back(OverlayItemJson(item, width, height));
     }
     const vemo::Legend legend = vemo::LegendOf(view);
     result = json{
         {"bolts", boltsJson},
         {"scaled", geometry.scaled()},
         {"governing", {{"bolt", view.governing.bolt}, {"colour", ColourText(vemo::HaloColourOf(view))}}},
-        {"legend", {{"title", legend.title}, {"low", legend.low}, {"high", legend.high}}},
+        {"legend",
+         {{"title", legend.title}, {"low", legend.low}, {"high", legend.high}, {"detailing", legend.detailing}}},
         {"items",
          items}}.dump();
 }
@@ -754,9 +870,114 @@ EMSCRIPTEN_KEEPALIVE int vemo_check_fields(int enabled, int ordinary, const char
                   {"hole", apply.hole},
                   {"surface", apply.surface},
                   {"slipCoefficient", apply.slipCoefficient},
-                  {"slipNote", apply.slipNote}}
+                  {"slipNote", apply.slipNote},
+                  {"detailing", apply.detailing}}
                  .dump();
     return 0;
+}
+
+// The detailing dialog's choices as JSON: {"edges", "members", "ends",
+// "longJoints": [{key, text}], "fields": {key: {"name", "unit", "tip"}}}.
+EMSCRIPTEN_KEEPALIVE void vemo_detailing_choices() {
+    json fields;
+    for (vemo::DetailingField field : vemo::kDetailingFields) {
+        fields[vemo::DetailingFieldKey(field)] = {{"name", vemo::DetailingFieldName(field)},
+                                                  {"unit", vemo::DetailingFieldUnit(field)},
+                                                  {"tip", vemo::DetailingFieldTip(field)}};
+    }
+    result = json{
+        {"edges", KeysAndTexts(vemo::EdgeKinds(), vemo::EdgeKindKey, vemo::EdgeKindText)},
+        {"members", KeysAndTexts(vemo::MemberStresses(), vemo::MemberStressKey, vemo::MemberStressText)},
+        {"ends", KeysAndTexts(vemo::EndRules(), vemo::EndRuleKey, vemo::EndRuleText)},
+        {"longJoints", KeysAndTexts(vemo::LongJointRules(), LongJointApiKey, vemo::LongJointText)},
+        {"fields",
+         fields}}.dump();
+}
+
+// The detailing inputs that apply (DetailingFieldsThatApply) as JSON by the
+// fields' keys, "plateDistances" for the four distances; 1 for a key that
+// names no choice.
+EMSCRIPTEN_KEEPALIVE int vemo_detailing_fields(int enabled, const char* connectionKey, int tension, int withPlate,
+                                               const char* longJointKey) {
+    const auto connection = vemo::ConnectionFromKey(connectionKey);
+    const auto longJoint = LongJointFromApiKey(longJointKey);
+    if (!connection || !longJoint) return 1;
+    const vemo::DetailingFields f = vemo::DetailingFieldsThatApply(
+        enabled != 0, *connection, tension ? vemo::CalcType::Tension : vemo::CalcType::Shear, withPlate != 0,
+        *longJoint);
+    result = json{{"holeDiameter", f.holeDiameter},
+                  {"plateThickness", f.plateThickness},
+                  {"withPlate", f.withPlate},
+                  {"plateDistances", f.plateDistances},
+                  {"edges", f.edges},
+                  {"member", f.member},
+                  {"stiffenedEdge", f.stiffenedEdge},
+                  {"ends", f.ends},
+                  {"longJoint", f.longJoint},
+                  {"longJointLength", f.longJointLength},
+                  {"filler", f.filler},
+                  {"singleSided", f.singleSided},
+                  {"shortAngle", f.shortAngle}}
+                 .dump();
+    return 0;
+}
+
+// What the detailing dialog shows of the inputs (JSON as DetailingJson) for
+// the connection and type, around the case's bolts: {"texts", "inputs"
+// (those that do not apply cleared)}; 1 when they are not well formed.
+EMSCRIPTEN_KEEPALIVE int vemo_detailing_form(const char* detailing, const char* connectionKey, int tension) {
+    const auto connection = vemo::ConnectionFromKey(connectionKey);
+    if (!connection) return 1;
+    try {
+        vemo::DetailingInputs d = ReadDetailingJson(json::parse(detailing));
+        vemo::ClearWhatDoesNotApply(d, vemo::DetailingFieldsThatApply(
+                                           true, *connection, tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
+                                           true, vemo::LongJointRule::Typed));
+        result =
+            json{{"texts", DetailingTextsJson(vemo::DetailingTextsOf(d, CaseBolts()))}, {"inputs", DetailingJson(d)}}
+                .dump();
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The detailing dialog's OK: the inputs (JSON as DetailingJson, its choices
+// as chosen) with the texts (by the fields' keys) read into them
+// (ReadDetailingTexts, then ClearWhatDoesNotApply) around the case's bolts.
+// 0: the inputs as JSON in the result; 1: refused, the message in the
+// result; 2: not well formed.
+EMSCRIPTEN_KEEPALIVE int vemo_read_detailing(const char* detailing, const char* texts, const char* connectionKey,
+                                             int tension) {
+    const auto connection = vemo::ConnectionFromKey(connectionKey);
+    if (!connection) return 2;
+    try {
+        vemo::DetailingInputs d = ReadDetailingJson(json::parse(detailing));
+        const vemo::DetailingTexts typed = ReadDetailingTextsJson(json::parse(texts));
+        if (auto refusal = vemo::ReadDetailingTexts(typed, CaseBolts(), d)) {
+            result = *refusal;
+            return 1;
+        }
+        vemo::ClearWhatDoesNotApply(d, vemo::DetailingFieldsThatApply(
+                                           true, *connection, tension ? vemo::CalcType::Tension : vemo::CalcType::Shear,
+                                           typed.withPlate, d.longJoint));
+        result = DetailingJson(d).dump();
+        return 0;
+    } catch (const std::exception&) {
+        return 2;
+    }
+}
+
+// The plate's coordinates the dialog shows beside its distances
+// (PlateCoordinatesNote), around the case's bolts; empty when the texts are
+// not well formed.
+EMSCRIPTEN_KEEPALIVE const char* vemo_plate_note(const char* texts) {
+    try {
+        result = vemo::PlateCoordinatesNote(ReadDetailingTextsJson(json::parse(texts)), CaseBolts());
+    } catch (const std::exception&) {
+        result.clear();
+    }
+    return result.c_str();
 }
 
 // A number field's note on its text (NumberFieldNote), empty when it needs none.

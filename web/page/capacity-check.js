@@ -1,10 +1,11 @@
 // 承载力验算…: the desktop's dialog over the core's lists and rules. The
 // choices follow the main dialog's bolt kind; the inputs a connection does
 // not use are greyed out; OK with the check on accepts only inputs the
-// check can use and says what is wrong otherwise.
+// check can use and says what is wrong otherwise. 构造… opens the detailing
+// inputs (VemoDetailingDialog); what it takes becomes the case's with OK.
 'use strict';
 
-function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
+function VemoCapacityCheck(vemo, openButton, ordinaryKind, tensionType, whenChanged) {
   const { byId, showMessage } = VemoShared;
   const { check } = vemo;
   const { choices } = check;
@@ -32,6 +33,9 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
   let connection = 'friction';
   let typedSlip = 0; // kept while a table treatment is chosen
   let showingTypedSlip = false;
+  let detailing = null; // the case's detailing inputs, as 构造… last took them
+  const detailingButton = byId('check-detailing');
+  const detailingDialog = VemoDetailingDialog(vemo);
 
   const fill = (select, items) =>
     select.replaceChildren(...items.map(({ value, text }) => new Option(text, value)));
@@ -102,6 +106,7 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
       [field.surface, 'surface'],
       [field.slip, 'slipCoefficient'],
       [field.slipNote, 'slipNote'],
+      [detailingButton, 'detailing'],
     ];
     for (const [control, key] of controls) {
       control.disabled = !applies[key];
@@ -121,6 +126,7 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
     field.threads.checked = settings.threadsInShearPlane;
     field.frictionPlanes.value = vemo.formatInt(settings.frictionPlanes);
     field.hole.value = settings.hole;
+    detailing = settings.detailing;
     typedSlip = settings.slipCoefficient;
     showingTypedSlip = false;
     field.surface.value = settings.surface === null ? kTypedSlip : settings.surface;
@@ -146,6 +152,7 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
       hole: field.hole.value,
       surface: surface === kTypedSlip ? null : surface,
       slipCoefficient: surface === kTypedSlip ? vemo.parseNumber(field.slip.value) : typedSlip,
+      detailing,
     };
   }
 
@@ -164,6 +171,12 @@ function VemoCapacityCheck(vemo, openButton, ordinaryKind, whenChanged) {
     showSlipCoefficient();
     updateEnabled();
   });
+
+  detailingButton.addEventListener('click', () =>
+    detailingDialog.open(detailing, connection, tensionType(), (taken) => {
+      detailing = taken;
+    }),
+  );
 
   openButton.addEventListener('click', () => {
     showSettings(check.settings());

@@ -166,6 +166,8 @@ const VemoLayout = (() => {
         for (let x = 0; x < s.width; ++x) {
           if (x % (item.dash + item.gap) < item.dash) s.pixel(x, item.y, item.colour);
         }
+      } else if (item.kind === 'line') {
+        for (let i = 0; i < item.pixels.length; i += 2) s.pixel(item.pixels[i], item.pixels[i + 1], item.colour);
       } else if (item.kind === 'cross') {
         for (let d = -item.reach; d <= item.reach; ++d) {
           for (let w = 0; w <= 1; ++w) {

@@ -397,7 +397,13 @@ function VemoMainDialog(vemo) {
     startLayoutTimer();
     record();
   });
-  VemoCapacityCheck(vemo, controls.capacityCheck, () => controls.ordinary.checked, record);
+  VemoCapacityCheck(
+    vemo,
+    controls.capacityCheck,
+    () => controls.ordinary.checked,
+    () => controls.typeRight.checked,
+    record,
+  );
   VemoReportInfo(vemo, controls.reportInfo, record);
   VemoCombinationDialog(vemo, [controls.combinations, controls.combinationsBeside], () => {
     showLoads();

@@ -20,7 +20,7 @@ const { describe, it } = require('node:test');
 const browser = require('./browser.js');
 const { artifacts, uploadCase, calculated, typeInto } = browser;
 const { desktopResults, compare } = require('./desktop_drawing.js');
-const { kWidth, kHeight, line, cases } = require('./layout_cases.js');
+const { kWidth, kHeight, frictionCheck, line, quad, cases } = require('./layout_cases.js');
 
 // Beside the layout tests' cases, ordinary bolts in tension, which turn
 // about their lowest bolt under a positive moment (the axis y = 0, drawn
@@ -40,9 +40,27 @@ const resultCases = [
     file: { type: 'tension', kind: 'ordinary', N: '0', V: '0', M: '-20' },
     axisRow: kHeight - 297,
   },
+  {
+    // The detailing check with a plate 40 mm beside the columns and 45 mm
+    // below and above the rows: drawn grey from (10, 5) to (265, 342). Every
+    // edge an end, bolt 1's 40 mm from the left edge is short of 2d0 = 44
+    // (red, to the edge); the smallest spacing, bolts 2 and 4 80 mm apart,
+    // meets 3d0 = 66 (green). The legend says 构造不满足.
+    name: 'the detailing check with a plate: its outline and marks',
+    layout: quad,
+    file: {
+      type: 'shear',
+      N: '20',
+      V: '60',
+      M: '12',
+      check: { ...frictionCheck, detailing: { plate: { left: -40, right: 215, bottom: -45, top: 292 } } },
+    },
+    plate: { left: 10, right: 265, top: kHeight - 342, bottom: kHeight - 5 },
+  },
 ];
 
 const kAxisGrey = [96, 96, 96];
+const kPlateGrey = 128;
 const kCentroidPurple = [128, 0, 160];
 
 let written = 0;
@@ -59,8 +77,9 @@ const canvasPixels = async (page) =>
     ),
   );
 
-// The boxes of the texts the page wrote over its layout for the case file's
-// text: the same run in a core of its own, planned with the page's font.
+// The texts the page wrote over its layout for the case file's text, each
+// { box, text, colour }: the same run in a core of its own, planned with
+// the page's font.
 const pageTextBoxes = (page, text) =>
   page.evaluate(async (text) => {
     const vemo = await VemoCore.load();
@@ -77,7 +96,7 @@ const pageTextBoxes = (page, text) =>
       view = vemo.resultsView(canvas.width, canvas.height, metrics);
       return view;
     });
-    return view.items.filter((item) => item.kind === 'text').map((item) => item.box);
+    return view.items.filter((item) => item.kind === 'text').map(({ box, text, colour }) => ({ box, text, colour }));
   }, text);
 
 const rgbAt = (pixels, stride, x, row) => [...pixels.subarray((row * kWidth + x) * stride, (row * kWidth + x) * stride + 3)];
@@ -118,7 +137,8 @@ describe('the results over the layout', () => {
       const file = await openAndCalculate(c);
       const canvas = await canvasPixels(page);
       const desktop = desktopResults(kWidth, kHeight, file);
-      const pageBoxes = await pageTextBoxes(page, fs.readFileSync(file, 'utf8'));
+      const pageTexts = await pageTextBoxes(page, fs.readFileSync(file, 'utf8'));
+      const pageBoxes = pageTexts.map(({ box }) => box);
       await page.screenshot({ path: path.join(artifacts, `results-${written}.png`), clip: await (await page.$('#layout')).boundingBox() });
 
       const centres = c.layout.centres.map(([x, y]) => [x, kHeight - y]);
@@ -135,6 +155,25 @@ describe('the results over the layout', () => {
       assert.ok(countOf(canvas, 4, kCentroidPurple) >= 18, 'the centroid is crossed');
       assert.ok(countOf(canvas, 4, [0, 0, 255]) >= 8, 'the bar starts blue');
       assert.ok(countOf(canvas, 4, [255, 0, 0]) >= 8, 'the bar ends red');
+      if (c.plate) {
+        const { left, right, top, bottom } = c.plate;
+        const isGrey = (x, y) => rgbAt(canvas, 4, x, y).every((value) => value === kPlateGrey);
+        const column = (x) => Array.from({ length: bottom - top + 1 }, (_, i) => isGrey(x, top + i));
+        const row = (y) => Array.from({ length: right - left + 1 }, (_, i) => isGrey(left + i, y));
+        for (const side of [column(left), column(right), row(top), row(bottom)]) {
+          assert.ok(side.filter(Boolean).length > side.length * 0.8, 'the plate is outlined');
+        }
+        // Bolt 1 (50, 50 up) to the left edge, red; bolts 2 and 4 (225, 50
+        // and 130 up) joined, green.
+        const boltRow = kHeight - 50;
+        assert.deepEqual(rgbAt(canvas, 4, 30, boltRow), [255, 0, 0]);
+        assert.deepEqual(rgbAt(canvas, 4, 225, kHeight - 90), [0, 128, 0]);
+        // The legend says so, red.
+        assert.deepEqual(
+          pageTexts.filter(({ text }) => text === '构造不满足').map(({ colour }) => colour),
+          ['#ff0000'],
+        );
+      }
       if (c.axisRow !== undefined) {
         const greys = Array.from({ length: kWidth }, (_, x) => rgbAt(canvas, 4, x, c.axisRow)).filter(
           (rgb) => rgb.every((value, k) => value === kAxisGrey[k]),

@@ -21,7 +21,7 @@ CheckSettings DefaultCheckSettings();
 // The check dialog's inputs that apply, and so are enabled, while the check
 // is on: the connections the main dialog's bolt kind allows (ConnectionsFor),
 // the grade, diameter and steel, and what the connection reads (InputsOf),
-// the typed μ only without a faying surface chosen. Nothing applies while
+// the typed μ only without a faying surface chosen, the detailing dialog. Nothing applies while
 // the check is off. A change of the bolt kind or of the calculation type
 // changes no input: the dialog shows the connection the kind allows
 // (ConnectionFor) and the grade that connection takes (GradeUnder), and a
@@ -41,6 +41,7 @@ struct CheckFields {
     bool surface = false;
     bool slipCoefficient = false;  // the μ field, typed
     bool slipNote = false;         // the note beside it: the table's μ or the typed range
+    bool detailing = false;        // 构造…: the detailing inputs (DetailingFieldsThatApply)
 };
 CheckFields CheckFieldsThatApply(bool enabled, BoltKind kind, Connection connection, bool slipTyped);
 

@@ -109,7 +109,8 @@ struct DetailingResult {
     HoleDiameter hole;
     // The items that apply, in the order of DetailingItemKind.
     std::vector<DetailingItem> items;
-    std::vector<int> boltsOnNoLine;  // 1-based: no largest spacing is checked for them
+    std::vector<int> boltsOnNoLine;     // 1-based: no largest spacing is checked for them
+    std::optional<PlateOutline> plate;  // the plate checked, as given
     LongJoint longJoint;
     int increase1000 = 1000;  // the factor of 11.4.4 in thousandths; several multiply
     int failing = 0;          // items that fail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "vemo/detailing_check.h"
@@ -34,6 +35,12 @@ const char* LongJointText(LongJointRule rule);
 inline constexpr const char* kFillerKey = "filler";
 inline constexpr const char* kSingleSidedKey = "single-sided";
 inline constexpr const char* kShortAngleKey = "short-angle";
+
+// Each choice in the dialogs' order.
+std::span<const EdgeKind> EdgeKinds();
+std::span<const MemberStress> MemberStresses();
+std::span<const EndRule> EndRules();
+std::span<const LongJointRule> LongJointRules();
 
 const char* PlateEdgeKey(PlateEdge edge);  // "left", "right", "bottom", "top"
 const char* PlateEdgeText(PlateEdge edge);

@@ -84,6 +84,10 @@ inline constexpr const char* kFieldShearPlanes = "受剪面数";
 inline constexpr const char* kFieldBearingThickness = "承压板厚∑t";
 inline constexpr const char* kFieldFrictionPlanes = "摩擦面数";
 inline constexpr const char* kFieldSlipCoefficient = "抗滑移系数μ";
+// The detailing dialog's fields left empty where they must be given.
+inline constexpr const char* kMsgDetailingDistanceEmpty = "构造检查：有板件时须填写板件各边到外排螺栓的距离：“";
+inline constexpr const char* kMsgDetailingDistanceEmptyTail = "”未填写。";
+inline constexpr const char* kMsgDetailingLengthEmpty = "构造检查：选择“输入长度”时须填写连接长度l1。";
 
 // Refusals of a detailing check whose inputs do not fit the case; no report.
 inline constexpr const char* kMsgDetailingChoice = "构造检查：有参数不在可选范围内。计算书未生成。";

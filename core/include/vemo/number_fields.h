@@ -22,7 +22,7 @@ enum class FieldCommand {
     AddBolt,        // 添加: X, Y
     ModifyBolt,     // 修改: X, Y
     QuickModel,     // 快速建模: the counts and spacings
-    CheckSettings,  // the capacity check dialog's 确定: n_v, ∑t, n_f, μ
+    CheckSettings,  // the capacity check dialog's 确定: n_v, ∑t, n_f, μ; the detailing dialog's: d0, t, distances, l1
 };
 
 // The refusal of a field's text by the command, or nullopt. A text that is

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "vemo/bolt_table.h"
 #include "vemo/calc_outcome.h"
+#include "vemo/detailing_check.h"
 #include "vemo/layout_geometry.h"
 
 namespace vemo {
@@ -28,6 +30,8 @@ inline constexpr Rgb kNoVerdict{0, 0, 0};
 inline constexpr Rgb kResultsText{0, 0, 0};
 inline constexpr Rgb kCentroidColour{128, 0, 160};
 inline constexpr Rgb kAxisColour{96, 96, 96};
+// The detailing check's plate outline.
+inline constexpr Rgb kPlateColour{128, 128, 128};
 
 // The bolt a run marks on the layout: with the capacity check the check's
 // governing bolt in its verdict's colour, else the bolt the report's result
@@ -40,6 +44,23 @@ struct GoverningMark {
 };
 // outcome is Done.
 GoverningMark GoverningMarkOf(const CalcOutcome& outcome);
+
+// The detailing check as the layout shows it: the plate's outline, the
+// pair at the smallest spacing in its item's verdict's colour, and each
+// edge distance that fails, from its bolt to its edge, red.
+struct DetailingView {
+    struct EdgeMark {
+        PlateEdge edge = PlateEdge::Left;
+        int bolt = 0;  // index into the table
+        bool operator==(const EdgeMark&) const = default;
+    };
+    std::optional<PlateOutline> plate;
+    int spacingFirst = -1;  // indices into the table; -1 without the item
+    int spacingSecond = -1;
+    Rgb spacingColour = kVerdictPasses;
+    std::vector<EdgeMark> failingEdges;  // in the order of the report's items
+    bool passes = true;
+};
 
 // What the layout shows of a run, copied from the run's outcome: nothing
 // here is computed again, so the drawing says what the report says.
@@ -58,6 +79,8 @@ struct ResultsView {
     std::optional<double> rotationAxis;
     // With combinations, the governing row's name; empty with one row.
     std::string rowName;
+    // With the capacity check, its detailing check.
+    std::optional<DetailingView> detailing;
 };
 
 // The results of a run that is Done.
@@ -77,12 +100,14 @@ Rgb ScaleColour(double t);
 // from the lowest (or 0) to the highest.
 Rgb ScaleColourOf(const ResultsView& results, int bolt);
 
-// The legend: its title (the unit in it) and the texts at the ends of its
-// colour bar.
+// The legend: its title (the unit in it), the texts at the ends of its
+// colour bar, and under them, red, "构造不满足" while the detailing check
+// fails (empty otherwise).
 struct Legend {
     std::string title;
     std::string low;
     std::string high;
+    std::string detailing;
 };
 Legend LegendOf(const ResultsView& results);
 
@@ -109,8 +134,10 @@ struct TextMetrics {
 // - DashedRow: surface row y, dashes of kDash pixels kGap apart from x 0.
 // - Cross: the centroid's cross about (x, y), arms kCrossReach long, two
 //   pixels wide.
+// - Line: a line one pixel wide from (x, y) to (x2, y2), its pixels as
+//   LinePixels gives them.
 struct OverlayItem {
-    enum class Kind { Text, Bar, DashedRow, Cross };
+    enum class Kind { Text, Bar, DashedRow, Cross, Line };
     static constexpr int kDash = 6;
     static constexpr int kGap = 4;
     static constexpr int kCrossReach = 4;
@@ -123,7 +150,17 @@ struct OverlayItem {
     PixelRect box;
     std::vector<Rgb> columns;
     int height = 0;
+    int x2 = 0, y2 = 0;
+    // A line between bolts leaves their rings clear: no pixel within
+    // clearStart (clearEnd) of its start (end), either way, is drawn.
+    int clearStart = 0;
+    int clearEnd = 0;
 };
+
+// The pixels of a Line on a surface of width x height, in order from its
+// start: the nearest pixel to each step along its longer extent (halves
+// away from the start), without those off the surface or by its cleared ends.
+std::vector<std::pair<int, int>> LinePixels(const OverlayItem& line, int width, int height);
 
 // Every text the overlay of results may write, and whether in bold: what
 // a front end measures for TextMetrics when it cannot measure as it goes.
@@ -137,7 +174,8 @@ std::vector<OverlayText> OverlayTexts(const ResultsView& results);
 // The results written over a layout on an area of geometry's size: each
 // bolt's force beside it where it has room (the governing bolt's first),
 // the centroid, the rotation axis (or a note when it lies off the area) and
-// the legend. taken holds the rectangles already written (the bolt
+// the legend; with the detailing check, first of all, the plate's outline
+// (where the layout has a scale) and the marks of DetailingView. taken holds the rectangles already written (the bolt
 // numbers); a text goes only where it runs into none of them.
 std::vector<OverlayItem> PlanResultsOverlay(const ResultsView& results, const LayoutGeometry& geometry,
                                             const BoltTable& bolts, const TextMetrics& metrics,

@@ -309,6 +309,7 @@ DetailingResult CheckDetailing(const CapacityCheckInputs& in, CalcType type, std
     }
     if (lines.inner) result.items.push_back(PairItem(DetailingItemKind::MaxSpacingInner, *lines.inner, inner));
     result.boltsOnNoLine = lines.onNoLine;
+    result.plate = d.plate;
     if (d.plate) AddEdgeItems(result, in, type, bolts, directions);
 
     result.longJoint = LongJointOf(d, type, bolts, d0);

@@ -46,7 +46,18 @@ constexpr Named<DetailingItemKind> kItems[] = {
     {DetailingItemKind::MaxEdge, "maxEdge", "最大边缘距离"},
 };
 
+constexpr EdgeKind kEdgeOrder[] = {EdgeKind::Sheared, EdgeKind::Rolled};
+constexpr MemberStress kMemberOrder[] = {MemberStress::Compression, MemberStress::Tension};
+constexpr EndRule kEndOrder[] = {EndRule::AllEnds, EndRule::ByForce};
+constexpr LongJointRule kLongJointOrder[] = {LongJointRule::ByType, LongJointRule::AlongX, LongJointRule::AlongY,
+                                             LongJointRule::Extent, LongJointRule::Typed,  LongJointRule::Off};
+
 }  // namespace
+
+std::span<const EdgeKind> EdgeKinds() { return kEdgeOrder; }
+std::span<const MemberStress> MemberStresses() { return kMemberOrder; }
+std::span<const EndRule> EndRules() { return kEndOrder; }
+std::span<const LongJointRule> LongJointRules() { return kLongJointOrder; }
 
 const char* EdgeKindKey(EdgeKind edges) { return KeyOf(kEdgeKinds, edges); }
 std::optional<EdgeKind> EdgeKindFromKey(std::string_view key) { return FromKey(kEdgeKinds, key); }

@@ -32,7 +32,8 @@ CheckFields CheckFieldsThatApply(bool enabled, BoltKind kind, Connection connect
             .hole = uses.hole,
             .surface = uses.slip,
             .slipCoefficient = uses.slip && slipTyped,
-            .slipNote = uses.slip};
+            .slipNote = uses.slip,
+            .detailing = true};
 }
 
 }  // namespace vemo

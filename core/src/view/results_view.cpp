@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "vemo/number_format.h"
@@ -24,6 +26,7 @@ constexpr const char* kAxisNote = "┄ 转动轴 y=";
 constexpr const char* kAxisOffNote = "转动轴 y=";
 constexpr const char* kAxisOffNoteTail = " mm，在图外";
 constexpr const char* kAxisLabel = "转动轴";
+constexpr const char* kDetailingFails = "构造不满足";
 
 // The scale runs from blue (least) through sky blue and amber to red (most).
 struct ScaleStop {
@@ -39,6 +42,7 @@ constexpr int kBarHeight = 8;
 constexpr int kBoltReach = 4;  // a ring's dots reach this far from the centre
 constexpr int kArmReach = 10;  // a mark's arms reach this far
 constexpr int kCrossReach = OverlayItem::kCrossReach;
+constexpr int kRingClear = kBoltReach + 1;  // a line between bolts stops short of their rings
 
 // The force scale's ends: from the lowest force (0 when none is below it)
 // to the highest.
@@ -108,8 +112,14 @@ public:
         const int labelTop = barTop + kBarHeight + 1;
         Text(kPad, labelTop, legend.low, kResultsText);
         Text(kPad + kBarWidth - Width(legend.high), labelTop, legend.high, kResultsText);
-        const int width = std::max(kBarWidth, Width(legend.title));
-        taken_.push_back({0, 0, kPad + width + 2, labelTop + metrics_.lineHeight + 1});
+        int width = std::max(kBarWidth, Width(legend.title));
+        int bottom = labelTop + metrics_.lineHeight;
+        if (!legend.detailing.empty()) {
+            Text(kPad, bottom, legend.detailing, kVerdictFails);
+            width = std::max(width, Width(legend.detailing));
+            bottom += metrics_.lineHeight;
+        }
+        taken_.push_back({0, 0, kPad + width + 2, bottom + 1});
     }
 
     // The notes under the drawing, from the bottom up, and the axis.
@@ -150,6 +160,61 @@ public:
 
     void Take(const PixelRect& rect) { taken_.push_back(rect); }
 
+    void Line(std::pair<int, int> from, std::pair<int, int> to, Rgb colour, int clearStart, int clearEnd) {
+        OverlayItem line;
+        line.kind = OverlayItem::Kind::Line;
+        std::tie(line.x, line.y) = from;
+        std::tie(line.x2, line.y2) = to;
+        line.colour = colour;
+        line.clearStart = clearStart;
+        line.clearEnd = clearEnd;
+        items_.push_back(std::move(line));
+    }
+
+    // The plate's outline where the layout has a scale, the pair at the
+    // smallest spacing, and each failing edge distance.
+    void Detailing(const DetailingView& detailing, const BoltTable& bolts) {
+        const auto centre = [&](int bolt) {
+            return SurfacePoint(geometry_, geometry_.X(bolts[bolt].x), geometry_.Y(bolts[bolt].y));
+        };
+        if (detailing.plate && geometry_.scaled()) {
+            const PlateOutline& p = *detailing.plate;
+            const auto [left, top] = SurfacePoint(geometry_, geometry_.X(p.left), geometry_.Y(p.top));
+            const auto [right, bottom] = SurfacePoint(geometry_, geometry_.X(p.right), geometry_.Y(p.bottom));
+            Line({left, top}, {right, top}, kPlateColour, 0, 0);
+            Line({right, top}, {right, bottom}, kPlateColour, 0, 0);
+            Line({right, bottom}, {left, bottom}, kPlateColour, 0, 0);
+            Line({left, bottom}, {left, top}, kPlateColour, 0, 0);
+        }
+        const auto onTable = [&](int bolt) { return bolt >= 0 && bolt < bolts.size(); };
+        if (onTable(detailing.spacingFirst) && onTable(detailing.spacingSecond)) {
+            Line(centre(detailing.spacingFirst), centre(detailing.spacingSecond), detailing.spacingColour, kRingClear,
+                 kRingClear);
+        }
+        if (!detailing.plate) return;
+        for (const DetailingView::EdgeMark& mark : detailing.failingEdges) {
+            if (!onTable(mark.bolt)) continue;
+            const auto from = centre(mark.bolt);
+            const PlateOutline& p = *detailing.plate;
+            std::pair<int, int> to = from;
+            switch (mark.edge) {
+                case PlateEdge::Left:
+                    to.first = SurfacePoint(geometry_, geometry_.X(p.left), 0).first;
+                    break;
+                case PlateEdge::Right:
+                    to.first = SurfacePoint(geometry_, geometry_.X(p.right), 0).first;
+                    break;
+                case PlateEdge::Bottom:
+                    to.second = SurfacePoint(geometry_, 0, geometry_.Y(p.bottom)).second;
+                    break;
+                case PlateEdge::Top:
+                    to.second = SurfacePoint(geometry_, 0, geometry_.Y(p.top)).second;
+                    break;
+            }
+            Line(from, to, kVerdictFails, kRingClear, 0);
+        }
+    }
+
     // Tries the places around a bolt in turn: below, above, left, right; a
     // force with no room is left to its colour.
     void Force(std::pair<int, int> centre, std::string text, bool governing, Rgb colour) {
@@ -189,6 +254,46 @@ private:
 
 }  // namespace
 
+std::vector<std::pair<int, int>> LinePixels(const OverlayItem& line, int width, int height) {
+    assert(line.kind == OverlayItem::Kind::Line);
+    const std::int64_t dx = std::int64_t{line.x2} - line.x;
+    const std::int64_t dy = std::int64_t{line.y2} - line.y;
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    // The step's share of a component, rounded to the nearest pixel, halves away from the start.
+    const auto share = [steps](std::int64_t i, std::int64_t d) -> std::int64_t {
+        if (steps == 0) return 0;
+        const std::int64_t a = std::abs(i * d);
+        const std::int64_t rounded = (2 * a + steps) / (2 * steps);
+        return d < 0 ? -rounded : rounded;
+    };
+    // Only the steps whose major coordinate lies on the surface are walked.
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    const std::int64_t start = alongX ? line.x : line.y;
+    const std::int64_t towards = alongX ? dx : dy;
+    const std::int64_t extent = alongX ? width : height;
+    std::int64_t first = 0, last = steps;
+    if (towards > 0) {
+        first = std::max<std::int64_t>(first, -start - 1);
+        last = std::min<std::int64_t>(last, extent - start);
+    } else if (towards < 0) {
+        first = std::max<std::int64_t>(first, start - extent);
+        last = std::min<std::int64_t>(last, start + 1);
+    }
+    std::vector<std::pair<int, int>> pixels;
+    for (std::int64_t i = std::max<std::int64_t>(first, 0); i <= last; ++i) {
+        const std::int64_t px = line.x + share(i, dx);
+        const std::int64_t py = line.y + share(i, dy);
+        if (px < 0 || py < 0 || px >= width || py >= height) continue;
+        const auto within = [&](std::int64_t x, std::int64_t y, int reach) {
+            return std::max(std::abs(px - x), std::abs(py - y)) <= reach;
+        };
+        if (line.clearStart > 0 && within(line.x, line.y, line.clearStart)) continue;
+        if (line.clearEnd > 0 && within(line.x2, line.y2, line.clearEnd)) continue;
+        pixels.emplace_back(static_cast<int>(px), static_cast<int>(py));
+    }
+    return pixels;
+}
+
 GoverningMark GoverningMarkOf(const CalcOutcome& outcome) {
     assert(outcome.status == CalcOutcome::Status::Done);
     if (outcome.check) {
@@ -211,6 +316,22 @@ ResultsView ResultsViewOf(const CalcOutcome& outcome) {
     results.governing = GoverningMarkOf(outcome);
     results.centroid = analysis.centroid;
     results.rotationAxis = outcome.rotationAxis;
+    if (outcome.detailing) {
+        const DetailingResult& checked = *outcome.detailing;
+        DetailingView view;
+        view.plate = checked.plate;
+        for (const DetailingItem& item : checked.items) {
+            if (item.kind == DetailingItemKind::MinSpacing) {
+                view.spacingFirst = item.firstBolt - 1;
+                view.spacingSecond = item.secondBolt - 1;
+                view.spacingColour = item.passes ? kVerdictPasses : kVerdictFails;
+            } else if (item.edge && !item.passes) {
+                view.failingEdges.push_back({*item.edge, item.edgeBolt - 1});
+            }
+        }
+        view.passes = checked.passes();
+        results.detailing = view;
+    }
     if (outcome.rows.size() > 1) {
         for (const RowOutcome& row : outcome.rows) {
             if (row.row == outcome.governingRow) results.rowName = row.name;
@@ -256,12 +377,14 @@ Legend LegendOf(const ResultsView& results) {
     const auto [lo, hi] = byUtilisation ? std::pair{0.0, 1.0} : ForceRange(results);
     legend.low = FormatFixed3(lo);
     legend.high = FormatFixed3(hi);
+    if (results.detailing && !results.detailing->passes) legend.detailing = kDetailingFails;
     return legend;
 }
 
 std::vector<OverlayText> OverlayTexts(const ResultsView& results) {
     const Legend legend = LegendOf(results);
     std::vector<OverlayText> texts{{legend.title}, {legend.low}, {legend.high}, {kCentroidNote}};
+    if (!legend.detailing.empty()) texts.push_back({legend.detailing});
     if (results.rotationAxis) {
         const std::string y = FormatFixed3(*results.rotationAxis);
         texts.push_back({kAxisLabel});
@@ -279,6 +402,7 @@ std::vector<OverlayItem> PlanResultsOverlay(const ResultsView& results, const La
                                             std::vector<PixelRect> taken) {
     assert(static_cast<int>(results.forces.size()) == bolts.size());
     OverlayPlanner plan(geometry, metrics, std::move(taken));
+    if (results.detailing) plan.Detailing(*results.detailing, bolts);
     plan.Legend(results);
     plan.Notes(results);
     const auto centroid = SurfacePoint(geometry, geometry.X(results.centroid.x), geometry.Y(results.centroid.y));
