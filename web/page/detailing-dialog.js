@@ -44,6 +44,7 @@ function VemoDetailingDialog(vemo) {
     const { tip, unit } = choices.fields[control.dataset.field];
     const title = unit ? `${tip}（${unit}）` : tip;
     control.title = title;
+    control.dataset.tip = title; // kept by the number fields' notes (VemoShared)
     const label = control.closest('label') ?? dialog.querySelector(`label[for="${control.id}"]`);
     if (label) label.title = title;
   }

@@ -39,12 +39,15 @@ const VemoShared = (() => {
   // Number fields (input[data-number]) whose text is not wholly a number are
   // marked, with what the calculation reads from them, as they are typed in;
   // the returned function marks them all again (after fields are filled).
+  // A field's own tooltip (data-tip) comes back once its text is a number.
   function markNumberFields(vemo) {
     function markNumberField(field) {
       const note = vemo.numberNote(field.value);
       field.classList.toggle('not-a-number', note !== '');
       if (note) {
         field.title = note;
+      } else if (field.dataset.tip) {
+        field.title = field.dataset.tip;
       } else {
         field.removeAttribute('title');
       }
