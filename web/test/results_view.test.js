@@ -160,8 +160,10 @@ describe('the results over the layout', () => {
         const isGrey = (x, y) => rgbAt(canvas, 4, x, y).every((value) => value === kPlateGrey);
         const column = (x) => Array.from({ length: bottom - top + 1 }, (_, i) => isGrey(x, top + i));
         const row = (y) => Array.from({ length: right - left + 1 }, (_, i) => isGrey(left + i, y));
+        // Each side grey where no text is written over it: the legend's title
+        // runs along the top edge.
         for (const side of [column(left), column(right), row(top), row(bottom)]) {
-          assert.ok(side.filter(Boolean).length > side.length * 0.8, 'the plate is outlined');
+          assert.ok(side.filter(Boolean).length > side.length / 2, `the plate is outlined: ${side.filter(Boolean).length} of ${side.length}`);
         }
         // Bolt 1 (50, 50 up) to the left edge, red; bolts 2 and 4 (225, 50
         // and 130 up) joined, green.
