@@ -235,7 +235,7 @@ namespace {
 // The detailing notes' small case: M20 10.9S friction (d0 22), bolts
 // (0, 0), (80, 0), (0, 66), (80, 66), t 10, rolled edges, the plate from x
 // −40 to 120 and y −45 to 111; every edge an end. The spacing of bolts 1
-// and 3, 66 ≥ 3d0 = 66, passes; the end distance of bolt 1 from the left
+// and 3, 66 ≥ 3d0 = 66, passes (black); the end distance of bolt 1 from the left
 // edge, 40 < 2d0 = 44, fails. On a 180 x 166 area the group is drawn 1 px
 // per mm from (50, 50): x at 50 + x, the row at 116 − y.
 CalcCase PlateCase() {
@@ -272,7 +272,7 @@ TEST(ResultsView, TakesTheDetailingFromTheOutcome) {
     EXPECT_EQ(results.detailing->plate, (PlateOutline{-40, 120, -45, 111}));
     EXPECT_EQ(results.detailing->spacingFirst, 0);
     EXPECT_EQ(results.detailing->spacingSecond, 2);
-    EXPECT_EQ(results.detailing->spacingColour, kVerdictPasses);
+    EXPECT_EQ(results.detailing->spacingColour, kResultsText);
     EXPECT_EQ(results.detailing->failingEdges, (std::vector<DetailingView::EdgeMark>{{PlateEdge::Left, 0}}));
     EXPECT_FALSE(results.detailing->passes);
     EXPECT_EQ(LegendOf(results).detailing, "构造不满足");
@@ -291,12 +291,12 @@ TEST(ResultsPlan, DrawsThePlateAndMarksTheSpacingAndTheFailingEdge) {
                                   {{170, 5}, {170, 161}, grey},           // right, x 120
                                   {{170, 161}, {10, 161}, grey},          // bottom, y −45
                                   {{10, 161}, {10, 5}, grey},             // left, x −40
-                                  {{50, 116}, {50, 50}, kVerdictPasses},  // bolts 1 and 3
+                                  {{50, 116}, {50, 50}, kResultsText},    // bolts 1 and 3
                                   {{50, 116}, {10, 116}, kVerdictFails},  // bolt 1 to the left edge
                               }));
     // The lines from bolts stop short of their rings: 5 px each end.
     const auto spacing = std::find_if(items.begin(), items.end(), [](const OverlayItem& item) {
-        return item.kind == OverlayItem::Kind::Line && item.colour == kVerdictPasses;
+        return item.kind == OverlayItem::Kind::Line && item.colour == kResultsText;
     });
     const auto pixels = LinePixels(*spacing, 180, 166);
     ASSERT_EQ(pixels.size(), 55u);  // rows 110 to 56

@@ -45,7 +45,8 @@ const resultCases = [
     // below and above the rows: drawn grey from (10, 5) to (265, 342). Every
     // edge an end, bolt 1's 40 mm from the left edge is short of 2d0 = 44
     // (red, to the edge); the smallest spacing, bolts 2 and 4 80 mm apart,
-    // meets 3d0 = 66 (green). The legend says 构造不满足.
+    // meets 3d0 = 66 (black, as the halo of a verdict that passes). The
+    // legend says 构造不满足.
     name: 'the detailing check with a plate: its outline and marks',
     layout: quad,
     file: {
@@ -166,10 +167,10 @@ describe('the results over the layout', () => {
           assert.ok(side.filter(Boolean).length > side.length / 2, `the plate is outlined: ${side.filter(Boolean).length} of ${side.length}`);
         }
         // Bolt 1 (50, 50 up) to the left edge, red; bolts 2 and 4 (225, 50
-        // and 130 up) joined, green.
+        // and 130 up) joined, black.
         const boltRow = kHeight - 50;
         assert.deepEqual(rgbAt(canvas, 4, 30, boltRow), [255, 0, 0]);
-        assert.deepEqual(rgbAt(canvas, 4, 225, kHeight - 90), [0, 128, 0]);
+        assert.deepEqual(rgbAt(canvas, 4, 225, kHeight - 90), [0, 0, 0]);
         // The legend says so, red.
         assert.deepEqual(
           pageTexts.filter(({ text }) => text === '构造不满足').map(({ colour }) => colour),

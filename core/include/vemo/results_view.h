@@ -46,8 +46,10 @@ struct GoverningMark {
 GoverningMark GoverningMarkOf(const CalcOutcome& outcome);
 
 // The detailing check as the layout shows it: the plate's outline, the
-// pair at the smallest spacing in its item's verdict's colour, and each
-// edge distance that fails, from its bolt to its edge, red.
+// pair at the smallest spacing joined in its item's verdict's colour as the
+// halo takes it (black, red when it fails: never the verdict's green, which
+// would read as the scale's low end), and each edge distance that fails,
+// from its bolt to its edge, red.
 struct DetailingView {
     struct EdgeMark {
         PlateEdge edge = PlateEdge::Left;
@@ -57,7 +59,7 @@ struct DetailingView {
     std::optional<PlateOutline> plate;
     int spacingFirst = -1;  // indices into the table; -1 without the item
     int spacingSecond = -1;
-    Rgb spacingColour = kVerdictPasses;
+    Rgb spacingColour = kResultsText;
     std::vector<EdgeMark> failingEdges;  // in the order of the report's items
     bool passes = true;
 };

@@ -324,7 +324,7 @@ ResultsView ResultsViewOf(const CalcOutcome& outcome) {
             if (item.kind == DetailingItemKind::MinSpacing) {
                 view.spacingFirst = item.firstBolt - 1;
                 view.spacingSecond = item.secondBolt - 1;
-                view.spacingColour = item.passes ? kVerdictPasses : kVerdictFails;
+                view.spacingColour = item.passes ? kResultsText : kVerdictFails;
             } else if (item.edge && !item.passes) {
                 view.failingEdges.push_back({*item.edge, item.edgeBolt - 1});
             }
