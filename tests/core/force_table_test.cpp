@@ -107,6 +107,10 @@ const BadJointCase kBadJoints[] = {
      "节点“J2”：第3行第2列（组合）含有换行。"},
     {"BeyondTheRange", "节点,组合,类别,N,V,M\nJ1,a,,1,2,3\nJ2,a,,1,2,1e999\n",
      "节点“J2”：第3行第6列（M）超出了数值范围：“1e999”。"},
+    // The force table fuzzer's input: seven cells, the last opening a quoted
+    // cell; the quote is not named past the six columns.
+    {"TooManyCellsOpeningAQuote", "J1,a,,1,2,3\nJ2,a,,1,2,3,\"4\ny\"\n",
+     "节点“J2”：第2行有7列，应为6列（节点、组合、类别、N、V、M）。"},
     // A line without its joint stays with the joint above, which is refused for it.
     {"JointLeftEmpty", "节点,组合,类别,N,V,M\nJ1,a,,1,2,3\nJ2,a,,1,2,3\n,b,,1,2,3\n",
      "节点“J2”：第4行第1列（节点）空着。"},
