@@ -75,8 +75,22 @@ TEST(ForceTable, ConvertsUnitsAndSignsAsThePastePreviewSetsThem) {
 // be the one the whole line's split gives.
 TEST(ForceTable, TheFirstCellAloneIsTheSplitLinesFirstCell) {
     const char* rows[] = {
-        "J1,a,,1,2,3", " \"J 1\" ,a", "ＪＫ１，a,b", "J1；a,b",    "Ｊ１\ta;b,c", "１２　３ 4",
-        "  J1  a  b",  ",a,b",        "\"\",a",      "１.５e２;x", "J1",          "\"J1,a\"",
+        "J1,a,,1,2,3",
+        " \"J 1\" ,a",
+        "ＪＫ１，a,b",
+        "J1；a,b",
+        "Ｊ１\ta;b,c",
+        "１２　３ 4",
+        "  J1  a  b",
+        ",a,b",
+        "\"\",a",
+        "１.５e２;x",
+        "J1",
+        "\"J1,a\"",
+        // The force table fuzzer's: full-width commas and semicolons in a first cell split by tabs.
+        "KJ-2，x\ta",
+        "J；1\ta",
+        "J，1；a",
     };
     for (const char* row : rows) {
         const PastedLine line = SplitPastedLine(row, 1);
