@@ -7,6 +7,12 @@ option(VEMO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning (CI build
 add_library(vemo_build_flags INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(vemo_build_flags INTERFACE -Wall -Wextra -ffp-contract=off -fno-fast-math)
+  # GCC 12 at -O3 warns that std::string's own insert (behind "text" + a
+  # string) may overlap itself (GCC bug 105329), a warning about the library,
+  # not about our code; later releases no longer give it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(vemo_build_flags INTERFACE -Wno-restrict)
+  endif()
 elseif(MSVC)
   target_compile_options(vemo_build_flags INTERFACE /W4 /fp:precise /utf-8)
 endif()

@@ -816,7 +816,8 @@ EMSCRIPTEN_KEEPALIVE const char* vemo_messages() {
                   {"coordinateNotFinite", vemo::kMsgCoordinateNotFinite},
                   {"pasteTooManyHead", vemo::kMsgPasteTooManyHead},
                   {"pasteTooManyTail", vemo::kMsgPasteTooManyTail},
-                  {"pasteNothingTaken", vemo::kMsgPasteNothingTaken}}
+                  {"pasteNothingTaken", vemo::kMsgPasteNothingTaken},
+                  {"reportOutdated", vemo::kMsgReportOutdated}}
                  .dump();
     return result.c_str();
 }

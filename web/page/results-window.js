@@ -11,6 +11,7 @@ function VemoResultsWindow(vemo) {
   const resultsWindow = byId('results');
   const view = byId('report-view');
   const staleNote = byId('report-stale');
+  staleNote.textContent = vemo.messages.reportOutdated;
   const downloadButton = byId('download-report');
   const htmlButton = byId('download-html');
   const printButton = byId('print-report');
