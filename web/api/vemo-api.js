@@ -321,10 +321,9 @@ const VemoCore = (() => {
       // its own module for the joints' reports; a worker (batch-worker.js)
       // opens them in another and runs the joints a few at a time.
       batch: Object.freeze({
-        // The window's words: { caption, menu, designHead, designNote,
-        // tablePrompt, paste, import, run, cancel, exportCsv, reportHint,
-        // outdated, noTable, csvFileName, columns: [title], verdicts: [{ key,
-        // text }], jointField }.
+        // The window's words: { caption, designHead, designNote, tablePrompt,
+        // import, run, cancel, exportCsv, reportHint, outdated, csvFileName,
+        // columns: [title], jointField }.
         texts: (() => {
           module._vemo_batch_texts();
           return JSON.parse(resultText());

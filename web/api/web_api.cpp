@@ -958,24 +958,23 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_load_cases(const char* text, int negat
     return 0;
 }
 
-// 批量验算's words, column titles and verdicts, as JSON: {"caption", "menu",
-// "designHead", "designNote", "tablePrompt", "paste", "import", "run",
-// "cancel", "exportCsv", "reportHint", "outdated", "noTable", "csvFileName",
-// "columns": [title], "verdicts": [{"key", "text"}], "jointField"}.
+// 批量验算's words and column titles, as JSON: {"caption", "designHead",
+// "designNote", "tablePrompt", "import", "run", "cancel", "exportCsv",
+// "reportHint", "outdated", "csvFileName", "columns": [title], "jointField"}.
+// A joint's verdict comes with it, as its key and in its cells.
 EMSCRIPTEN_KEEPALIVE void vemo_batch_texts() {
-    json verdicts = json::array();
-    for (vemo::JointVerdict verdict : {vemo::JointVerdict::Passes, vemo::JointVerdict::Fails,
-                                       vemo::JointVerdict::Unchecked, vemo::JointVerdict::Refused}) {
-        verdicts.push_back({{"key", vemo::JointVerdictKey(verdict)}, {"text", vemo::JointVerdictText(verdict)}});
-    }
-    result = json{{"caption", vemo::kBatchCaption},         {"menu", vemo::kBatchMenuText},
-                  {"designHead", vemo::kBatchDesignHead},   {"designNote", vemo::kBatchDesignNote},
-                  {"tablePrompt", vemo::kBatchTablePrompt}, {"paste", vemo::kBatchPaste},
-                  {"import", vemo::kBatchImport},           {"run", vemo::kBatchRun},
-                  {"cancel", vemo::kBatchCancel},           {"exportCsv", vemo::kBatchExportCsv},
-                  {"reportHint", vemo::kBatchReportHint},   {"outdated", vemo::kMsgBatchOutdated},
-                  {"noTable", vemo::kMsgBatchNoTable},      {"csvFileName", vemo::kBatchSummaryFileName},
-                  {"columns", vemo::kBatchColumnTitles},    {"verdicts", verdicts},
+    result = json{{"caption", vemo::kBatchCaption},
+                  {"designHead", vemo::kBatchDesignHead},
+                  {"designNote", vemo::kBatchDesignNote},
+                  {"tablePrompt", vemo::kBatchTablePrompt},
+                  {"import", vemo::kBatchImport},
+                  {"run", vemo::kBatchRun},
+                  {"cancel", vemo::kBatchCancel},
+                  {"exportCsv", vemo::kBatchExportCsv},
+                  {"reportHint", vemo::kBatchReportHint},
+                  {"outdated", vemo::kMsgBatchOutdated},
+                  {"csvFileName", vemo::kBatchSummaryFileName},
+                  {"columns", vemo::kBatchColumnTitles},
                   {"jointField", vemo::kForceJointField}}
                  .dump();
 }

@@ -37,11 +37,9 @@ function VemoBatchWindow(vemo, openButton) {
     csv: byId('batch-csv'),
     report: byId('batch-report'),
   };
-  const withoutEllipsis = (text) => text.replace('…', '');
   const kUtilisationColumn = texts.columns.length - 2;
   const kNumberColumns = new Set([2, 4, 5]);
   const kMessageColumn = texts.columns.length - 1;
-  const verdictText = Object.fromEntries(texts.verdicts.map(({ key, text }) => [key, text]));
 
   openButton.textContent = `${texts.caption}…`;
   ui.caption.textContent = texts.caption;
@@ -133,7 +131,6 @@ function VemoBatchWindow(vemo, openButton) {
   function updateCommands() {
     ui.run.disabled = running() || !tableReadable;
     ui.cancel.disabled = !running();
-    ui.text.readOnly = running();
     ui.importButton.disabled = running();
     ui.csv.disabled = running() || outdated || joints.length === 0;
   }
@@ -164,13 +161,17 @@ function VemoBatchWindow(vemo, openButton) {
     }
     return (a, b) => a.cells[column].localeCompare(b.cells[column], 'zh-CN') || a.index - b.index;
   }
+  // The joints in the order shown: the table's, or sorted.
+  let shownOrder = [];
+  const sortedBy = () => {
+    const ascending = compare(sort.column);
+    return sort.descending ? (a, b) => ascending(b, a) : ascending;
+  };
   function showSorted() {
-    let ordered = joints;
-    if (sort.column >= 0) {
-      const ascending = compare(sort.column);
-      ordered = [...joints].sort(sort.descending ? (a, b) => ascending(b, a) : ascending);
-    }
-    ui.jointsRows.replaceChildren(...ordered.map((joint) => joint.row));
+    shownOrder = sort.column >= 0 ? [...joints].sort(sortedBy()) : [...joints];
+    const rows = document.createDocumentFragment();
+    for (const joint of shownOrder) rows.appendChild(joint.row);
+    ui.jointsRows.replaceChildren(rows);
     for (const th of ui.jointsHead.children) {
       const column = Number(th.dataset.column);
       if (column === sort.column) {
@@ -179,6 +180,28 @@ function VemoBatchWindow(vemo, openButton) {
         th.removeAttribute('aria-sort');
       }
     }
+  }
+  // A joint that arrives takes its place among those shown: found by halves,
+  // so that a sorted table of thousands keeps up with the run.
+  function showArrived(joint) {
+    if (sort.column < 0) {
+      shownOrder.push(joint);
+      ui.jointsRows.append(joint.row);
+      return;
+    }
+    const before = sortedBy();
+    let low = 0;
+    let high = shownOrder.length;
+    while (low < high) {
+      const middle = (low + high) >> 1;
+      if (before(shownOrder[middle], joint) <= 0) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    ui.jointsRows.insertBefore(joint.row, low < shownOrder.length ? shownOrder[low].row : null);
+    shownOrder.splice(low, 0, joint);
   }
   function sortBy(column) {
     sort = { column, descending: sort.column === column ? !sort.descending : false };
@@ -190,11 +213,7 @@ function VemoBatchWindow(vemo, openButton) {
       lineOf(joint);
       joints.push(joint);
       counts[joint.verdict] += 1;
-    }
-    if (sort.column >= 0) {
-      showSorted();
-    } else {
-      ui.jointsRows.append(...arrived.map((joint) => joint.row));
+      showArrived(joint);
     }
     ui.progress.value = joints.length;
     ui.status.value = vemo.batch.progressText(joints.length, run.total);
@@ -208,10 +227,25 @@ function VemoBatchWindow(vemo, openButton) {
     updateCommands();
   }
 
+  // Joints arrived and not yet shown: shown a few times a second, so that
+  // the table of thousands is laid out once for all that came in between.
+  const kShowEveryMs = 100;
+  let pending = [];
+  function flush() {
+    const arrived = pending;
+    pending = [];
+    if (arrived.length > 0 && run) take(arrived);
+  }
   function answer(message) {
     if (!run || !run.going) return;
-    if (message.type === 'joints') take(message.joints);
-    if (message.type === 'finished') finished(message.whole);
+    if (message.type === 'joints') {
+      if (pending.length === 0) setTimeout(flush, kShowEveryMs);
+      pending.push(...message.joints);
+    }
+    if (message.type === 'finished') {
+      flush();
+      finished(message.whole);
+    }
     if (message.type === 'refused') {
       finished(false);
       showMessage(message.message);
@@ -252,6 +286,8 @@ function VemoBatchWindow(vemo, openButton) {
       return;
     }
     joints = [];
+    pending = [];
+    shownOrder = [];
     counts = { passes: 0, fails: 0, unchecked: 0, refused: 0 };
     ui.jointsRows.replaceChildren();
     ui.report.hidden = true;

@@ -10,8 +10,10 @@
 'use strict';
 
 const VemoBatchRun = (() => {
-  // How long a run holds its thread before it posts what it has and listens.
-  const kSliceMs = 40;
+  // How long a run holds its thread before it posts what it has and listens:
+  // short enough that 取消 is heard at once, long enough that the page lays
+  // out its table a few times a second, not for every few joints.
+  const kSliceMs = 150;
   const kJointsAtOnce = 8;
 
   // Starts the run on vemo; post receives the answers. Gives { cancel() }.
@@ -53,13 +55,17 @@ const VemoBatchRun = (() => {
   return Object.freeze({ start });
 })();
 
-// As a worker: the core loaded once, one run at a time.
+// As a worker: the core loaded, then one run (the page starts a worker for
+// each). A cancel that comes while the core is still loading stops the run
+// before its first joint.
 if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope) {
   importScripts('vemo-core.js', 'vemo-api.js');
   const loaded = VemoCore.load();
   let running = null;
+  let cancelled = false;
   self.onmessage = async ({ data }) => {
     if (data.type === 'cancel') {
+      cancelled = true;
       if (running) running.cancel();
       return;
     }
@@ -72,6 +78,7 @@ if (typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScop
         return;
       }
       running = VemoBatchRun.start(vemo, data, (answer) => self.postMessage(answer));
+      if (cancelled) running.cancel();
     }
   };
 }

@@ -134,20 +134,36 @@ describe('批量验算', () => {
   }
 
   it('cancels, keeping the joints that ran, while the page answers', async () => {
-    await openWithDesign();
-    const kJoints = 20000;
+    // 100 bolts and 50 rows a joint: a run of seconds, stopped halfway.
+    const bolts = [];
+    for (let x = 0; x < 10; ++x) for (let y = 0; y < 10; ++y) bolts.push([x * 80, y * 80]);
+    await openWithDesign({ ...kDesign, bolts });
+    const kJoints = 600;
     const lines = [];
-    for (let i = 1; i <= kJoints; ++i) lines.push(`J${i},1,,0,${i % 500},0`);
+    for (let i = 1; i <= kJoints; ++i) {
+      for (let row = 1; row <= 50; ++row) lines.push(`J${i},${row},,0,${(i + row) % 500},${row % 20}`);
+    }
     await pasteTable(page, lines.join('\n'));
+    // 取消 as soon as the first joints are shown, as a user would click it.
+    await page.$eval('#batch-joints-rows', (rows) => {
+      const observer = new MutationObserver(() => {
+        if (rows.children.length === 0) return; // the earlier run's lines cleared
+        observer.disconnect();
+        document.getElementById('batch-cancel').click();
+      });
+      observer.observe(rows, { childList: true });
+    });
     await runToTheEnd(page, async () => {
-      await page.waitForFunction(() => document.querySelectorAll('#batch-joints-rows tr').length > 0, { timeout: 30000 });
       // The page answers while the run goes on.
       assert.equal(await page.evaluate(() => 1 + 1), 2);
-      await page.click('#batch-cancel');
     });
     const joints = await shownJoints(page);
     assert.ok(joints.length > 0 && joints.length < kJoints, String(joints.length));
-    assert.deepEqual(joints.map((joint) => joint.index), joints.map((_, i) => i));
+    // The first joints of the table, however the table is sorted.
+    assert.deepEqual(
+      joints.map((joint) => joint.index).sort((a, b) => a - b),
+      joints.map((_, i) => i),
+    );
     const status = await page.$eval('#batch-status', (output) => output.value);
     assert.ok(status.startsWith(`已取消：已验算 ${joints.length} / ${kJoints} 个节点`), status);
     assert.equal(await page.$eval('#batch-csv', (button) => button.disabled), false);
@@ -177,9 +193,13 @@ describe('批量验算', () => {
   it("refuses a design with loads with the core's message", async () => {
     await openWithDesign({ ...kDesign, V: '10' });
     await pasteTable(page, kTable);
+    const before = await runs(page);
     await page.click('#batch-run');
     assert.equal(await takeMessage(page), '节点设计不应含作用力（N、V、M、荷载组合或荷载工况）：各节点的作用力来自力表。');
-    assert.equal(await page.$$eval('#batch-joints-rows tr', (rows) => rows.length), 0);
+    assert.equal(await runs(page), before);
+    // Nothing was run: the joints of an earlier run, if any, stay marked as of another design.
+    const shown = await page.$$eval('#batch-joints-rows tr', (rows) => rows.length);
+    if (shown > 0) assert.equal(await page.$eval('#batch-outdated', (note) => note.hidden), false);
   });
 
   it('marks its results outdated once the case changes', async () => {
