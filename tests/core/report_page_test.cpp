@@ -12,23 +12,23 @@
 namespace vemo {
 namespace {
 
-const ProjectBlock kFilled{"某厂房", "GJ-1", "张三", "李四", "2026-12-01"};
+const ProjectBlock kFilled{"某厂房", "GJ-1", "张三", "李四", "2026-12-01", "", ""};
 
 TEST(ReportPage, TitleAndHeaderNameTheFilledFields) {
     EXPECT_EQ(ReportTitle({}), "螺栓计算书");
     EXPECT_EQ(ReportTitle(kFilled), "螺栓计算书 – 某厂房 GJ-1");
-    EXPECT_EQ(ReportTitle({"", "GJ-1", "", "", ""}), "螺栓计算书 – GJ-1");
+    EXPECT_EQ(ReportTitle({"", "GJ-1", "", "", "", "", ""}), "螺栓计算书 – GJ-1");
     EXPECT_EQ(ProjectBlockLine({}), "");
     EXPECT_EQ(ProjectBlockLine(kFilled),
               "工程名称：某厂房　节点/构件编号：GJ-1　设计：张三　校对：李四　日期：2026-12-01");
-    EXPECT_EQ(ProjectBlockLine({"", "", "张三", "", "2026-12-01"}), "设计：张三　日期：2026-12-01");
+    EXPECT_EQ(ProjectBlockLine({"", "", "张三", "", "2026-12-01", "", ""}), "设计：张三　日期：2026-12-01");
 }
 
 TEST(ReportPage, BaseNameFromTheMemberOrTheProject) {
     EXPECT_EQ(ReportBaseName({}), "螺栓计算书");
     EXPECT_EQ(ReportBaseName(kFilled), "GJ-1");
-    EXPECT_EQ(ReportBaseName({"A/B: \"C\"?", "", "", "", ""}), "A_B_ _C__");
-    EXPECT_EQ(ReportBaseName({"厂房", "GJ|1\t*", "", "", ""}), "GJ_1__");
+    EXPECT_EQ(ReportBaseName({"A/B: \"C\"?", "", "", "", "", "", ""}), "A_B_ _C__");
+    EXPECT_EQ(ReportBaseName({"厂房", "GJ|1\t*", "", "", "", "", ""}), "GJ_1__");
 }
 
 // Only the style attributes' "color=" becomes "color:", wherever it stands in them.
