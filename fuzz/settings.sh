@@ -4,7 +4,8 @@
 # exactly the binaries CI runs. Sourced from the source root; defines no
 # behaviour of its own.
 
-fuzz_targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz coordinate_list_fuzz)
+fuzz_targets=(number_format_fuzz number_parse_fuzz calculation_fuzz case_file_fuzz coordinate_list_fuzz
+  combination_paste_fuzz force_table_fuzz case_model_fuzz)
 
 sanitize_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
@@ -16,7 +17,8 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fuzz_asan_options="$ASAN_OPTIONS:quarantine_size_mb=16"
 
 # A formatting input is one double and a byte that says how to read it.
-declare -A fuzz_max_len=([number_format_fuzz]=9 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096 [coordinate_list_fuzz]=4096)
+declare -A fuzz_max_len=([number_format_fuzz]=9 [number_parse_fuzz]=4096 [calculation_fuzz]=4096 [case_file_fuzz]=4096
+  [coordinate_list_fuzz]=4096 [combination_paste_fuzz]=4096 [force_table_fuzz]=4096 [case_model_fuzz]=4096)
 
 # Flags of every fuzzing run, besides -max_len; a hang or a runaway allocation
 # is a finding too.

@@ -252,9 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "check: give \"surface\" or \"slipCoefficient\""},
         BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "slipCoefficient": 0.4)"),
                 "check: \"surface\" and \"slipCoefficient\" disagree"},
-        // What ValidateCapacityCheck refuses is a case error too.
-        BadCase{WithCheck("ordinary", kFrictionCheck), "check: 承载力验算：螺栓为普通螺栓"},
-        BadCase{WithCheck("high-strength", kOrdinaryCheck), "check: 承载力验算：螺栓为高强度螺栓"},
+        // What ValidateCapacityCheck refuses of the inputs themselves is a case error too.
         BadCase{WithCheck("ordinary", std::string(kOrdinaryCheck) + R"(, "grade": "10.9S")"),
                 "check: 承载力验算：普通螺栓的性能等级"},
         BadCase{WithCheck("ordinary", R"("connection": "ordinary", "grade": "4.6", "diameter": 22, "steel": "Q235", )"
@@ -380,18 +378,56 @@ INSTANTIATE_TEST_SUITE_P(
                 "check.detailing.increase: \"short-angle\" is given twice"},
         BadCase{WithCheck("high-strength", std::string(kFrictionCheck) + R"(, "detailing": {"increase": ["filler"]})"),
                 "check.detailing: 构造检查：第11.4.4条填板和单面连接的螺栓数目增加不适用于摩擦型"},
-        BadCase{R"({"type": "tension", "bolts": [[0, 0], [0, 100]], "check": {)" + std::string(kFrictionCheck) +
-                    R"(, "detailing": {"increase": ["short-angle"]}}})",
-                "check.detailing: 构造检查：第11.4.4条螺栓数目的增加不适用于端板连接"},
-        BadCase{R"({"bolts": [[0, 0], [0, 100]], "check": {)" + std::string(kFrictionCheck) +
-                    R"(, "detailing": {"plate": {"left": -40, "right": 40, "bottom": -40, "top": 100}}}})",
-                "check.detailing: "
-                "构造检查：第2个螺栓（0.000，100.000）在板件（左-40.000，右40.000，下-40.000，上100.000）"},
         BadCase{
             WithCheck("high-strength", R"("connection": "bearing", "grade": "10.9", "diameter": 20, "steel": "Q235", )"
                                        R"("shearPlanes": 1, "bearingThickness": 12, "threadsInShearPlane": false, )"
                                        R"("hole": "slot-parallel", "detailing": {"edges": "sheared"})"),
             "check.detailing: 构造检查：承压型高强度螺栓连接只能采用标准孔"}));
+
+// A check that fits its case when the dialog takes it stops fitting when the
+// bolt kind, the calculation type or a bolt is changed afterwards; those
+// change no input. Saved so, the case opens as it was, and its run stops
+// with the message of what does not fit.
+struct MisfitCase {
+    const char* name;
+    std::string json;
+    const char* stop;  // the start of the run's message
+};
+
+class MisfitChecks : public testing::TestWithParam<MisfitCase> {};
+
+TEST_P(MisfitChecks, OpenAsSavedAndStopTheRun) {
+    const MisfitCase& c = GetParam();
+    const CalcCase opened = ParseCase(c.json);
+    ASSERT_TRUE(opened.check.has_value());
+    EXPECT_EQ(ParseCase(WriteCase(opened)), opened);
+    const CalcOutcome outcome = Calculate(opened);
+    EXPECT_EQ(outcome.status, CalcOutcome::Status::Stopped);
+    EXPECT_EQ(outcome.message.rfind(c.stop, 0), 0u) << outcome.message;
+    EXPECT_TRUE(outcome.report.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MisfitChecks,
+    testing::Values(
+        // The fuzzer's script: the friction check on, then 普通螺栓 chosen, then saved.
+        MisfitCase{"FrictionWithOrdinaryBolts",
+                   R"({"kind": "ordinary", "N": "10", "bolts": [[0, 0], [0, 100]], "check": {)" +
+                       std::string(kFrictionCheck) + "}}",
+                   "承载力验算：螺栓为普通螺栓"},
+        MisfitCase{"OrdinaryWithHighStrengthBolts",
+                   R"({"kind": "high-strength", "N": "10", "bolts": [[0, 0], [0, 100]], "check": {)" +
+                       std::string(kOrdinaryCheck) + "}}",
+                   "承载力验算：螺栓为高强度螺栓"},
+        MisfitCase{"IncreaseWithTheEndPlateType",
+                   R"({"type": "tension", "N": "10", "bolts": [[0, 0], [0, 100]], "check": {)" +
+                       std::string(kFrictionCheck) + R"(, "detailing": {"increase": ["short-angle"]}}})",
+                   "构造检查：第11.4.4条螺栓数目的增加不适用于端板连接"},
+        MisfitCase{"BoltOnThePlatesEdge",
+                   R"({"N": "10", "bolts": [[0, 0], [0, 100]], "check": {)" + std::string(kFrictionCheck) +
+                       R"(, "detailing": {"plate": {"left": -40, "right": 40, "bottom": -40, "top": 100}}}})",
+                   "构造检查：第2个螺栓（0.000，100.000）在板件（左-40.000，右40.000，下-40.000，上100.000）"}),
+    [](const testing::TestParamInfo<MisfitCase>& info) { return std::string(info.param.name); });
 
 TEST(CaseFile, VersionOneHeaderAndByteOrderMarkAreRead) {
     const CalcCase c = ParseCase("\xEF\xBB\xBF{\"format\": \"vemo-case\", \"version\": 1, \"N\": \"1\"}");

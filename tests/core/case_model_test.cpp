@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vemo/case_file.h"
@@ -344,6 +345,35 @@ TEST(CaseModelFile, OpeningACaseWithoutACheckKeepsTheInputsOff) {
     model.New();
     EXPECT_EQ(model.calcCase().bolts.size(), 0);
     EXPECT_EQ(model.check().inputs, kept.inputs);
+}
+
+// A change of the bolt kind, the type or a bolt after the check was set
+// changes no check input; the case saved then opens as it was (the case
+// model fuzzer's script: the friction check on, 普通螺栓, saved).
+TEST(CaseModelFile, ACaseWhoseCheckNoLongerFitsOpensAsSaved) {
+    CheckSettings friction = DefaultCheckSettings();
+    friction.enabled = true;
+    friction.inputs.detailing.plate = PlateOutline{-40, 40, -40, 140};
+    friction.inputs.detailing.increases.shortAngle = true;
+    const std::pair<std::function<void(CaseModel&)>, std::string> changes[] = {
+        {[](CaseModel& m) { m.SetKind(BoltKind::Ordinary); }, "承载力验算：螺栓为普通螺栓"},
+        {[](CaseModel& m) { m.SetType(CalcType::Tension); }, "构造检查：第11.4.4条螺栓数目的增加不适用于端板连接"},
+        {[](CaseModel& m) { m.AddBolt("0", "200"); }, "构造检查：第3个螺栓（0.000，200.000）在板件"},
+    };
+    for (const auto& [change, stop] : changes) {
+        CaseModel model;
+        model.AddBolt("0", "0");
+        model.AddBolt("0", "100");
+        model.SetLoad(LoadField::V, "10");
+        model.SetCheck(friction);
+        ASSERT_EQ(model.Calculate().status, CalcOutcome::Status::Done);
+        change(model);
+        const CalcCase opened = ParseCase(WriteCase(model.calcCase()));
+        EXPECT_EQ(opened, model.calcCase());
+        const CalcOutcome& outcome = model.Calculate();
+        EXPECT_EQ(outcome.status, CalcOutcome::Status::Stopped);
+        EXPECT_EQ(outcome.message.rfind(stop, 0), 0u) << outcome.message;
+    }
 }
 
 // ---- Which check inputs apply

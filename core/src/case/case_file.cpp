@@ -366,8 +366,7 @@ CalcCase ParseCase(std::string_view text, std::vector<LenientNumber>* lenient) {
     if (hasBolts && hasGrid) Fail(kWholeCase, "give either \"bolts\" or \"grid\", not both", kCaseMsgBoltsOrGrid);
     if (hasBolts) ReadBolts(root["bolts"], result.bolts, lenient);
     if (hasGrid) ReadGrid(root["grid"], result.bolts, version, lenient);
-    if (root.contains("check"))
-        result.check = ReadCheck(root["check"], result.kind, result.type, result.bolts.points());
+    if (root.contains("check")) result.check = ReadCheck(root["check"]);
     if (root.contains("project")) result.project = ReadProject(root["project"]);
     return result;
 }

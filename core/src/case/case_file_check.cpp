@@ -103,7 +103,7 @@ void RequireWhatTheConnectionUses(const json& check, Connection connection) {
 
 }  // namespace
 
-CapacityCheckInputs ReadCheck(const json& check, BoltKind kind, CalcType type, std::span<const BoltPoint> bolts) {
+CapacityCheckInputs ReadCheck(const json& check) {
     if (!check.is_object()) Fail("check", "must be an object");
     case_json::RejectUnknownKeys(
         check, "check",
@@ -119,13 +119,18 @@ CapacityCheckInputs ReadCheck(const json& check, BoltKind kind, CalcType type, s
         in.hole = HoleType::Standard;
     }
     RequireWhatTheConnectionUses(check, in.connection);
-    if (const std::optional<std::string> message = ValidateCapacityCheck(in, kind)) Fail("check", *message);
+    // The inputs are read as the check dialog takes them. Whether they fit the
+    // case is the run's question: a bolt kind, calculation type or layout
+    // changed after the dialog changes no input (a run that does not fit
+    // stops with the message), and a case saved so must open as it was.
+    const BoltKind fitting = in.connection == Connection::Ordinary ? BoltKind::Ordinary : BoltKind::HighStrength;
+    if (const std::optional<std::string> message = ValidateCapacityCheck(in, fitting)) Fail("check", *message);
     if (in.connection == Connection::Friction && in.surface && Member(check, "slipCoefficient")) {
         if (in.slipCoefficient != TabulatedSlipCoefficient(*in.surface, in.steel)) {
             Fail("check", "\"surface\" and \"slipCoefficient\" disagree; give one of them");
         }
     }
-    if (const std::optional<std::string> message = ValidateDetailing(in, type, bolts)) {
+    if (const std::optional<std::string> message = ValidateDetailing(in, CalcType::Shear, {})) {
         Fail("check.detailing", *message);
     }
     return in;
