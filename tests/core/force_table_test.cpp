@@ -75,8 +75,22 @@ TEST(ForceTable, ConvertsUnitsAndSignsAsThePastePreviewSetsThem) {
 // be the one the whole line's split gives.
 TEST(ForceTable, TheFirstCellAloneIsTheSplitLinesFirstCell) {
     const char* rows[] = {
-        "J1,a,,1,2,3", " \"J 1\" ,a", "ＪＫ１，a,b", "J1；a,b",    "Ｊ１\ta;b,c", "１２　３ 4",
-        "  J1  a  b",  ",a,b",        "\"\",a",      "１.５e２;x", "J1",          "\"J1,a\"",
+        "J1,a,,1,2,3",
+        " \"J 1\" ,a",
+        "ＪＫ１，a,b",
+        "J1；a,b",
+        "Ｊ１\ta;b,c",
+        "１２　３ 4",
+        "  J1  a  b",
+        ",a,b",
+        "\"\",a",
+        "１.５e２;x",
+        "J1",
+        "\"J1,a\"",
+        // The force table fuzzer's: full-width commas and semicolons in a first cell split by tabs.
+        "KJ-2，x\ta",
+        "J；1\ta",
+        "J，1；a",
     };
     for (const char* row : rows) {
         const PastedLine line = SplitPastedLine(row, 1);
@@ -107,6 +121,10 @@ const BadJointCase kBadJoints[] = {
      "节点“J2”：第3行第2列（组合）含有换行。"},
     {"BeyondTheRange", "节点,组合,类别,N,V,M\nJ1,a,,1,2,3\nJ2,a,,1,2,1e999\n",
      "节点“J2”：第3行第6列（M）超出了数值范围：“1e999”。"},
+    // The force table fuzzer's input: seven cells, the last opening a quoted
+    // cell; the quote is not named past the six columns.
+    {"TooManyCellsOpeningAQuote", "J1,a,,1,2,3\nJ2,a,,1,2,3,\"4\ny\"\n",
+     "节点“J2”：第2行有7列，应为6列（节点、组合、类别、N、V、M）。"},
     // A line without its joint stays with the joint above, which is refused for it.
     {"JointLeftEmpty", "节点,组合,类别,N,V,M\nJ1,a,,1,2,3\nJ2,a,,1,2,3\n,b,,1,2,3\n",
      "节点“J2”：第4行第1列（节点）空着。"},

@@ -53,10 +53,11 @@ std::string LineName(int line) { return kMsgOrdinal + FormatInt(line) + kMsgRowU
 std::string ReadRow(const PastedLine& line, const PasteConversion& conversion, LoadCombination& combination) {
     const std::vector<std::string>& cells = line.cells;
     const auto count = static_cast<int>(cells.size());
-    if (OpensQuotedCell(line.text)) return CellName(line.line, cells.size() - 1) + kMsgForceCellLineBreak;
+    // Too many cells first: a quoted cell is then named among the six columns.
     if (cells.size() > static_cast<std::size_t>(kForceTableColumns)) {
         return LineName(line.line) + kMsgPasteColumnsHead + FormatInt(count) + kMsgColumnUnit + kMsgForceRowColumns;
     }
+    if (OpensQuotedCell(line.text)) return CellName(line.line, cells.size() - 1) + kMsgForceCellLineBreak;
     if (cells.size() < static_cast<std::size_t>(kForceTableColumns)) {
         // Split by blanks, a missing cell cannot be told from its neighbours.
         if (!line.separated) return LineName(line.line) + kMsgPasteColumnsHead + FormatInt(count) + kMsgForceRowShort;

@@ -109,7 +109,11 @@ std::string FirstPastedCell(std::string_view row) {
         const std::string_view cells = TrimBlanks(ascii);
         return std::string(cells.substr(0, std::find_if(cells.begin(), cells.end(), IsBlank) - cells.begin()));
     }
-    const std::string ascii = AsciiNumberText(row.substr(0, end));
+    std::string ascii = AsciiNumberText(row.substr(0, end));
+    // Split by tabs or semicolons, the cell may hold a full-width comma or
+    // semicolon, which a split line reads as its ASCII twin.
+    ReplaceAll(ascii, kFullWidthComma, ',');
+    ReplaceAll(ascii, kFullWidthSemicolon, ';');
     std::string_view cell = TrimBlanks(ascii);
     if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
         cell = TrimBlanks(cell.substr(1, cell.size() - 2));
