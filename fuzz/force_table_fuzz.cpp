@@ -208,7 +208,8 @@ std::string Blanked(std::string_view text, const std::vector<const ReferenceLine
     std::vector<const ReferenceLine*> sorted = lines;
     std::sort(sorted.begin(), sorted.end(),
               [](const ReferenceLine* a, const ReferenceLine* b) { return a->offset > b->offset; });
-    for (const ReferenceLine* line : sorted) out.erase(line->offset, line->length);
+    // A blank stays, so that a \r before the line and a \n after it stay two ends of line.
+    for (const ReferenceLine* line : sorted) out.replace(line->offset, line->length, " ");
     return out;
 }
 
