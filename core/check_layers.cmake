@@ -24,7 +24,7 @@ set(public_report calc_report.h case_summary.h layout_sketch.h refused_report.h 
 set(public_view layout_geometry.h results_view.h)
 set(public_calculate calculation.h)
 set(public_model case_model.h check_fields.h detailing_fields.h number_fields.h)
-set(public_batch batch.h batch_summary.h)
+set(public_batch batch.h batch_summary.h batch_view.h)
 
 if(NOT CORE_DIR)
   message(FATAL_ERROR "check_layers.cmake needs -DCORE_DIR=<the core's folder>")

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "main/about_dlg.h"
+#include "batch/batch_window.h"
 #include "main/bolt_group_dlg_ids.h"
 #include "check/capacity_check_dlg.h"
 #include "combinations/combination_dlg.h"
@@ -229,6 +230,7 @@ CBoltGroupDlg::CBoltGroupDlg(ModalHost& host, QWidget* parent, QSettings* settin
     menu_.editMenu->addAction(capacityCheck);
     menu_.editMenu->addAction(reportInfo);
     AddCombinationControls();
+    AddBatchCommand();
     AddViewMenu();
     SetMenuBar(menu_.bar);
     // The drawing takes the room the window gains; the window opens where
@@ -509,6 +511,21 @@ void CBoltGroupDlg::AddCombinationControls() {
     control(kCombinationNote)->setObjectName(QStringLiteral("combinationNote"));
     QAction* entry = menu_.editMenu->addAction(QString::fromUtf8(kCombinationsMenuText));
     connect(entry, &QAction::triggered, this, &CBoltGroupDlg::OnCombinations);
+}
+
+void CBoltGroupDlg::AddBatchCommand() {
+    // 文件 menu, above 退出: the case is the design the joints run.
+    QAction* entry = new QAction(QString::fromUtf8(kBatchMenuText), menu_.fileMenu);
+    entry->setObjectName(QStringLiteral("batch"));
+    menu_.fileMenu->insertAction(menu_.exit, entry);
+    menu_.fileMenu->insertSeparator(menu_.exit);
+    connect(entry, &QAction::triggered, this, &CBoltGroupDlg::OnBatch);
+}
+
+void CBoltGroupDlg::OnBatch() {
+    // One window, kept with its table and results while the program runs.
+    if (!batchWindow_) batchWindow_ = new CBatchDlg(*document_, host_, this);
+    host_.ShowModeless(*batchWindow_);
 }
 
 void CBoltGroupDlg::ForgetResults() {

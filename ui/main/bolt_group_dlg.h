@@ -18,6 +18,7 @@ class QTreeWidget;
 
 namespace vemo::ui {
 
+class CBatchDlg;
 class CResultDlg;
 class LayoutArea;
 class ModalHost;
@@ -70,6 +71,9 @@ public:
     void OnReportInfo();
     // 荷载组合…: the table edited in its dialog, applied as one step.
     void OnCombinations();
+    // 批量验算…: the case as the design of a building's joints, in its window.
+    void OnBatch();
+    CBatchDlg* batchWindow() const { return batchWindow_; }
 
     // Starts, or restarts, the 500 ms until the layout is drawn again.
     void StartLayoutTimer();
@@ -114,6 +118,8 @@ private:
     void SetReadingTabOrder();
     // 荷载组合…: the button beside the load fields and the 编辑 menu's entry.
     void AddCombinationControls();
+    // 批量验算… in the 文件 menu.
+    void AddBatchCommand();
     // The results window's size, for the next one.
     void RememberResultsSize();
 
@@ -132,6 +138,7 @@ private:
     QAction* showResults_ = nullptr;
     std::string lastReport_;
     CResultDlg* resultsWindow_ = nullptr;  // a child of the dialog, once a run has shown one
+    CBatchDlg* batchWindow_ = nullptr;     // a child of the dialog, once opened
     MainMenu menu_;
 };
 

@@ -15,7 +15,7 @@
 #include <QTextTable>
 
 #include <algorithm>
-
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -247,7 +247,107 @@ std::unique_ptr<QTextDocument> PrintableCopy(const QTextDocument& shown) {
     return copy;
 }
 
-bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+namespace {
+
+// A document laid out for paper: the copy, its heading rows and where each
+// of its pages ends.
+struct LaidOutPages {
+    std::unique_ptr<QTextDocument> copy;
+    std::vector<RepeatedHeading> headings;
+    std::vector<double> ends;
+};
+
+// The pages of a device as every printed report has them: the title and the
+// page header above the body, the page number below it.
+class PagePainter {
+public:
+    PagePainter(QPagedPaintDevice& device, const ReportExportInfo& info)
+        : device_(device), header_(HeaderLines(info)) {}
+
+    // Starts painting with the running text in documentFont's family.
+    bool Begin(const QFont& documentFont) {
+        if (!painter_.begin(&device_)) return false;
+        QFont running = documentFont;
+        running.setPointSizeF(kRunningTextPoints);
+        painter_.setFont(running);
+        metrics_.emplace(running, &device_);
+        gap_ = metrics_->lineSpacing() * 0.6;
+        headerHeight_ = metrics_->lineSpacing() * double(header_.size()) + gap_;
+        const double footerHeight = metrics_->lineSpacing() + gap_;
+        body_ = QSizeF(device_.width(), device_.height() - headerHeight_ - footerHeight);
+        return true;
+    }
+    bool End() { return painter_.end(); }
+
+    LaidOutPages LayOut(const QTextDocument& shown) const {
+        LaidOutPages pages{PrintableCopy(shown), {}, {}};
+        KeepCellTokensWhole(*pages.copy);
+        pages.copy->documentLayout()->setPaintDevice(&device_);
+        pages.copy->setTextWidth(body_.width());
+        pages.headings = HeadingRows(*pages.copy);
+        pages.ends = PageEnds(*pages.copy, body_.height(), pages.headings);
+        return pages;
+    }
+
+    // Paints the laid out document from a new page (but the first of all),
+    // its pages numbered from firstPage + 1 of totalPages.
+    void Paint(const LaidOutPages& pages, int firstPage, int totalPages) {
+        const double width = device_.width();
+        const double lineSpacing = metrics_->lineSpacing();
+        double start = 0.0;
+        for (std::size_t page = 0; page < pages.ends.size(); ++page) {
+            if (painted_++ != 0) device_.newPage();
+            painter_.setPen(Qt::black);
+            for (qsizetype line = 0; line < header_.size(); ++line) {
+                const QRectF lineRect(0, lineSpacing * double(line), width, lineSpacing);
+                painter_.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
+                                  metrics_->elidedText(header_[line], Qt::ElideRight, width));
+            }
+            painter_.drawLine(QPointF(0, headerHeight_ - gap_ / 2), QPointF(width, headerHeight_ - gap_ / 2));
+
+            const double pageEnd = pages.ends[page];
+            // Blocks that only touch the slice are not drawn at all, so that the
+            // page holds no hidden text for a reader to find or copy.
+            const auto drawSlice = [&](const QRectF& slice, double top) {
+                painter_.save();
+                painter_.translate(0, top - slice.top());
+                painter_.setClipRect(slice);
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.clip = slice.adjusted(0, 1, 0, -1);
+                pages.copy->documentLayout()->draw(&painter_, context);
+                painter_.restore();
+            };
+            double top = headerHeight_;
+            // A page that starts inside a table's body opens with its heading row.
+            if (const RepeatedHeading* heading = HeadingAt(pages.headings, start)) {
+                drawSlice(QRectF(0, heading->row.top(), body_.width(), heading->row.height()), top);
+                top += heading->row.height();
+            }
+            drawSlice(QRectF(0, start, body_.width(), pageEnd - start), top);
+            start = pageEnd;
+
+            const QRectF footer(0, device_.height() - lineSpacing, width, lineSpacing);
+            painter_.drawText(footer, Qt::AlignCenter,
+                              QString::fromUtf8(kPageNumberHead) + QString::number(firstPage + int(page) + 1) +
+                                  QString::fromUtf8(kPageNumberMiddle) + QString::number(totalPages) +
+                                  QString::fromUtf8(kPageNumberTail));
+        }
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QStringList header_;
+    QPainter painter_;
+    std::optional<QFontMetricsF> metrics_;
+    double gap_ = 0.0;
+    double headerHeight_ = 0.0;
+    QSizeF body_;
+    int painted_ = 0;
+};
+
+// An A4 PDF with the info in its document information and XMP metadata,
+// painted by paint on its writer.
+bool WriteA4Pdf(QIODevice& device, const ReportExportInfo& info, const std::function<bool(QPdfWriter&)>& paint) {
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     {
@@ -257,72 +357,66 @@ bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportI
         writer.setTitle(info.title);
         writer.setCreator(QStringLiteral("Vemo"));
         writer.setDocumentXmpMetadata(XmpMetadata(info));
-        if (!PrintReport(shown, writer, info)) return false;
+        if (!paint(writer)) return false;
     }
     const QByteArray pdf = WithAuthorAndSubject(written.data(), info.author, info.subject);
     return device.write(pdf) == pdf.size();
 }
 
+}  // namespace
+
+bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {
+    return WriteA4Pdf(device, info, [&](QPdfWriter& writer) { return PrintReport(shown, writer, info); });
+}
+
 bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const ReportExportInfo& info) {
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    QFont running = shown.defaultFont();
-    running.setPointSizeF(kRunningTextPoints);
-    painter.setFont(running);
-    const QFontMetricsF metrics(running, &writer);
-    const QStringList header = HeaderLines(info);
-    const double width = writer.width();
-    const double gap = metrics.lineSpacing() * 0.6;
-    const double headerHeight = metrics.lineSpacing() * double(header.size()) + gap;
-    const double footerHeight = metrics.lineSpacing() + gap;
-    const QSizeF body(width, writer.height() - headerHeight - footerHeight);
+    PagePainter pages(writer, info);
+    if (!pages.Begin(shown.defaultFont())) return false;
+    const LaidOutPages laidOut = pages.LayOut(shown);
+    const int count = static_cast<int>(laidOut.ends.size());
+    pages.Paint(laidOut, 0, count);
+    return pages.End();
+}
 
-    const std::unique_ptr<QTextDocument> copy = PrintableCopy(shown);
-    KeepCellTokensWhole(*copy);
-    copy->documentLayout()->setPaintDevice(&writer);
-    copy->setTextWidth(body.width());
-    const std::vector<RepeatedHeading> headings = HeadingRows(*copy);
-    const std::vector<double> ends = PageEnds(*copy, body.height(), headings);
-    const int pages = static_cast<int>(ends.size());
-    double start = 0.0;
-    for (int page = 0; page < pages; ++page) {
-        if (page != 0) writer.newPage();
-        painter.setPen(Qt::black);
-        for (qsizetype line = 0; line < header.size(); ++line) {
-            const QRectF lineRect(0, metrics.lineSpacing() * double(line), width, metrics.lineSpacing());
-            painter.drawText(lineRect, Qt::AlignLeft | Qt::AlignVCenter,
-                             metrics.elidedText(header[line], Qt::ElideRight, width));
+bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPart& contents, QIODevice& device,
+                          const ReportExportInfo& info) {
+    Q_ASSERT(count >= 0);
+    return WriteA4Pdf(device, info, [&](QPdfWriter& writer) {
+        // Each report is made twice, to count its pages and to paint them,
+        // so that only one is held at a time however many there are.
+        PagePainter pages(writer, info);
+        std::unique_ptr<QTextDocument> table = contents(std::vector<int>(std::size_t(count), 0));
+        if (!pages.Begin(table->defaultFont())) return false;
+        std::vector<int> reportPages;
+        for (int i = 0; i < count; ++i) reportPages.push_back(int(pages.LayOut(*report(i)).ends.size()));
+        // The contents' own length moves the reports' first pages, which it
+        // names; numbers of a few digits seldom change its length, but when
+        // they do it is laid out again.
+        int contentsPages = 1;
+        LaidOutPages laidOutContents;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::vector<int> firstPages;
+            int next = contentsPages + 1;
+            for (int pagesOfReport : reportPages) {
+                firstPages.push_back(next);
+                next += pagesOfReport;
+            }
+            table = contents(firstPages);
+            laidOutContents = pages.LayOut(*table);
+            const int laidOutPages = int(laidOutContents.ends.size());
+            if (laidOutPages == contentsPages) break;
+            contentsPages = laidOutPages;
         }
-        painter.drawLine(QPointF(0, headerHeight - gap / 2), QPointF(width, headerHeight - gap / 2));
-
-        const double pageEnd = ends[static_cast<std::size_t>(page)];
-        // Blocks that only touch the slice are not drawn at all, so that the
-        // page holds no hidden text for a reader to find or copy.
-        const auto drawSlice = [&](const QRectF& slice, double top) {
-            painter.save();
-            painter.translate(0, top - slice.top());
-            painter.setClipRect(slice);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = slice.adjusted(0, 1, 0, -1);
-            copy->documentLayout()->draw(&painter, context);
-            painter.restore();
-        };
-        double top = headerHeight;
-        // A page that starts inside a table's body opens with its heading row.
-        if (const RepeatedHeading* heading = HeadingAt(headings, start)) {
-            drawSlice(QRectF(0, heading->row.top(), body.width(), heading->row.height()), top);
-            top += heading->row.height();
+        int total = contentsPages;
+        for (int pagesOfReport : reportPages) total += pagesOfReport;
+        pages.Paint(laidOutContents, 0, total);
+        int first = contentsPages;
+        for (int i = 0; i < count; ++i) {
+            pages.Paint(pages.LayOut(*report(i)), first, total);
+            first += reportPages[std::size_t(i)];
         }
-        drawSlice(QRectF(0, start, body.width(), pageEnd - start), top);
-        start = pageEnd;
-
-        const QRectF footer(0, writer.height() - metrics.lineSpacing(), width, metrics.lineSpacing());
-        painter.drawText(footer, Qt::AlignCenter,
-                         QString::fromUtf8(kPageNumberHead) + QString::number(page + 1) +
-                             QString::fromUtf8(kPageNumberMiddle) + QString::number(pages) +
-                             QString::fromUtf8(kPageNumberTail));
-    }
-    return painter.end();
+        return pages.End();
+    });
 }
 
 bool WriteOdt(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info) {

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "vemo/project_block.h"
 
@@ -75,6 +77,20 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& device, const Re
 // document information and its XMP metadata. False when the device cannot
 // be written.
 bool WritePdf(const QTextDocument& shown, QIODevice& device, const ReportExportInfo& info);
+
+// A report of a PDF of several (WritePdfWithContents), made when it is
+// printed: the index-th, from 0.
+using ReportPart = std::function<std::unique_ptr<QTextDocument>(int index)>;
+// The contents that open such a PDF, given the page (from 1) each report
+// starts on.
+using ContentsPart = std::function<std::unique_ptr<QTextDocument>(const std::vector<int>& firstPages)>;
+
+// count reports in one A4 PDF as WritePdf writes one, after their contents:
+// each from a new page, the pages numbered through, the contents naming
+// where each report starts. Only one report is held at a time. False when
+// the device cannot be written.
+bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPart& contents, QIODevice& device,
+                          const ReportExportInfo& info);
 
 // Writes the shown document as an ODF text document (.odt, OdtPackage):
 // styles, A4 pages with the project block above and the page numbers below,

@@ -317,6 +317,69 @@ const VemoCore = (() => {
         })(),
       }),
 
+      // 批量验算: a building's joints run over a force table with the page's
+      // case as their design. The page opens the run's design and table in
+      // its own module for the joints' reports; a worker (batch-worker.js)
+      // opens them in another and runs the joints a few at a time.
+      batch: Object.freeze({
+        // The window's words: { caption, designHead, designNote, tablePrompt,
+        // import, run, cancel, exportCsv, reportHint, outdated, csvFileName,
+        // columns: [title], jointField }.
+        texts: (() => {
+          module._vemo_batch_texts();
+          return JSON.parse(resultText());
+        })(),
+        // Why the page's case cannot be the design, or ''.
+        designFault() {
+          module._vemo_batch_design_fault();
+          return resultText();
+        },
+        // The page's case as a case file, the design a worker opens.
+        designJson: () => module.UTF8ToString(module._vemo_case_json(1)),
+        // The table read for its preview, with conversion as
+        // combinations.readPasted takes it: { error, summary, joints, rows:
+        // [{ line, joint, name, situation (its text), N, V, M } or { joint,
+        // error }] }.
+        readTable(text, { negate = {}, forceUnit = 0, momentUnit = 0 } = {}) {
+          const bits = (negate.N ? 1 : 0) | (negate.V ? 2 : 0) | (negate.M ? 4 : 0);
+          const code = withTexts([text], (pointer) => module._vemo_batch_read_table(pointer, bits, forceUnit, momentUnit));
+          if (code !== 0) throw new Error('no such unit');
+          return JSON.parse(resultText());
+        },
+        // Opens a design (a case file's text) and a table for run and
+        // report: { joints } or { error }.
+        open(designJson, text, { negate = {}, forceUnit = 0, momentUnit = 0 } = {}) {
+          const bits = (negate.N ? 1 : 0) | (negate.V ? 2 : 0) | (negate.M ? 4 : 0);
+          const joints = withTexts([designJson, text], (design, table) =>
+            module._vemo_batch_open(design, table, bits, forceUnit, momentUnit),
+          );
+          return joints < 0 ? { error: resultText() } : { joints };
+        },
+        // Runs count joints from first: [{ index, verdict (key), cells,
+        // sortKey (a number, ±Infinity), csvRow }].
+        run(first, count) {
+          module._vemo_batch_run(first, count);
+          return JSON.parse(resultText()).map((joint) => ({ ...joint, sortKey: Number(joint.sortKey) }));
+        },
+        // The joint's report (GBK bytes, copied), or null.
+        report: (index) => (module._vemo_batch_report(index) === 0 ? reportView().slice() : null),
+        // The summary CSV's first line as bytes, its byte-order mark included
+        // (a decoded text would drop it).
+        csvHead() {
+          module._vemo_batch_csv_head();
+          return resultBytes();
+        },
+        progressText(done, total) {
+          module._vemo_batch_progress(done, total);
+          return resultText();
+        },
+        // counts: { passes, fails, unchecked, refused }.
+        countsText({ passes = 0, fails = 0, unchecked = 0, refused = 0 }, total, cancelled) {
+          module._vemo_batch_counts(passes, fails, unchecked, refused, total, cancelled ? 1 : 0);
+          return resultText();
+        },
+      }),
+
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
       // The same as the page shows it: its layout sketch inline, as SVG.

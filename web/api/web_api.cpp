@@ -24,6 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "vemo/batch.h"
+#include "vemo/batch_messages.h"
+#include "vemo/batch_summary.h"
+#include "vemo/batch_view.h"
 #include "vemo/calculation.h"
 #include "vemo/capacity_check_names.h"
 #include "vemo/case_model.h"
@@ -61,6 +65,13 @@ std::string reportShown;
 vemo::CaseModel model(vemo::StartingInputs(vemo::DefaultCheckSettings()));
 // A case file read but not yet taken into the page.
 std::optional<vemo::CalcCase> readCase;
+
+// 批量验算: the design and the force table of a run, in this module: in the
+// worker that runs the joints, and on the page for the joints' reports.
+std::optional<vemo::CalcCase> batchDesign;
+std::optional<vemo::ForceTable> batchTable;
+// The rows of the first joints a force table's preview shows, at most.
+constexpr int kBatchPreviewRows = 200;
 
 int Status(const vemo::CalcOutcome& outcome) {
     switch (outcome.status) {
@@ -1166,6 +1177,159 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_load_cases(const char* text, int negat
                   {"error", pasted.error}}
                  .dump();
     return 0;
+}
+
+// 批量验算's words and column titles, as JSON: {"caption", "designHead",
+// "designNote", "tablePrompt", "import", "run", "cancel", "exportCsv",
+// "reportHint", "outdated", "csvFileName", "columns": [title], "jointField"}.
+// A joint's verdict comes with it, as its key and in its cells.
+EMSCRIPTEN_KEEPALIVE void vemo_batch_texts() {
+    result = json{{"caption", vemo::kBatchCaption},
+                  {"designHead", vemo::kBatchDesignHead},
+                  {"designNote", vemo::kBatchDesignNote},
+                  {"tablePrompt", vemo::kBatchTablePrompt},
+                  {"import", vemo::kBatchImport},
+                  {"run", vemo::kBatchRun},
+                  {"cancel", vemo::kBatchCancel},
+                  {"exportCsv", vemo::kBatchExportCsv},
+                  {"reportHint", vemo::kBatchReportHint},
+                  {"outdated", vemo::kMsgBatchOutdated},
+                  {"csvFileName", vemo::kBatchSummaryFileName},
+                  {"columns", vemo::kBatchColumnTitles},
+                  {"jointField", vemo::kForceJointField}}
+                 .dump();
+}
+
+// Why the page's case cannot be the design of a building's joints
+// (CheckJointDesign), in the result; empty when it can.
+EMSCRIPTEN_KEEPALIVE void vemo_batch_design_fault() { result = vemo::CheckJointDesign(model.calcCase()).value_or(""); }
+
+// A force table read with the columns negated and the units converted as
+// vemo_read_pasted_combinations converts, for its preview: in the result
+// {"error", "summary", "joints", "rows": [{"line", "joint", "name",
+// "situation" (its text), "N", "V", "M"} or {"joint", "error"}]}, the rows of
+// the first joints. 1, with nothing read, for a unit out of range.
+EMSCRIPTEN_KEEPALIVE int vemo_batch_read_table(const char* text, int negate, int forceUnit, int momentUnit) {
+    const auto conversion = Conversion(negate, forceUnit, momentUnit);
+    if (!conversion) return 1;
+    const vemo::ForceTable table = vemo::ReadForceTable(text, *conversion);
+    json rows = json::array();
+    for (std::size_t i = 0; i < table.jointCount() && rows.size() < kBatchPreviewRows; ++i) {
+        const vemo::ForceJoint joint = table.Joint(i);
+        if (!joint.error.empty()) {
+            rows.push_back({{"joint", joint.name}, {"error", joint.error}});
+            continue;
+        }
+        for (std::size_t row = 0; row < joint.rows.size() && rows.size() < kBatchPreviewRows; ++row) {
+            json read =
+                RowJson(joint.rows[row].name, vemo::SituationText(joint.rows[row].situation), joint.rows[row].loads);
+            read["line"] = joint.lines[row];
+            read["joint"] = joint.name;
+            rows.push_back(std::move(read));
+        }
+    }
+    result = json{
+        {"error", table.error()},
+        {"summary", table.error().empty() ? vemo::ForceTableSummary(table) : ""},
+        {"joints", table.jointCount()},
+        {"rows",
+         rows}}.dump(-1, ' ', false, json::error_handler_t::replace);
+    return 0;
+}
+
+// Takes a design (a case file's text) and a force table, read as
+// vemo_batch_read_table reads it, for the runs and reports below: the count
+// of joints, or -1 with why in the result (the case file's error, the
+// design's fault, the table's refusal).
+EMSCRIPTEN_KEEPALIVE int vemo_batch_open(const char* designJson, const char* text, int negate, int forceUnit,
+                                         int momentUnit) {
+    batchDesign.reset();
+    batchTable.reset();
+    const auto conversion = Conversion(negate, forceUnit, momentUnit);
+    if (!conversion) {
+        result = "no such unit";
+        return -1;
+    }
+    vemo::CalcCase design;
+    try {
+        std::vector<vemo::LenientNumber> lenient;
+        design = vemo::ParseCase(designJson, &lenient);
+        if (!lenient.empty()) {
+            result = lenient.front().field + vemo::kMsgFieldNotNumber + lenient.front().text +
+                     vemo::kMsgJointTextNotNumberTail;
+            return -1;
+        }
+    } catch (const vemo::CaseError& error) {
+        result = error.what();
+        return -1;
+    }
+    if (const auto fault = vemo::CheckJointDesign(design)) {
+        result = *fault;
+        return -1;
+    }
+    vemo::ForceTable table = vemo::ReadForceTable(text, *conversion);
+    if (!table.error().empty()) {
+        result = table.error();
+        return -1;
+    }
+    batchDesign = std::move(design);
+    batchTable = std::move(table);
+    return static_cast<int>(batchTable->jointCount());
+}
+
+// Runs the opened table's joints from first, count of them (fewer at its
+// end), one after another; in the result as JSON, in order: [{"index",
+// "verdict" (its key), "cells" (BatchJointLine's), "sortKey" (a number, or
+// "Infinity" / "-Infinity"), "csvRow"}].
+EMSCRIPTEN_KEEPALIVE void vemo_batch_run(int first, int count) {
+    json joints = json::array();
+    if (batchDesign && batchTable && first >= 0 && count > 0) {
+        const std::size_t from = static_cast<std::size_t>(first);
+        const std::size_t end = std::min(batchTable->jointCount(), from + static_cast<std::size_t>(count));
+        if (from < end) {
+            vemo::RunBatch(
+                end - from, [&](std::size_t i) { return vemo::ForceTableJoint(*batchDesign, *batchTable, from + i); },
+                {1, vemo::BatchReports::None, nullptr},
+                [&](vemo::BatchJointResult&& joint) {
+                    joint.index += from;
+                    const vemo::BatchJointLine line = vemo::BatchJointLineOf(joint);
+                    json sortKey = std::isfinite(line.sortKey) ? json(line.sortKey)
+                                                               : json(line.sortKey > 0 ? "Infinity" : "-Infinity");
+                    joints.push_back({{"index", line.index},
+                                      {"verdict", vemo::JointVerdictKey(line.verdict)},
+                                      {"cells", line.cells},
+                                      {"sortKey", sortKey},
+                                      {"csvRow", vemo::BatchSummaryCsvRow(joint)}});
+                    return true;
+                });
+        }
+    }
+    result = joints.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// The opened table's joint's report (BatchJointReport) in the report
+// buffer: 0, or 1 with no report when there is no such joint.
+EMSCRIPTEN_KEEPALIVE int vemo_batch_report(int index) {
+    if (!batchDesign || !batchTable || index < 0 || static_cast<std::size_t>(index) >= batchTable->jointCount()) {
+        return 1;
+    }
+    report = vemo::BatchJointReport(*batchDesign, *batchTable, static_cast<std::size_t>(index));
+    return 0;
+}
+
+// The summary CSV's head (BatchSummaryCsvHead, with its byte-order mark).
+EMSCRIPTEN_KEEPALIVE void vemo_batch_csv_head() { result = vemo::BatchSummaryCsvHead(); }
+
+EMSCRIPTEN_KEEPALIVE void vemo_batch_progress(int done, int total) {
+    result = vemo::BatchProgressText(static_cast<std::size_t>(done), static_cast<std::size_t>(total));
+}
+
+// BatchCountsText of the counts of each verdict.
+EMSCRIPTEN_KEEPALIVE void vemo_batch_counts(int passes, int fails, int unchecked, int refused, int total,
+                                            int cancelled) {
+    const vemo::BatchCounts counts{static_cast<std::size_t>(passes), static_cast<std::size_t>(fails),
+                                   static_cast<std::size_t>(unchecked), static_cast<std::size_t>(refused)};
+    result = vemo::BatchCountsText(counts, static_cast<std::size_t>(total), cancelled != 0);
 }
 
 }  // extern "C"

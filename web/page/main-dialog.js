@@ -190,6 +190,7 @@ function VemoMainDialog(vemo) {
   // After every change of the case, whatever made it.
   function changed() {
     const stale = results.update();
+    batch.update();
     // At once, not after the layout delay: a mark never stands for inputs
     // that are no longer there.
     const mark = results.mark(stale);
@@ -405,6 +406,7 @@ function VemoMainDialog(vemo) {
     record,
   );
   VemoReportInfo(vemo, controls.reportInfo, record);
+  const batch = VemoBatchWindow(vemo, byId('batch-open'));
   VemoCombinationDialog(vemo, [controls.combinations, controls.combinationsBeside], () => {
     showLoads();
     history.endTyping();
