@@ -382,7 +382,9 @@ const VemoCore = (() => {
 
       // A copy of the last report a run gave (an empty array before any).
       lastReport: () => reportView().slice(),
-      // The same as the page shows it: its layout sketch inline, as SVG.
+      // The same as the page shows it: its layout sketch inline, as SVG, and
+      // its colours in valid CSS (the report's style attributes write
+      // "color=Brown", which today's browsers drop).
       lastReportShown: () => {
         const size = module._vemo_report_shown_size();
         return view(module._vemo_report_shown_data(), size).slice();

@@ -479,10 +479,11 @@ EMSCRIPTEN_KEEPALIVE int vemo_result_size() { return static_cast<int>(result.siz
 EMSCRIPTEN_KEEPALIVE const char* vemo_report_data() { return report.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_report_size() { return static_cast<int>(report.size()); }
 // The last report as the page shows it: its layout sketch, which the report
-// carries as an image, put in as SVG markup (WithSketchInline); GBK bytes.
+// carries as an image, put in as SVG markup (WithSketchInline), and its
+// colours in valid CSS (WithCssColours); GBK bytes.
 EMSCRIPTEN_KEEPALIVE const char* vemo_report_shown_data() { return reportShown.data(); }
 EMSCRIPTEN_KEEPALIVE int vemo_report_shown_size() {
-    reportShown = vemo::WithSketchInline(report);
+    reportShown = vemo::WithCssColours(vemo::WithSketchInline(report));
     return static_cast<int>(reportShown.size());
 }
 

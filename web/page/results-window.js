@@ -19,14 +19,6 @@ function VemoResultsWindow(vemo) {
   let shown = false; // whether a report is shown: the core's last run's
   let reportMark = null; // that run's governing bolt, as the layout marks it
 
-  // The report's style attributes write "color=Brown" where CSS has
-  // "color:Brown"; old browsers forgave it and showed the colours, today's
-  // drop the declaration. The view reads them as meant, as the desktop's view
-  // does; the downloaded file keeps its bytes.
-  function withCssColours(html) {
-    return html.replace(/style='[^']*'/g, (attribute) => attribute.replaceAll('color=', 'color:'));
-  }
-
   view.addEventListener('load', () => {
     if (shown) performance.mark('vemo-report-shown');
   });
@@ -53,7 +45,7 @@ function VemoResultsWindow(vemo) {
     const { title, pageHeader, pageNumber } = vemo.reportHeader();
     const [head, middle, tail] = pageNumber.map(cssString);
     const header = pageHeader === '' ? title : `${title}\n${pageHeader}`;
-    const body = withCssColours(new TextDecoder('gbk').decode(vemo.lastReportShown()));
+    const body = new TextDecoder('gbk').decode(vemo.lastReportShown());
     return (
       `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(title)}</title><style>` +
       `@page{size:A4;margin:22mm 15mm 18mm;` +
@@ -77,7 +69,8 @@ function VemoResultsWindow(vemo) {
       // The governing bolt's mark on the layout, in the verdict's colour.
       const { bolt, verdict, colour } = vemo.lastLayoutMark();
       reportMark = { bolt, colour, checked: verdict !== null };
-      const html = withCssColours(new TextDecoder('gbk').decode(vemo.lastReportShown()));
+      // The core's copy for the view: the sketch inline, the colours as CSS has them.
+      const html = new TextDecoder('gbk').decode(vemo.lastReportShown());
       // Links in the report open apart from the page.
       view.srcdoc = `<base target="_blank">${html}`;
       resultsWindow.hidden = false;
