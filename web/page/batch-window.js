@@ -239,8 +239,11 @@ function VemoBatchWindow(vemo, openButton) {
   function answer(message) {
     if (!run || !run.going) return;
     if (message.type === 'joints') {
-      if (pending.length === 0) setTimeout(flush, kShowEveryMs);
+      const first = joints.length === 0 && pending.length === 0;
+      if (pending.length === 0 && !first) setTimeout(flush, kShowEveryMs);
       pending.push(...message.joints);
+      // The run's first joints are shown as they come: the user sees it going.
+      if (first) flush();
     }
     if (message.type === 'finished') {
       flush();

@@ -30,13 +30,16 @@ const VemoBatchRun = (() => {
         post({ type: 'finished', whole: false });
         return;
       }
+      // The first joints are posted at once, so that the page shows them
+      // (and can cancel) without waiting out a whole slice.
+      const budgetMs = next === 0 ? 0 : kSliceMs;
       const started = performance.now();
       const joints = [];
-      while (next < opened.joints && performance.now() - started < kSliceMs) {
+      do {
         const ran = vemo.batch.run(next, kJointsAtOnce);
         joints.push(...ran);
         next += ran.length;
-      }
+      } while (next < opened.joints && performance.now() - started < budgetMs);
       post({ type: 'joints', joints });
       if (next >= opened.joints) {
         post({ type: 'finished', whole: true });

@@ -134,11 +134,12 @@ describe('批量验算', () => {
   }
 
   it('cancels, keeping the joints that ran, while the page answers', async () => {
-    // 100 bolts and 50 rows a joint: a run of seconds, stopped halfway.
+    // 100 bolts and 50 rows a joint, 3000 joints: a run of seconds, which a
+    // 取消 clicked at the first joints shown stops within two slices of it.
     const bolts = [];
     for (let x = 0; x < 10; ++x) for (let y = 0; y < 10; ++y) bolts.push([x * 80, y * 80]);
     await openWithDesign({ ...kDesign, bolts });
-    const kJoints = 600;
+    const kJoints = 3000;
     const lines = [];
     for (let i = 1; i <= kJoints; ++i) {
       for (let row = 1; row <= 50; ++row) lines.push(`J${i},${row},,0,${(i + row) % 500},${row % 20}`);
@@ -167,7 +168,8 @@ describe('批量验算', () => {
     const status = await page.$eval('#batch-status', (output) => output.value);
     assert.ok(status.startsWith(`已取消：已验算 ${joints.length} / ${kJoints} 个节点`), status);
     assert.equal(await page.$eval('#batch-csv', (button) => button.disabled), false);
-    await page.screenshot({ path: path.join(artifacts, 'batch-cancelled.png'), fullPage: true });
+    // The window as shown: a full page would lay out the whole pasted table.
+    await page.screenshot({ path: path.join(artifacts, 'batch-cancelled.png') });
   });
 
   it('downloads the summary CSV that vemo-calc batch writes', async () => {
