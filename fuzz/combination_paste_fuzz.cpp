@@ -1,7 +1,7 @@
 // Pasted combination tables and tables of load cases on arbitrary text and
 // every unit and sign choice. A refusal must name a line of the text and a
 // field of the table's shape, quoting the cell as it stands; a table taken
-// must hold at most kMaxCombinations rows (combinations), one for each line
+// must hold at most kMaxCombinations rows (combinations or cases), one for each line
 // after the headings, each text as the line holds it, and each converted
 // load exactly the pasted decimal shifted and negated (fuzz/paste_reference.h).
 //
@@ -108,9 +108,10 @@ void CheckRefusal(const std::string& error, const ReferenceTable& table, bool lo
     std::string_view rest = error;
     const int line = TakeOrdinal(rest, vemo::kMsgRowUnit);
     if (line == 0) {
-        const bool known = StartsWith(error, vemo::kMsgPasteTableHead) ||
-                           (!loadCases && StartsWith(error, vemo::kMsgPasteTooManyHead) &&
-                            table.rows.size() > static_cast<std::size_t>(vemo::kMaxCombinations));
+        const char* tooMany = loadCases ? vemo::kMsgPasteTooManyLoadCasesHead : vemo::kMsgPasteTooManyHead;
+        const bool known =
+            StartsWith(error, vemo::kMsgPasteTableHead) ||
+            (StartsWith(error, tooMany) && table.rows.size() > static_cast<std::size_t>(vemo::kMaxCombinations));
         if (!known) Fail("a refusal names no line", error);
         return;
     }
@@ -186,6 +187,7 @@ void CheckLoadCases(std::string_view text, const vemo::PasteConversion& conversi
         CheckRefusal(pasted.error, table, true, vemo::kMsgPasteNoLoadCases, vemo::kMsgPasteNoCaseTaken);
         return;
     }
+    if (pasted.cases.size() > static_cast<std::size_t>(vemo::kMaxCombinations)) Fail("too many cases taken", "");
     if (pasted.cases.size() != table.rows.size() || pasted.lines.size() != table.rows.size() ||
         pasted.actionWords.size() != table.rows.size()) {
         Fail("cases taken are not the table's lines", std::to_string(pasted.cases.size()));

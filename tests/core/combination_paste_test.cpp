@@ -168,6 +168,17 @@ TEST(PastedCombinationLimit, TwoHundredRowsTakenTwoHundredAndOneRefusedWhole) {
     EXPECT_TRUE(pasted.rows.empty());
 }
 
+TEST(PastedLoadCaseLimit, TwoHundredCasesTakenTwoHundredAndOneRefusedWhole) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "G" + std::to_string(i) + "\t恒载\t1\t2\t3\n";
+    EXPECT_EQ(ReadPastedLoadCases(text, {}).cases.size(), 200u);
+    text += "Q\t活载\t1\t2\t3\n";
+    const PastedLoadCases pasted = ReadPastedLoadCases(text, {});
+    EXPECT_EQ(pasted.error, "粘贴的荷载工况有201个，超过上限200个。未粘贴任何工况。");
+    EXPECT_TRUE(pasted.cases.empty());
+    EXPECT_TRUE(pasted.actionWords.empty());
+}
+
 TEST(PastedUnitTexts, AsTheDialogShowsThem) {
     EXPECT_STREQ(PastedForceUnitText(PastedForceUnit::KiloNewton), "kN");
     EXPECT_STREQ(PastedForceUnitText(PastedForceUnit::Newton), "N");

@@ -74,9 +74,10 @@ struct PastedLoadCases {
 // action, group, ψc, ψE, N, V, M. The action is its key (G, Q, Qr, S, W, Eh,
 // Ev), its text (永久, 楼面活, …) or a word engineers use for it: 恒载,
 // 恒荷载, D, DL (G); 活载, 活荷载, L, LL (Q); 风载, 风荷载, WL (W); 雪载, 雪荷载
-// (S); 地震, E, EX, EY (Eh); EZ (Ev); letters in either case. Refused as ReadPastedCombinations
-// refuses, and for an action that is none of these or a ψ that is not a
-// number. Names and ψ ranges are the generator's to check.
+// (S); 地震, E, EX, EY (Eh); EZ (Ev); letters in either case. Refused as
+// ReadPastedCombinations refuses (more than kMaxCombinations cases too), and
+// for an action that is none of these or a ψ that is not a number. Names and
+// ψ ranges are the generator's to check.
 PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion& conversion);
 
 }  // namespace vemo

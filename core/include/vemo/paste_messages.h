@@ -39,5 +39,8 @@ inline constexpr const char* kPasteActionField = "类型";
 // Followed by the count and kMsgPasteTooManyTail.
 inline constexpr const char* kMsgPasteTooManyHead = "粘贴的荷载组合有";
 inline constexpr const char* kMsgPasteTooManyTail = "组，超过上限200组。";
+// Followed by the count and kMsgPasteTooManyLoadCasesTail.
+inline constexpr const char* kMsgPasteTooManyLoadCasesHead = "粘贴的荷载工况有";
+inline constexpr const char* kMsgPasteTooManyLoadCasesTail = "个，超过上限200个。";
 
 }  // namespace vemo

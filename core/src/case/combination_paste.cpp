@@ -237,6 +237,10 @@ PastedLoadCases ReadPastedLoadCases(std::string_view text, const PasteConversion
         pasted.actionWords.push_back(row.cells[1]);
         pasted.lines.push_back(row.line);
     }
+    if (pasted.cases.size() > static_cast<std::size_t>(kMaxCombinations)) {
+        return refuse(kMsgPasteTooManyLoadCasesHead + FormatInt(static_cast<int>(rows.rows.size())) +
+                      kMsgPasteTooManyLoadCasesTail);
+    }
     return pasted;
 }
 
