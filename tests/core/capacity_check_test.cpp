@@ -470,5 +470,16 @@ TEST(CheckChoices, EveryListedChoiceIsOneTheCheckAccepts) {
     EXPECT_EQ(HoleTypes().size(), 4u);
 }
 
+// Only the friction type chooses its hole: a slot left in the list from an
+// earlier friction choice must not give an ordinary or bearing bolt a larger
+// d0 (detailing) or a bearing bolt an oversized hole (11.5.1).
+TEST(CheckChoices, OnlyTheFrictionTypeKeepsTheChosenHole) {
+    for (HoleType chosen : HoleTypes()) {
+        EXPECT_EQ(HoleFor(Connection::Friction, chosen), chosen) << HoleKey(chosen);
+        EXPECT_EQ(HoleFor(Connection::Bearing, chosen), HoleType::Standard) << HoleKey(chosen);
+        EXPECT_EQ(HoleFor(Connection::Ordinary, chosen), HoleType::Standard) << HoleKey(chosen);
+    }
+}
+
 }  // namespace
 }  // namespace vemo

@@ -249,9 +249,7 @@ CapacityCheckSettings CCapacityCheckDlg::settings() const {
     in.bearingThickness = Parse(GetDlgItemText(kThickness));
     in.threadsInShearPlane = IsDlgButtonChecked(kThreads);
     in.frictionPlanes = WholeCount(GetDlgItemText(kFrictionPlanes));
-    // Only the friction type chooses its hole here; the others take standard
-    // holes, the only ones the bearing type may have (11.5.1).
-    in.hole = connection_ == Connection::Friction ? DataOf<HoleType>(List(kHole)) : HoleType::Standard;
+    in.hole = HoleFor(connection_, DataOf<HoleType>(List(kHole)));
     in.detailing = detailing_;
     const int surface = List(kSurface)->currentData().toInt();
     if (surface != kTypedSlip) {

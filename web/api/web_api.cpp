@@ -275,10 +275,7 @@ vemo::CheckSettings ReadCheckSettings(std::string_view text) {
     in.frictionPlanes = settings.at("frictionPlanes").get<int>();
     if (!settings.at("surface").is_null()) in.surface = Named(settings, "surface", vemo::SurfaceFromKey);
     in.slipCoefficient = NumberOf(settings.at("slipCoefficient"));
-    // The dialog shows the hole for the friction type alone; the others take
-    // standard holes, the only ones the bearing type may have (11.5.1).
-    const vemo::HoleType hole = Named(settings, "hole", vemo::HoleFromKey);
-    in.hole = in.connection == vemo::Connection::Friction ? hole : vemo::HoleType::Standard;
+    in.hole = vemo::HoleFor(in.connection, Named(settings, "hole", vemo::HoleFromKey));
     // Settings without the detailing keep the case's.
     if (settings.contains("detailing")) in.detailing = ReadDetailingJson(settings.at("detailing"));
     return {settings.at("enabled").get<bool>(), in};

@@ -41,6 +41,10 @@ std::span<const HoleType> HoleTypes();
 // The connection shown for the main dialog's bolt kind: the wanted one where
 // the kind allows it, otherwise the kind's first.
 Connection ConnectionFor(BoltKind kind, Connection wanted);
+// The hole a connection takes: the chosen one for the friction type, which
+// alone chooses its hole; standard holes for the others, the only ones the
+// bearing type may have (11.5.1).
+HoleType HoleFor(Connection connection, HoleType chosen);
 // The grade a connection takes: the wanted one where the connection has it,
 // else, between the two high-strength connections, the same strength class
 // (8.8S and 8.8, 10.9S and 10.9), else the connection's lowest grade, so that

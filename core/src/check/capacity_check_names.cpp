@@ -99,6 +99,10 @@ Connection ConnectionFor(BoltKind kind, Connection wanted) {
     return std::find(allowed.begin(), allowed.end(), wanted) != allowed.end() ? wanted : allowed.front();
 }
 
+HoleType HoleFor(Connection connection, HoleType chosen) {
+    return connection == Connection::Friction ? chosen : HoleType::Standard;
+}
+
 BoltGrade GradeUnder(Connection connection, BoltGrade wanted) {
     const std::span<const BoltGrade> grades = ConnectionGrades(connection);
     if (Has(grades, wanted)) return wanted;
