@@ -310,6 +310,29 @@ TEST(ResultsPlan, DrawsThePlateAndMarksTheSpacingAndTheFailingEdge) {
     EXPECT_EQ(note->x, 4);
 }
 
+// A plate wider than the group's margins: 240 x 198 mm about a group of
+// 80 x 66 mm. Laid out on the group alone (1 px a mm, from (50, 50)), the
+// plate's left edge would fall at x 50 − 80 = −30, off the area; laid out
+// with the results, group and plate fit the 80 x 66 px inside the margins
+// together, at 1/3 px a mm: the plate from (50, 50) to (130, 116) on the
+// surface, bolt 1 at (50 + 80/3, 50 + 66/3), cut to a pixel: (76, 72).
+TEST(ResultsLayout, HoldsThePlateTheResultsDraw) {
+    const BoltTable bolts = GroupOf({{0, 0}, {80, 0}, {0, 66}, {80, 66}});
+    ResultsView results;
+    results.detailing.emplace().plate = PlateOutline{-80, 160, -66, 132};
+    const LayoutGeometry alone = LayoutGeometryOf(180, 166, bolts, nullptr);
+    EXPECT_EQ(alone.X(-80), -30);
+    const LayoutGeometry shown = LayoutGeometryOf(180, 166, bolts, &results);
+    EXPECT_EQ(std::pair(shown.X(-80), shown.Y(-66)), (std::pair<Coord, Coord>(50, 50)));
+    EXPECT_EQ(std::pair(shown.X(160), shown.Y(132)), (std::pair<Coord, Coord>(130, 116)));
+    EXPECT_EQ(std::pair(shown.X(0), shown.Y(0)), (std::pair<Coord, Coord>(76, 72)));
+    // Results without a plate, or without the check, leave the layout as it was.
+    results.detailing->plate.reset();
+    EXPECT_EQ(LayoutGeometryOf(180, 166, bolts, &results).X(0), alone.X(0));
+    results.detailing.reset();
+    EXPECT_EQ(LayoutGeometryOf(180, 166, bolts, &results).X(0), alone.X(0));
+}
+
 TEST(ResultsPlan, DrawsNoLineWithoutTheDetailing) {
     CalcCase calcCase = PlateCase();
     calcCase.check.reset();

@@ -241,7 +241,7 @@ std::vector<OverlayItem> DrawBoltLayout(DrawingSurface& surface, const BoltTable
     } else if (mark) {
         halo = *mark;
     }
-    const LayoutGeometry geometry(surface.width(), surface.height(), bolts);
+    const LayoutGeometry geometry = LayoutGeometryOf(surface.width(), surface.height(), bolts, results);
 
     if (!geometry.scaled()) {
         // One bolt, or every bolt on one point: one mark at the centre says

@@ -581,7 +581,7 @@ EMSCRIPTEN_KEEPALIVE void vemo_results_view(int width, int height, const char* m
             taken.push_back({rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()});
         }
     }
-    const vemo::LayoutGeometry geometry(width, height, bolts);
+    const vemo::LayoutGeometry geometry = vemo::LayoutGeometryOf(width, height, bolts, &view);
     json boltsJson = json::array();
     for (int i = 0; i < bolts.size(); ++i) {
         boltsJson.push_back({{"x", geometry.X(bolts[i].x)},

@@ -221,11 +221,31 @@ const VemoLayout = (() => {
       if (haloed) halo(s, x, y, haloed.colour);
       if (view) overlay(s, view.items);
     };
-    if (count === 1) {
-      single(labels(0));
+    // With results the core lays the bolts out, as it does the results it
+    // writes over them: its layout holds the plate of a detailing check too.
+    const laidOut = results ? viewOf([]) : null;
+    const centres = laidOut && laidOut.scaled ? laidOut.bolts.map(({ x, y }) => [x, y]) : layOut(s, points);
+    if (centres === null) {
+      single(count === 1 ? labels(0) : `${labels(0)}~${labels(count - 1)}`);
       return;
     }
+    const view = viewOf(centres.map(([x, y], i) => s.textBox(x + kLabelOffset, s.height - y, labels(i))));
+    const haloed = haloOf(view);
+    const ringColour = (i) => {
+      if (view) return view.bolts[i].colour;
+      return valid(marked) && marked.bolt === i ? marked.colour : kMarkGreen;
+    };
+    centres.forEach(([x, y], i) => mark(s, x, y, labels(i), ringColour(i)));
+    if (haloed) halo(s, ...centres[haloed.bolt], haloed.colour);
+    if (view) overlay(s, view.items);
+  }
 
+  // The bolts' centres on the surface, scaled and centred as the core's
+  // layout (LayoutGeometry) places them; null for one bolt, or bolts that
+  // all coincide, which have no extent to scale.
+  function layOut(s, points) {
+    const count = points.length;
+    if (count === 1) return null;
     const first = points[0];
     const relative = points.map((p, i) => (i === 0 ? { x: 0, y: 0 } : { x: p.x - first.x, y: p.y - first.y }));
     let xMin = 0;
@@ -242,24 +262,12 @@ const VemoLayout = (() => {
     const sx = axisScale(s.width - 2 * kMargin, xMax - xMin);
     const sy = axisScale(s.height - 2 * kMargin, yMax - yMin);
     const scale = sx < sy ? sx : sy;
-    if (!Number.isFinite(scale)) {
-      single(`${labels(0)}~${labels(count - 1)}`);
-      return;
-    }
+    if (!Number.isFinite(scale)) return null;
 
     const offX = truncate((s.width - (xMax - xMin) * scale) / 2.0);
     const offY = truncate((s.height - (yMax - yMin) * scale) / 2.0);
     const centre = ({ x, y }) => [truncate((x - xMin) * scale) + offX, truncate((y - yMin) * scale) + offY];
-    const centres = relative.map(centre);
-    const view = viewOf(centres.map(([x, y], i) => s.textBox(x + kLabelOffset, s.height - y, labels(i))));
-    const haloed = haloOf(view);
-    const ringColour = (i) => {
-      if (view) return view.bolts[i].colour;
-      return valid(marked) && marked.bolt === i ? marked.colour : kMarkGreen;
-    };
-    centres.forEach(([x, y], i) => mark(s, x, y, labels(i), ringColour(i)));
-    if (haloed) halo(s, ...centres[haloed.bolt], haloed.colour);
-    if (view) overlay(s, view.items);
+    return relative.map(centre);
   }
 
   return Object.freeze({ draw });

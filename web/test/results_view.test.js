@@ -42,13 +42,16 @@ const resultCases = [
   },
   {
     // The detailing check with a plate 40 mm beside the columns and 45 mm
-    // below and above the rows: drawn grey from (10, 5) to (265, 342). Every
-    // edge an end, bolt 1's 40 mm from the left edge is short of 2d0 = 44
-    // (red, to the edge); the smallest spacing, bolts 2 and 4 80 mm apart,
-    // meets 3d0 = 66 (black, as the halo of a verdict that passes). The
-    // legend says 构造不满足.
+    // below and above the rows, 255 x 337 mm: the layout holds it with the
+    // group, 175 / 255 px a mm (the width binds) from x 50 and y 57 up
+    // ((347 − 337 · 175 / 255) / 2 = 57.86), so the plate is drawn grey
+    // from (50, 59) to (225, 290) and bolt k at 50 + (x + 40) · 175 / 255,
+    // 57 + (y + 45) · 175 / 255, each cut to a pixel. Every edge an end, bolt
+    // 1's 40 mm from the left edge is short of 2d0 = 44 (red, to the edge);
+    // the smallest spacing, bolts 2 and 4 80 mm apart, meets 3d0 = 66 (black,
+    // as the halo of a verdict that passes). The legend says 构造不满足.
     name: 'the detailing check with a plate: its outline and marks',
-    layout: quad,
+    layout: { bolts: quad.bolts, centres: [[77, 87], [197, 87], [78, 257], [197, 142]] },
     file: {
       type: 'shear',
       N: '20',
@@ -56,7 +59,7 @@ const resultCases = [
       M: '12',
       check: { ...frictionCheck, detailing: { plate: { left: -40, right: 215, bottom: -45, top: 292 } } },
     },
-    plate: { left: 10, right: 265, top: kHeight - 342, bottom: kHeight - 5 },
+    plate: { left: 50, right: 225, top: kHeight - 288, bottom: kHeight - 57 },
   },
 ];
 
@@ -166,11 +169,11 @@ describe('the results over the layout', () => {
         for (const side of [column(left), column(right), row(top), row(bottom)]) {
           assert.ok(side.filter(Boolean).length > side.length / 2, `the plate is outlined: ${side.filter(Boolean).length} of ${side.length}`);
         }
-        // Bolt 1 (50, 50 up) to the left edge, red; bolts 2 and 4 (225, 50
-        // and 130 up) joined, black.
-        const boltRow = kHeight - 50;
-        assert.deepEqual(rgbAt(canvas, 4, 30, boltRow), [255, 0, 0]);
-        assert.deepEqual(rgbAt(canvas, 4, 225, kHeight - 90), [0, 0, 0]);
+        // Bolt 1 (77, 87 up) to the left edge, red; bolts 2 and 4 (197, 87
+        // and 142 up) joined, black.
+        const boltRow = kHeight - 87;
+        assert.deepEqual(rgbAt(canvas, 4, 62, boltRow), [255, 0, 0]);
+        assert.deepEqual(rgbAt(canvas, 4, 197, kHeight - 115), [0, 0, 0]);
         // The legend says so, red.
         assert.deepEqual(
           pageTexts.filter(({ text }) => text === '构造不满足').map(({ colour }) => colour),

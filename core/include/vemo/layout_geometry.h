@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "vemo/bolt_table.h"
+#include "vemo/detailing_inputs.h"
 
 namespace vemo {
 
@@ -22,8 +24,12 @@ class LayoutGeometry {
 public:
     static constexpr int kMargin = 50;  // per side; it only shrinks the scale
 
-    // bolts holds at least one bolt.
-    LayoutGeometry(int width, int height, const BoltTable& bolts);
+    // bolts holds at least one bolt. With a plate (the detailing check's
+    // outline, drawn with the results), the area holds the plate too: the
+    // group and its plate are scaled and centred together, so that no edge
+    // of the plate falls off the drawing.
+    LayoutGeometry(int width, int height, const BoltTable& bolts,
+                   const std::optional<PlateOutline>& plate = std::nullopt);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -88,6 +88,11 @@ struct ResultsView {
 // The results of a run that is Done.
 ResultsView ResultsViewOf(const CalcOutcome& outcome);
 
+// The layout's geometry on a width x height area with these results shown
+// (none: the layout alone): the group, and the plate of a detailing check
+// that has one, which the results draw.
+LayoutGeometry LayoutGeometryOf(int width, int height, const BoltTable& bolts, const ResultsView* results);
+
 // With the results shown every ring, the governing bolt's too, takes its
 // colour on the scale, and the governing bolt's halo and force are red when
 // the check fails, black otherwise: never the verdict's green, which would

@@ -19,17 +19,23 @@ constexpr Coord kOffSurface = Coord{1} << 40;  // beyond any surface, whatever i
 
 }  // namespace
 
-LayoutGeometry::LayoutGeometry(int width, int height, const BoltTable& bolts) : width_(width), height_(height) {
+LayoutGeometry::LayoutGeometry(int width, int height, const BoltTable& bolts, const std::optional<PlateOutline>& plate)
+    : width_(width), height_(height) {
     assert(!bolts.empty());
     first_ = bolts[0];
     double xMax = 0.0, yMax = 0.0;
-    for (int i = 1; i < bolts.size(); ++i) {
-        const double rx = bolts[i].x - first_.x;
-        const double ry = bolts[i].y - first_.y;
+    const auto hold = [&](double x, double y) {
+        const double rx = x - first_.x;
+        const double ry = y - first_.y;
         if (rx < xMin_) xMin_ = rx;
         if (rx > xMax) xMax = rx;
         if (ry < yMin_) yMin_ = ry;
         if (ry > yMax) yMax = ry;
+    };
+    for (int i = 1; i < bolts.size(); ++i) hold(bolts[i].x, bolts[i].y);
+    if (plate) {
+        hold(plate->left, plate->bottom);
+        hold(plate->right, plate->top);
     }
     const double w = width;
     const double h = height;

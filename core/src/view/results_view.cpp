@@ -340,6 +340,11 @@ ResultsView ResultsViewOf(const CalcOutcome& outcome) {
     return results;
 }
 
+LayoutGeometry LayoutGeometryOf(int width, int height, const BoltTable& bolts, const ResultsView* results) {
+    if (!results || !results->detailing) return LayoutGeometry(width, height, bolts);
+    return LayoutGeometry(width, height, bolts, results->detailing->plate);
+}
+
 Rgb HaloColourOf(const ResultsView& results) {
     return results.governing.passes == false ? kVerdictFails : kResultsText;
 }
