@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -357,6 +359,27 @@ private slots:
         const int pages = int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page ")) +
                           int(pdf.count("/Type /Page/")) + int(pdf.count("/Type /Page>"));
         QVERIFY2(pages >= 1 + reports, qPrintable(QString::number(pages)));
+    }
+
+    void aCancelledPdfLeavesNoFileAndNoMessage() {
+        Paste(QString::fromUtf8(kTable));
+        RunToTheEnd();
+        Batch()->findChild<QCheckBox*>(QStringLiteral("pdfAll"))->setChecked(true);
+        host_.saveFileName = dir_.filePath(QStringLiteral("cancelled.pdf"));
+        // 取消 on the progress shown, as soon as it answers (after its first report).
+        int shownAt = -1;
+        QTimer::singleShot(0, Batch(), [&] {
+            auto* progress = Batch()->findChild<QProgressDialog*>(QStringLiteral("pdfProgress"));
+            QVERIFY(progress && progress->isVisible());
+            shownAt = progress->value();
+            QCOMPARE(progress->maximum(), 2 * 4);
+            progress->findChild<QPushButton*>()->click();
+        });
+        Batch()->ExportPdf();
+        QVERIFY2(shownAt >= 1 && shownAt < 8, qPrintable(QString::number(shownAt)));
+        QVERIFY2(host_.messages.isEmpty(), qPrintable(host_.messages.join('\n')));
+        QVERIFY(!QFile::exists(host_.saveFileName));
+        QVERIFY(!Batch()->findChild<QProgressDialog*>(QStringLiteral("pdfProgress")));
     }
 
     void aDesignThatCannotRunIsRefused_data() {

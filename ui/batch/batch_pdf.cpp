@@ -13,9 +13,9 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 std::unique_ptr<QTextDocument> Contents(const std::vector<BatchJointLine>& joints, const std::vector<int>& firstPages,
                                         const QFont& font) {
-    QString html = QStringLiteral("<h2>") + QString::fromUtf8(texts::kBatchContentsTitle) +
+    QString html = QStringLiteral("<h2>") + QString::fromUtf8(kBatchContentsTitle) +
                    QStringLiteral("</h2><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
-    for (const char* title : texts::kBatchContentsColumns) {
+    for (const char* title : kBatchContentsColumns) {
         html += QStringLiteral("<th>") + QString::fromUtf8(title) + QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr>");
@@ -37,7 +37,7 @@ std::unique_ptr<QTextDocument> Contents(const std::vector<BatchJointLine>& joint
 }  // namespace
 
 bool WriteBatchPdf(const CalcCase& design, const ForceTable& table, const std::vector<BatchJointLine>& joints,
-                   const QFont& font, QIODevice& device, const ReportExportInfo& info) {
+                   const QFont& font, QIODevice& device, const ReportExportInfo& info, const PdfProgress& progress) {
     const auto report = [&](int i) {
         std::unique_ptr<QTextDocument> document =
             ImportReport(BatchJointReport(design, table, joints[std::size_t(i)].index));
@@ -45,7 +45,7 @@ bool WriteBatchPdf(const CalcCase& design, const ForceTable& table, const std::v
         return document;
     };
     const auto contents = [&](const std::vector<int>& firstPages) { return Contents(joints, firstPages, font); };
-    return WritePdfWithContents(static_cast<int>(joints.size()), report, contents, device, info);
+    return WritePdfWithContents(static_cast<int>(joints.size()), report, contents, device, info, progress);
 }
 
 }  // namespace vemo::ui

@@ -8,10 +8,8 @@ namespace vemo::ui::texts {
 inline constexpr const char* kBatchTableFilter = "力表 (*.csv *.txt *.tsv);;所有文件 (*)";
 inline constexpr const char* kBatchCsvFilter = "CSV 文件 (*.csv)";
 inline constexpr const char* kBatchPdfFilter = "PDF 文件 (*.pdf)";
-inline constexpr const char* kBatchPdfTitle = "批量验算计算书";
-inline constexpr const char* kBatchContentsTitle = "目录";
-inline constexpr const char* kBatchContentsColumns[] = {"节点", "结论", "利用率", "页码"};
 inline constexpr const char* kMsgBatchTableTooLarge = "文件过大（超过64 MB），不是力表。";
 inline constexpr const char* kMsgBatchNotWritten = "未能写入：";
+inline constexpr const char* kBatchPdfProgress = "正在生成 PDF…";
 
 }  // namespace vemo::ui::texts

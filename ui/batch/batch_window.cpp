@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -380,10 +381,11 @@ QString CBatchDlg::ExportDirectory() const {
                           : QFileInfo(path).absolutePath();
 }
 
-void CBatchDlg::Save(const QString& path, const std::function<bool(QIODevice&)>& write) {
+void CBatchDlg::Save(const QString& path, const std::function<bool(QIODevice&)>& write, const bool* cancelled) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
         file.cancelWriting();
+        if (cancelled && *cancelled) return;
         host_.ShowMessage(this, Utf8(texts::kMsgBatchNotWritten) + QDir::toNativeSeparators(path) +
                                     QStringLiteral("（") + file.errorString() + QStringLiteral("）"));
     }
@@ -419,11 +421,28 @@ void CBatchDlg::ExportPdf() {
     if (path.isEmpty()) return;
     path = WithExtension(path, ExportFormat::Pdf);
     ReportExportInfo info = ExportInfoFor(document_.filePath(), runDesign_.project);
-    info.title = Utf8(texts::kBatchPdfTitle);
+    info.title = Utf8(kBatchPdfTitle);
     const QFont font(HeiTiFamilies(), kReportFontPoints);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Save(path, [&](QIODevice& device) { return WriteBatchPdf(runDesign_, *runTable_, included, font, device, info); });
-    QApplication::restoreOverrideCursor();
+    // A PDF of hundreds of reports takes a minute: its progress is shown at
+    // once, with 取消, which leaves no file. Modal to the whole application,
+    // so that nothing the PDF reads changes while it is made.
+    QProgressDialog progress(Utf8(texts::kBatchPdfProgress), Utf8(kBatchCancel), 0, 1, this);
+    progress.setObjectName(QStringLiteral("pdfProgress"));
+    progress.setWindowTitle(Caption(kBatchExportPdf));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    bool cancelled = false;
+    const auto step = [&](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        cancelled = progress.wasCanceled();
+        return !cancelled;
+    };
+    Save(
+        path,
+        [&](QIODevice& device) { return WriteBatchPdf(runDesign_, *runTable_, included, font, device, info, step); },
+        &cancelled);
 }
 
 void CBatchDlg::closeEvent(QCloseEvent* event) {

@@ -71,7 +71,9 @@ private:
     void UpdateCommands();
     QString ExportDirectory() const;
     // Writes atomically; a failure is named in a message and leaves no file.
-    void Save(const QString& path, const std::function<bool(QIODevice&)>& write);
+    // A write stopped by the user (false, with *cancelled set) leaves no file
+    // and no message.
+    void Save(const QString& path, const std::function<bool(QIODevice&)>& write, const bool* cancelled = nullptr);
 
     CaseDocument& document_;
     ModalHost& host_;

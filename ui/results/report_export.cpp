@@ -379,8 +379,11 @@ bool PrintReport(const QTextDocument& shown, QPagedPaintDevice& writer, const Re
 }
 
 bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPart& contents, QIODevice& device,
-                          const ReportExportInfo& info) {
+                          const ReportExportInfo& info, const PdfProgress& progress) {
     Q_ASSERT(count >= 0);
+    const int steps = 2 * count;
+    int done = 0;
+    const auto step = [&] { return !progress || progress(++done, steps); };
     return WriteA4Pdf(device, info, [&](QPdfWriter& writer) {
         // Each report is made twice, to count its pages and to paint them,
         // so that only one is held at a time however many there are.
@@ -388,7 +391,10 @@ bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPar
         std::unique_ptr<QTextDocument> table = contents(std::vector<int>(std::size_t(count), 0));
         if (!pages.Begin(table->defaultFont())) return false;
         std::vector<int> reportPages;
-        for (int i = 0; i < count; ++i) reportPages.push_back(int(pages.LayOut(*report(i)).ends.size()));
+        for (int i = 0; i < count; ++i) {
+            reportPages.push_back(int(pages.LayOut(*report(i)).ends.size()));
+            if (!step()) return false;
+        }
         // The contents' own length moves the reports' first pages, which it
         // names; numbers of a few digits seldom change its length, but when
         // they do it is laid out again.
@@ -414,6 +420,7 @@ bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPar
         for (int i = 0; i < count; ++i) {
             pages.Paint(pages.LayOut(*report(i)), first, total);
             first += reportPages[std::size_t(i)];
+            if (!step()) return false;
         }
         return pages.End();
     });

@@ -85,12 +85,18 @@ using ReportPart = std::function<std::unique_ptr<QTextDocument>(int index)>;
 // starts on.
 using ContentsPart = std::function<std::unique_ptr<QTextDocument>(const std::vector<int>& firstPages)>;
 
+// Told, as such a PDF is made, how many of its total steps are done (each
+// report is laid out once to count its pages and once to paint them: 2 ·
+// count steps); false stops the PDF, which then writes nothing.
+using PdfProgress = std::function<bool(int done, int total)>;
+
 // count reports in one A4 PDF as WritePdf writes one, after their contents:
 // each from a new page, the pages numbered through, the contents naming
 // where each report starts. Only one report is held at a time. False when
-// the device cannot be written.
+// the device cannot be written or progress stopped the PDF; nothing is then
+// written to the device.
 bool WritePdfWithContents(int count, const ReportPart& report, const ContentsPart& contents, QIODevice& device,
-                          const ReportExportInfo& info);
+                          const ReportExportInfo& info, const PdfProgress& progress = {});
 
 // Writes the shown document as an ODF text document (.odt, OdtPackage):
 // styles, A4 pages with the project block above and the page numbers below,

@@ -84,6 +84,14 @@ inline constexpr const char* kBatchCancel = "取消";
 inline constexpr const char* kBatchExportCsv = "导出汇总 CSV…";
 inline constexpr const char* kBatchExportPdf = "导出 PDF…";
 inline constexpr const char* kBatchPdfAll = "PDF 含全部节点（否则只含不满足和未计算的节点）";
+// The page's PDF: its reports printed, or saved as PDF, from the browser's
+// print dialog.
+inline constexpr const char* kBatchPrintPdf = "打印或存为 PDF…";
+// The contents page that opens the PDF: a line a joint. The browser's print
+// cannot name the page a report starts on, so the page's has no 页码.
+inline constexpr const char* kBatchPdfTitle = "批量验算计算书";
+inline constexpr const char* kBatchContentsTitle = "目录";
+inline constexpr const char* kBatchContentsColumns[] = {"节点", "结论", "利用率", "页码"};
 inline constexpr const char* kBatchReportHint = "双击一行查看该节点的计算书。";
 inline constexpr const char* kBatchSummaryFileName = "批量验算汇总.csv";
 inline constexpr const char* kBatchPdfFileName = "批量验算计算书.pdf";
