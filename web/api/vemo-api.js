@@ -361,8 +361,10 @@ const VemoCore = (() => {
           module._vemo_batch_run(first, count);
           return JSON.parse(resultText()).map((joint) => ({ ...joint, sortKey: Number(joint.sortKey) }));
         },
-        // The joint's report (GBK bytes, copied), or null.
-        report: (index) => (module._vemo_batch_report(index) === 0 ? reportView().slice() : null),
+        // The joint's report as the page shows it (GBK bytes, copied: the
+        // sketch inline, the colours as CSS has them), or null. The page's
+        // own last report (lastReport) stays as it was.
+        report: (index) => (module._vemo_batch_report(index) === 0 ? resultBytes() : null),
         // The summary CSV's first line as bytes, its byte-order mark included
         // (a decoded text would drop it).
         csvHead() {

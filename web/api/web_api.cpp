@@ -1179,7 +1179,9 @@ EMSCRIPTEN_KEEPALIVE int vemo_read_pasted_load_cases(const char* text, int negat
 
 // 批量验算's words and column titles, as JSON: {"caption", "designHead",
 // "designNote", "tablePrompt", "import", "run", "cancel", "exportCsv",
-// "reportHint", "outdated", "csvFileName", "columns": [title], "jointField"}.
+// "printPdf", "pdfAll", "pdfTitle", "nothingToExport", "contentsTitle",
+// "contentsColumns": [title] (without 页码), "reportHint", "outdated",
+// "csvFileName", "columns": [title], "jointField"}.
 // A joint's verdict comes with it, as its key and in its cells.
 EMSCRIPTEN_KEEPALIVE void vemo_batch_texts() {
     result = json{{"caption", vemo::kBatchCaption},
@@ -1190,6 +1192,13 @@ EMSCRIPTEN_KEEPALIVE void vemo_batch_texts() {
                   {"run", vemo::kBatchRun},
                   {"cancel", vemo::kBatchCancel},
                   {"exportCsv", vemo::kBatchExportCsv},
+                  {"printPdf", vemo::kBatchPrintPdf},
+                  {"pdfAll", vemo::kBatchPdfAll},
+                  {"pdfTitle", vemo::kBatchPdfTitle},
+                  {"nothingToExport", vemo::kMsgBatchNothingToExport},
+                  {"contentsTitle", vemo::kBatchContentsTitle},
+                  {"contentsColumns", std::vector<std::string>(std::begin(vemo::kBatchContentsColumns),
+                                                               std::end(vemo::kBatchContentsColumns) - 1)},
                   {"reportHint", vemo::kBatchReportHint},
                   {"outdated", vemo::kMsgBatchOutdated},
                   {"csvFileName", vemo::kBatchSummaryFileName},
@@ -1305,13 +1314,16 @@ EMSCRIPTEN_KEEPALIVE void vemo_batch_run(int first, int count) {
     result = joints.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-// The opened table's joint's report (BatchJointReport) in the report
-// buffer: 0, or 1 with no report when there is no such joint.
+// The opened table's joint's report (BatchJointReport) as the page shows it
+// (the sketch inline, the colours as CSS has them), GBK bytes in the result
+// buffer, never in the report buffer, which keeps the page's own last run
+// for its results window: 0, or 1 with no report when there is no such joint.
 EMSCRIPTEN_KEEPALIVE int vemo_batch_report(int index) {
     if (!batchDesign || !batchTable || index < 0 || static_cast<std::size_t>(index) >= batchTable->jointCount()) {
         return 1;
     }
-    report = vemo::BatchJointReport(*batchDesign, *batchTable, static_cast<std::size_t>(index));
+    result = vemo::WithCssColours(
+        vemo::WithSketchInline(vemo::BatchJointReport(*batchDesign, *batchTable, static_cast<std::size_t>(index))));
     return 0;
 }
 

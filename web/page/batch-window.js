@@ -35,6 +35,10 @@ function VemoBatchWindow(vemo, openButton) {
     jointsRows: byId('batch-joints-rows'),
     hint: byId('batch-hint'),
     csv: byId('batch-csv'),
+    print: byId('batch-print'),
+    pdfAll: byId('batch-pdf-all'),
+    pdfAllText: byId('batch-pdf-all-text'),
+    printView: byId('batch-print-view'),
     report: byId('batch-report'),
   };
   const kUtilisationColumn = texts.columns.length - 2;
@@ -50,6 +54,8 @@ function VemoBatchWindow(vemo, openButton) {
   ui.outdated.textContent = texts.outdated;
   ui.hint.textContent = texts.reportHint;
   ui.csv.textContent = texts.exportCsv;
+  ui.print.textContent = texts.printPdf;
+  ui.pdfAllText.textContent = texts.pdfAll;
   fill(ui.force, choices.forceUnits.map((text, i) => [String(i), text]));
   fill(ui.moment, choices.momentUnits.map((text, i) => [String(i), text]));
   const headRow = document.createElement('tr');
@@ -133,6 +139,7 @@ function VemoBatchWindow(vemo, openButton) {
     ui.cancel.disabled = !running();
     ui.importButton.disabled = running();
     ui.csv.disabled = running() || outdated || joints.length === 0;
+    ui.print.disabled = ui.csv.disabled;
   }
 
   function lineOf(joint) {
@@ -309,13 +316,51 @@ function VemoBatchWindow(vemo, openButton) {
     if (run.local) run.local.cancel();
   });
 
+  // The PDF of the joints, as the desktop exports it: a contents page, then
+  // each failing or refused joint's report (every joint's with 含全部节点),
+  // each from a new page, in the table's order; printed, or saved as PDF, from
+  // the browser's print dialog. Each report is made again from the run's
+  // design and table (vemo.batch.report), as the desktop makes it.
+  const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+  function printedJoints(included) {
+    const gbk = new TextDecoder('gbk');
+    const [jointColumn, verdictColumn] = [0, 1];
+    const contents = included
+      .map((joint) => `<tr><td>${htmlText(joint.cells[jointColumn])}</td><td>${htmlText(joint.cells[verdictColumn])}</td><td class="number">${htmlText(joint.cells[kUtilisationColumn])}</td></tr>`)
+      .join('');
+    // Without page numbers to find a report by, each is headed by its joint.
+    const reports = included
+      .map((joint) => `<section class="joint"><h2>${htmlText(`${texts.columns[jointColumn]} ${joint.cells[jointColumn]}`)}</h2>${gbk.decode(vemo.batch.report(joint.index))}</section>`)
+      .join('');
+    return (
+      `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(texts.pdfTitle)}</title><style>` +
+      '@page{size:A4;margin:22mm 15mm 18mm;}' +
+      'body{font-family:"SimHei","WenQuanYi Zen Hei","WenQuanYi Micro Hei",sans-serif;font-size:10pt;margin:0;}' +
+      'table.contents{border-collapse:collapse;width:100%;}table.contents th,table.contents td{border:1px solid #000;padding:2px 4px;}' +
+      'td.number{text-align:right;}section.joint{break-before:page;}' +
+      `</style></head><body><h2>${htmlText(texts.contentsTitle)}</h2><table class="contents"><thead><tr>` +
+      texts.contentsColumns.map((title) => `<th>${htmlText(title)}</th>`).join('') +
+      `</tr></thead><tbody>${contents}</tbody></table>${reports}</body></html>`
+    );
+  }
+  ui.print.addEventListener('click', async () => {
+    if (ui.print.disabled) return;
+    const included = joints.filter((joint) => ui.pdfAll.checked || joint.verdict === 'fails' || joint.verdict === 'refused');
+    if (included.length === 0) {
+      await showMessage(texts.nothingToExport);
+      return;
+    }
+    ui.printView.addEventListener('load', () => ui.printView.contentWindow.print(), { once: true });
+    ui.printView.srcdoc = printedJoints(included);
+  });
+
   function showReport(index, tr) {
     if (!run) return;
     const bytes = vemo.batch.report(index);
     if (!bytes) return;
     for (const selected of ui.jointsRows.querySelectorAll('tr[aria-selected="true"]')) selected.removeAttribute('aria-selected');
     tr.setAttribute('aria-selected', 'true');
-    const html = new TextDecoder('gbk').decode(bytes).replace(/style='[^']*'/g, (attribute) => attribute.replaceAll('color=', 'color:'));
+    const html = new TextDecoder('gbk').decode(bytes);
     ui.report.srcdoc = `<base target="_blank">${html}`;
     ui.report.hidden = false;
     ui.report.dataset.joint = String(index);

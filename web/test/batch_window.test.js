@@ -9,13 +9,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
 const browser = require('./browser.js');
-const { artifacts, takeMessage, uploadCase, downloadOf } = browser;
+const { artifacts, takeMessage, uploadCase, calculated, downloadOf } = browser;
 
 // Six bolts, x ∈ {−50, 50}, y ∈ {0, 100, −100}, shear type, 10.9S M20
 // friction type, grit-blasted faces (μ 0.45), one plane, standard holes:
@@ -133,6 +133,23 @@ describe('批量验算', () => {
     });
   }
 
+  it("leaves the page's own report as it was when a joint's report is shown", async () => {
+    const file = path.join(artifacts, 'design.json');
+    fs.writeFileSync(file, JSON.stringify(kDesign));
+    await uploadCase(page, file);
+    await calculated(page, () => page.click('#calculate'));
+    const own = await downloadOf(page, '#download-report');
+    await page.click('#batch-open');
+    await page.waitForSelector('#batch-window:not([hidden])');
+    await pasteTable(page, kTable);
+    await runToTheEnd(page);
+    const rows = await page.$$('#batch-joints-rows tr');
+    await rows[1].click();
+    await page.waitForSelector('#batch-report:not([hidden])');
+    assert.ok((await page.$eval('#batch-report', (frame) => frame.srcdoc)).includes('66.666'));
+    assert.deepEqual((await downloadOf(page, '#download-report')).bytes, own.bytes);
+  });
+
   it('cancels, keeping the joints that ran, while the page answers', async () => {
     // 100 bolts and 50 rows a joint, 3000 joints: a run of seconds, which a
     // 取消 clicked at the first joints shown stops within two slices of it.
@@ -190,6 +207,52 @@ describe('批量验算', () => {
     }
     assert.deepEqual(bytes, fs.readFileSync(path.join(dir, 'out', 'summary.csv')));
     assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  });
+
+  for (const { all, joints } of [
+    { all: false, joints: ['B', 'C'] },
+    { all: true, joints: ['A', 'B', 'C', 'D'] },
+  ]) {
+    it(`prints ${all ? 'every joint' : 'the failing and refused joints'} after a contents page, each from a new page`, async () => {
+      await openWithDesign();
+      await pasteTable(page, kTable);
+      await runToTheEnd(page);
+      // Sorted by utilisation: the PDF keeps the table's order, as the desktop's.
+      await page.click('#batch-joints-head th:nth-child(6)');
+      if ((await page.$eval('#batch-pdf-all', (box) => box.checked)) !== all) await page.click('#batch-pdf-all');
+      const printed = await page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const view = document.getElementById('batch-print-view');
+            view.addEventListener('load', () => resolve(view.srcdoc), { once: true });
+            document.getElementById('batch-print').click();
+          }),
+      );
+      const copy = await page.browser().newPage();
+      await copy.setContent(printed);
+      const contents = await copy.$$eval('table.contents tr', (rows) => rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
+      assert.deepEqual(contents, [['节点', '结论', '利用率'], ...joints.map((joint) => [joint, kExpected[joint].cells[1], kExpected[joint].cells[5]])]);
+      const pdf = path.join(artifacts, `batch-printed-${all ? 'all' : 'failing'}.pdf`);
+      await copy.pdf({ path: pdf, preferCSSPageSize: true });
+      await copy.close();
+      const run = spawnSync('pdftotext', ['-layout', pdf, '-']);
+      assert.equal(run.status, 0, run.stderr.toString());
+      const pages = run.stdout.toString().split('\f').filter((text) => text.trim() !== '');
+      assert.ok(pages[0].trim().startsWith('目录'), pages[0].slice(0, 200));
+      // Then each joint's report from a page of its own, headed by the joint, in the table's order.
+      const headed = pages.slice(1).map((text) => /^节点 ([A-D])\s/.exec(text.trim())).filter(Boolean).map((match) => match[1]);
+      assert.deepEqual(headed, joints);
+      assert.ok(pages.some((text) => text.includes('第4行第4列（N）不是一个数')), 'joint C is refused with its message');
+    });
+  }
+
+  it('says so when no joint fails and only the failing are printed', async () => {
+    await openWithDesign();
+    await pasteTable(page, ['节点\t组合\t类别\tN\tV\tM', 'A\t1.3D+1.5L\t基本\t0\t100\t25', ''].join('\n'));
+    await runToTheEnd(page);
+    if (await page.$eval('#batch-pdf-all', (box) => box.checked)) await page.click('#batch-pdf-all');
+    await page.click('#batch-print');
+    assert.equal(await takeMessage(page), '没有需要导出的节点。');
   });
 
   it("refuses a design with loads with the core's message", async () => {
