@@ -133,12 +133,20 @@ describe('批量验算', () => {
     });
   }
 
+  // The page's case run with V 10, its V then cleared to make it the
+  // design, a joint's report shown, and the V brought back by 撤销: the
+  // report of the run is current again, and is the page's own.
   it("leaves the page's own report as it was when a joint's report is shown", async () => {
-    const file = path.join(artifacts, 'design.json');
-    fs.writeFileSync(file, JSON.stringify(kDesign));
+    const file = path.join(artifacts, 'case.json');
+    fs.writeFileSync(file, JSON.stringify({ ...kDesign, V: '10' }));
     await uploadCase(page, file);
     await calculated(page, () => page.click('#calculate'));
     const own = await downloadOf(page, '#download-report');
+    await page.$eval('#load-v', (input) => {
+      input.value = '';
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+    });
     await page.click('#batch-open');
     await page.waitForSelector('#batch-window:not([hidden])');
     await pasteTable(page, kTable);
@@ -147,6 +155,9 @@ describe('批量验算', () => {
     await rows[1].click();
     await page.waitForSelector('#batch-report:not([hidden])');
     assert.ok((await page.$eval('#batch-report', (frame) => frame.srcdoc)).includes('66.666'));
+    await page.click('#undo');
+    await page.waitForFunction(() => document.getElementById('load-v').value === '10');
+    assert.equal(await page.$eval('#download-report', (button) => button.disabled), false);
     assert.deepEqual((await downloadOf(page, '#download-report')).bytes, own.bytes);
   });
 
