@@ -128,6 +128,18 @@ TEST(QuotientForFixed3, PrintsTheExactTruncatedDecimals) {
     EXPECT_EQ(FormatFixed3(QuotientForFixed3(515160, 1000)), "515.160");
 }
 
+// Numerators whose product with 1000 passes the 64-bit range: a bearing
+// capacity d·fc·∑t with a plate of some 10^8 mm (the model fuzzer's finding
+// overflowed on 29571674907600000 × 1000). Their thousandths are still
+// exact below 10^12; from there on the quotient is the nearest double.
+TEST(QuotientForFixed3, NumeratorsBeyondAThousandthOfTheRange) {
+    EXPECT_EQ(FormatFixed3(QuotientForFixed3(29571674907600000, 1000000)), "29571674907.600");
+    EXPECT_EQ(FormatFixed3(QuotientForFixed3(-29571674907600000, 1000000)), "-29571674907.600");
+    EXPECT_EQ(FormatFixed3(QuotientForFixed3(9223372036854775807, 12000000)), "768614336404.564");
+    EXPECT_EQ(QuotientForFixed3(9223372036854775807, 1), 9223372036854775807.0);
+    EXPECT_EQ(QuotientForFixed3(-9223372036854775807, 1000), -9223372036854775.807);
+}
+
 struct CeilCase {
     double x;
     const char* text;

@@ -20,11 +20,13 @@ std::string FormatFixed3Trimmed(double x);
 // Decimal digits of n, "-" in front when negative.
 std::string FormatInt(std::int32_t n);
 
-// numerator / denominator (denominator > 0, |numerator| × 1000 within the
-// 64-bit range) as the double that FormatFixed3 prints as the exact quotient's
-// three truncated decimals. The nearest double is not always it: 515160 /
-// 1000 is stored a little below 515.16 and would print 515.159. The value
-// given is at most a few units in the last place away from the quotient.
+// numerator / denominator (0 < denominator ≤ kLargestFixed3Denominator) as
+// the double that FormatFixed3 prints as the exact quotient's three truncated
+// decimals. The nearest double is not always it: 515160 / 1000 is stored a
+// little below 515.16 and would print 515.159. The value given is at most a
+// few units in the last place away from the quotient; a quotient of 10^12 or
+// more, where a double holds no thousandths, is the nearest double.
+inline constexpr std::int64_t kLargestFixed3Denominator = 1'000'000'000'000;
 double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator);
 // The shortest text that reads back as exactly x (for a finite x): fixed or
 // scientific notation, whichever is shorter, "." as the decimal point

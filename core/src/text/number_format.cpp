@@ -4,6 +4,7 @@
 #include "text/no_coverage.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -103,9 +104,15 @@ VEMO_NO_COVERAGE char* WriteFixed3(char* dest, double x) {
 }
 
 double QuotientForFixed3(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t thousandths = numerator * 1000 / denominator;  // truncated toward zero, as printed
-    const double awayFromZero = numerator < 0 ? -HUGE_VAL : HUGE_VAL;
+    assert(denominator > 0 && denominator <= kLargestFixed3Denominator);
     double x = static_cast<double>(numerator) / static_cast<double>(denominator);
+    // From 10^12 on a double holds no thousandths to put right.
+    if (!(std::fabs(x) < 1e12)) return x;
+    // numerator × 1000 / denominator truncated toward zero, as printed, from
+    // the whole part and the remainder: the product itself may pass the
+    // 64-bit range (a plate of 10^8 mm in a bearing capacity).
+    const std::int64_t thousandths = numerator / denominator * 1000 + numerator % denominator * 1000 / denominator;
+    const double awayFromZero = numerator < 0 ? -HUGE_VAL : HUGE_VAL;
     // The thousandths are read from the rounded product x × 1000; a quotient
     // stored just short of a whole thousandth loses it.
     for (int step = 0; step < 4 && static_cast<std::int64_t>(x * 1000.0) != thousandths; ++step) {
