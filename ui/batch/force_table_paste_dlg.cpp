@@ -1,9 +1,6 @@
 #include "batch/force_table_paste_dlg.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +20,6 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr const char* kLoadNames[] = {"N", "V", "M"};
 constexpr int kPreviewMinimumWidth = 640;
 constexpr int kPreviewMinimumHeight = 280;
 const QColor kRefusedText(0xc0, 0x00, 0x00);
@@ -39,30 +35,7 @@ CForceTablePasteDlg::CForceTablePasteDlg(std::string text, const QString& captio
     signNote->setWordWrap(true);
     layout->addWidget(signNote);
 
-    auto* options = new QHBoxLayout;
-    for (int field = 0; field < 3; ++field) {
-        auto* negate = new QCheckBox(QLatin1String(kLoadNames[field]) + Utf8(texts::kPasteNegate), this);
-        negate->setObjectName(QStringLiteral("negate") + QLatin1String(kLoadNames[field]));
-        connect(negate, &QCheckBox::toggled, this, [this] { Reread(); });
-        negate_[field] = negate;
-        options->addWidget(negate);
-    }
-    options->addSpacing(16);
-    options->addWidget(new QLabel(Utf8(texts::kPasteForceUnit), this));
-    forceUnit_ = new QComboBox(this);
-    forceUnit_->setObjectName(QStringLiteral("forceUnit"));
-    for (PastedForceUnit unit : kPastedForceUnits) forceUnit_->addItem(Utf8(PastedForceUnitText(unit)));
-    options->addWidget(forceUnit_);
-    options->addWidget(new QLabel(Utf8(texts::kPasteMomentUnit), this));
-    momentUnit_ = new QComboBox(this);
-    momentUnit_->setObjectName(QStringLiteral("momentUnit"));
-    for (PastedMomentUnit unit : kPastedMomentUnits) momentUnit_->addItem(Utf8(PastedMomentUnitText(unit)));
-    options->addWidget(momentUnit_);
-    options->addStretch();
-    layout->addLayout(options);
-    for (QComboBox* units : {forceUnit_, momentUnit_}) {
-        connect(units, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
-    }
+    conversion_ = std::make_unique<PasteConversionRow>(*this, *layout, [this] { Reread(); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("tableSummary"));
@@ -98,17 +71,8 @@ CForceTablePasteDlg::CForceTablePasteDlg(std::string text, const QString& captio
     Reread();
 }
 
-PasteConversion CForceTablePasteDlg::Conversion() const {
-    PasteConversion conversion;
-    for (int field = 0; field < 3; ++field)
-        conversion.negate[static_cast<std::size_t>(field)] = negate_[field]->isChecked();
-    conversion.force = kPastedForceUnits[static_cast<std::size_t>(forceUnit_->currentIndex())];
-    conversion.moment = kPastedMomentUnits[static_cast<std::size_t>(momentUnit_->currentIndex())];
-    return conversion;
-}
-
 void CForceTablePasteDlg::Reread() {
-    auto table = std::make_shared<ForceTable>(ReadForceTable(text_, Conversion()));
+    auto table = std::make_shared<ForceTable>(ReadForceTable(text_, conversion_->conversion()));
     const bool readable = table->error().empty();
     error_->setText(readable ? QString() : Utf8(table->error()));
     error_->setVisible(!readable);

@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "combinations/paste_conversion_row.h"
 #include "vemo/force_table.h"
 
 class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QTableWidget;
 
@@ -35,14 +34,11 @@ public:
     static constexpr int kPreviewRows = 200;
 
 private:
-    PasteConversion Conversion() const;
     void Reread();
 
     std::string text_;
     std::shared_ptr<const ForceTable> table_;
-    QCheckBox* negate_[3] = {};
-    QComboBox* forceUnit_ = nullptr;
-    QComboBox* momentUnit_ = nullptr;
+    std::unique_ptr<PasteConversionRow> conversion_;
     QLabel* summary_ = nullptr;
     QLabel* error_ = nullptr;
     QTableWidget* preview_ = nullptr;

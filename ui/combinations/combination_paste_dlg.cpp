@@ -1,10 +1,8 @@
 #include "combinations/combination_paste_dlg.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +23,6 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr const char* kLoadNames[] = {"N", "V", "M"};
 constexpr int kActionColumn = 1;  // of a load case's cells
 constexpr int kPreviewMinimumWidth = 560;
 constexpr int kPreviewMinimumHeight = 260;
@@ -48,30 +45,7 @@ CCombinationPasteDlg::CCombinationPasteDlg(const QString& text, Kind kind, int e
     signNote->setWordWrap(true);
     layout->addWidget(signNote);
 
-    auto* options = new QHBoxLayout;
-    for (int field = 0; field < 3; ++field) {
-        auto* negate = new QCheckBox(QLatin1String(kLoadNames[field]) + Utf8(texts::kPasteNegate), this);
-        negate->setObjectName(QStringLiteral("negate") + QLatin1String(kLoadNames[field]));
-        connect(negate, &QCheckBox::toggled, this, [this] { Reread(); });
-        negate_[field] = negate;
-        options->addWidget(negate);
-    }
-    options->addSpacing(16);
-    options->addWidget(new QLabel(Utf8(texts::kPasteForceUnit), this));
-    forceUnit_ = new QComboBox(this);
-    forceUnit_->setObjectName(QStringLiteral("forceUnit"));
-    for (PastedForceUnit unit : kPastedForceUnits) forceUnit_->addItem(Utf8(PastedForceUnitText(unit)));
-    options->addWidget(forceUnit_);
-    options->addWidget(new QLabel(Utf8(texts::kPasteMomentUnit), this));
-    momentUnit_ = new QComboBox(this);
-    momentUnit_->setObjectName(QStringLiteral("momentUnit"));
-    for (PastedMomentUnit unit : kPastedMomentUnits) momentUnit_->addItem(Utf8(PastedMomentUnitText(unit)));
-    options->addWidget(momentUnit_);
-    options->addStretch();
-    layout->addLayout(options);
-    for (QComboBox* units : {forceUnit_, momentUnit_}) {
-        connect(units, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
-    }
+    conversion_ = std::make_unique<PasteConversionRow>(*this, *layout, [this] { Reread(); });
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("pasteSummary"));
@@ -114,15 +88,6 @@ CCombinationPasteDlg::CCombinationPasteDlg(const QString& text, Kind kind, int e
 
 bool CCombinationPasteDlg::appends() const { return append_->isChecked(); }
 
-PasteConversion CCombinationPasteDlg::Conversion() const {
-    PasteConversion conversion;
-    for (int field = 0; field < 3; ++field)
-        conversion.negate[static_cast<std::size_t>(field)] = negate_[field]->isChecked();
-    conversion.force = kPastedForceUnits[static_cast<std::size_t>(forceUnit_->currentIndex())];
-    conversion.moment = kPastedMomentUnits[static_cast<std::size_t>(momentUnit_->currentIndex())];
-    return conversion;
-}
-
 void CCombinationPasteDlg::Reread() {
     // What both kinds of table have in common, and each one's cells.
     std::vector<QStringList> cells;
@@ -131,7 +96,7 @@ void CCombinationPasteDlg::Reread() {
     const std::vector<int>* lines = nullptr;
     int columns = 0;
     if (kind_ == Kind::LoadCases) {
-        pastedCases_ = ReadPastedLoadCases(text_, Conversion());
+        pastedCases_ = ReadPastedLoadCases(text_, conversion_->conversion());
         for (std::size_t i = 0; i < pastedCases_.cases.size(); ++i) {
             const LoadCase& loadCase = pastedCases_.cases[i];
             QStringList caseCells = LoadCaseCells(loadCase);
@@ -147,7 +112,7 @@ void CCombinationPasteDlg::Reread() {
         lines = &pastedCases_.lines;
         columns = pastedCases_.columns;
     } else {
-        pasted_ = ReadPastedCombinations(text_, Conversion());
+        pasted_ = ReadPastedCombinations(text_, conversion_->conversion());
         for (const LoadCombination& row : pasted_.rows) cells.push_back(CombinationCells(row));
         readError = &pasted_.error;
         headings = &pasted_.headings;

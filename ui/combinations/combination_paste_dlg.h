@@ -2,13 +2,14 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
+#include "combinations/paste_conversion_row.h"
 #include "vemo/combination_paste.h"
 
 class QAbstractButton;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QTableWidget;
 
@@ -36,7 +37,6 @@ public:
     bool appends() const;
 
 private:
-    PasteConversion Conversion() const;
     void Reread();
     // Widens the preview so that every column shows whole.
     void FitColumns();
@@ -46,9 +46,7 @@ private:
     int existingRows_;
     PastedCombinations pasted_;
     PastedLoadCases pastedCases_;
-    QCheckBox* negate_[3] = {};
-    QComboBox* forceUnit_ = nullptr;
-    QComboBox* momentUnit_ = nullptr;
+    std::unique_ptr<PasteConversionRow> conversion_;
     QCheckBox* append_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* error_ = nullptr;
