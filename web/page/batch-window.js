@@ -8,7 +8,7 @@
 'use strict';
 
 function VemoBatchWindow(vemo, openButton) {
-  const { byId, showMessage, download, fill } = VemoShared;
+  const { byId, showMessage, download, fill, htmlText, kPrintedPage, kPrintedBody } = VemoShared;
   const texts = vemo.batch.texts;
   const { choices } = vemo.combinations;
   const ui = {
@@ -321,7 +321,6 @@ function VemoBatchWindow(vemo, openButton) {
   // each from a new page, in the table's order; printed, or saved as PDF, from
   // the browser's print dialog. Each report is made again from the run's
   // design and table (vemo.batch.report), as the desktop makes it.
-  const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
   function printedJoints(included) {
     const gbk = new TextDecoder('gbk');
     const [jointColumn, verdictColumn] = [0, 1];
@@ -334,8 +333,8 @@ function VemoBatchWindow(vemo, openButton) {
       .join('');
     return (
       `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(texts.pdfTitle)}</title><style>` +
-      '@page{size:A4;margin:22mm 15mm 18mm;}' +
-      'body{font-family:"SimHei","WenQuanYi Zen Hei","WenQuanYi Micro Hei",sans-serif;font-size:10pt;margin:0;}' +
+      `@page{${kPrintedPage}}` +
+      kPrintedBody +
       'table.contents{border-collapse:collapse;width:100%;}table.contents th,table.contents td{border:1px solid #000;padding:2px 4px;}' +
       'td.number{text-align:right;}section.joint{break-before:page;}' +
       `</style></head><body><h2>${htmlText(texts.contentsTitle)}</h2><table class="contents"><thead><tr>` +

@@ -6,7 +6,7 @@
 'use strict';
 
 function VemoResultsWindow(vemo) {
-  const { byId, download } = VemoShared;
+  const { byId, download, htmlText, kPrintedPage, kPrintedBody } = VemoShared;
   const kReportFileName = 'quenby.htm';
   const resultsWindow = byId('results');
   const view = byId('report-view');
@@ -38,7 +38,6 @@ function VemoResultsWindow(vemo) {
       .replace(/[\\"]/g, (c) => `\\${c}`)
       .replace(/\n/g, '\\A ')
       .replace(/</g, '\\3C ')}"`;
-  const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
   // The report as it is printed: A4, the title and the project block above
   // every page, "第 k 页 / 共 n 页" below it, as the desktop prints it.
   function printedReport() {
@@ -48,10 +47,10 @@ function VemoResultsWindow(vemo) {
     const body = new TextDecoder('gbk').decode(vemo.lastReportShown());
     return (
       `<!DOCTYPE html><html lang="zh-CN"><head><meta charset="utf-8"><title>${htmlText(title)}</title><style>` +
-      `@page{size:A4;margin:22mm 15mm 18mm;` +
+      `@page{${kPrintedPage}` +
       `@top-center{content:${cssString(header)};white-space:pre;font-size:8pt;}` +
       `@bottom-center{content:${head} counter(page) ${middle} counter(pages) ${tail};font-size:8pt;}}` +
-      `body{font-family:"SimHei","WenQuanYi Zen Hei","WenQuanYi Micro Hei",sans-serif;font-size:10pt;margin:0;}` +
+      kPrintedBody +
       `</style></head><body>${body}</body></html>`
     );
   }

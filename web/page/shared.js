@@ -58,5 +58,14 @@ const VemoShared = (() => {
     return () => document.querySelectorAll('input[data-number]').forEach(markNumberField);
   }
 
-  return Object.freeze({ byId, showMessage, askToSave, download, fill, markNumberFields });
+  // Text put into HTML that the page writes for a frame: &, <, > and " as
+  // character references.
+  const htmlText = (text) => text.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+
+  // The printed report's page and type, as the desktop prints it: A4 with
+  // its margins, 黑体 at 10 pt.
+  const kPrintedPage = 'size:A4;margin:22mm 15mm 18mm;';
+  const kPrintedBody = 'body{font-family:"SimHei","WenQuanYi Zen Hei","WenQuanYi Micro Hei",sans-serif;font-size:10pt;margin:0;}';
+
+  return Object.freeze({ byId, showMessage, askToSave, download, fill, markNumberFields, htmlText, kPrintedPage, kPrintedBody });
 })();
